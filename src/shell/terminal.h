@@ -1,0 +1,106 @@
+#pragma once
+
+#include "net/api_client.h"
+#include "platform/platform.h"
+#include "shell/screen.h"
+#include "shell/screen_id.h"
+#include "shell/session.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+class QGraphicsItem;
+
+namespace terminal::display {
+class Element;
+class LookRenderer;
+class Stage;
+}
+
+namespace terminal::shell {
+
+// State of a game that outlives a visit to its screen (last results,
+// histories, a draw clock started from the lobby). The login screen's set-up
+// puts every game state back to its start values.
+class GameState {
+public:
+    virtual ~GameState() = default;
+    virtual void reset() = 0;
+};
+
+// The terminal's spine: the platform, the session record, the request layer,
+// the stage with exactly one current screen, and the games' session state.
+class Terminal {
+public:
+    using ScreenFactory = std::function<std::unique_ptr<Screen>(Terminal &)>;
+
+    Terminal(platform::Platform platform, Settings settings);
+    ~Terminal();
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    const platform::Platform &platform() const { return platform_; }
+    platform::Clock &clock() const { return *platform_.clock; }
+    platform::SoundPlayer &sound() const { return *platform_.sound; }
+    const Settings &settings() const { return settings_; }
+    Session &session() { return session_; }
+    net::ApiClient &api() { return *api_; }
+    display::Stage &stage() { return *stage_; }
+    display::LookRenderer &looks() { return *looks_; }
+
+    // Builds the element tree of assets/layouts/<name>.json.
+    display::Element *buildLayout(const QString &name, QGraphicsItem *parent = nullptr);
+
+    // Screens.
+    void registerScreen(ScreenId id, ScreenFactory factory);
+    // Leaves the current screen and enters `id`, running its set-up from the start.
+    void switchTo(ScreenId id);
+    ScreenId currentScreen() const { return currentId_; }
+    quint64 currentVisit() const { return visit_; }
+    bool isCurrent(ScreenId id) const { return currentId_ == id; }
+    Screen *screen() const { return screen_.get(); }
+    // Starts the application on the login screen.
+    void start();
+
+    // Game entry from the lobby (the wheel games register their start request).
+    void registerGameEntry(ScreenId id, std::function<void()> enter);
+    void enterGame(ScreenId id);
+
+    // Games' session state, one object per type, reset by the login set-up.
+    template <class T>
+    T &gameState()
+    {
+        auto &slot = gameStates_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_unique<T>();
+        return static_cast<T &>(*slot);
+    }
+    template <class T>
+    void setGameState(std::unique_ptr<T> state) { gameStates_[std::type_index(typeid(T))] = std::move(state); }
+    void resetGameStates();
+
+    // Stops every sound now playing.
+    void silenceAll() { platform_.sound->stopAll(); }
+    // Ends the application (records are flushed by the records adapter).
+    void quit() { platform_.device->quit(); }
+
+private:
+    platform::Platform platform_;
+    Settings settings_;
+    Session session_;
+    std::unique_ptr<net::ApiClient> api_;
+    std::unique_ptr<display::Stage> stage_;
+    std::unique_ptr<display::LookRenderer> looks_;
+    std::map<ScreenId, ScreenFactory> factories_;
+    std::map<ScreenId, std::function<void()>> entries_;
+    std::unordered_map<std::type_index, std::unique_ptr<GameState>> gameStates_;
+    std::unique_ptr<Screen> screen_;
+    std::vector<std::unique_ptr<Screen>> retired_;
+    ScreenId currentId_ = ScreenId::None;
+    quint64 visit_ = 0;
+};
+
+}  // namespace terminal::shell

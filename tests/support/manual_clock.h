@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <QDateTime>
+
+#include <vector>
+
+namespace terminal::testing {
+
+// Virtual time: advance(ms) fires every timer that falls due, in time order,
+// on the calling thread. A 120-second draw runs in microseconds.
+class ManualClock : public platform::Clock {
+public:
+    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 12, 22), QTime(13, 0)));
+    ~ManualClock() override;
+
+    QDateTime now() const override { return start_.addMSecs(elapsedMs_); }
+    std::unique_ptr<platform::Timer> createTimer() override;
+
+    void advance(qint64 ms);
+    qint64 elapsedMs() const { return elapsedMs_; }
+    // Timers now armed.
+    int runningTimers() const;
+
+    class ManualTimer;
+
+private:
+    friend class ManualTimer;
+    QDateTime start_;
+    qint64 elapsedMs_ = 0;
+    quint64 order_ = 0;
+    std::vector<ManualTimer *> timers_;
+};
+
+}  // namespace terminal::testing
