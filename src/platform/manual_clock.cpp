@@ -1,11 +1,11 @@
-#include "manual_clock.h"
+#include "platform/manual_clock.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace terminal::testing {
+namespace terminal::platform {
 
-class ManualClock::ManualTimer : public platform::Timer {
+class ManualClock::ManualTimer : public Timer {
 public:
     explicit ManualTimer(ManualClock &clock) : clock_(&clock) { clock_->timers_.push_back(this); }
     ~ManualTimer() override
@@ -39,7 +39,7 @@ ManualClock::~ManualClock()
         timer->clock_ = nullptr;
 }
 
-std::unique_ptr<platform::Timer> ManualClock::createTimer()
+std::unique_ptr<Timer> ManualClock::createTimer()
 {
     return std::make_unique<ManualTimer>(*this);
 }
@@ -72,4 +72,4 @@ void ManualClock::advance(qint64 ms)
     elapsedMs_ = target;
 }
 
-}  // namespace terminal::testing
+}  // namespace terminal::platform

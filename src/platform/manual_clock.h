@@ -6,17 +6,17 @@
 
 #include <vector>
 
-namespace terminal::testing {
+namespace terminal::platform {
 
-// Virtual time: advance(ms) fires every timer that falls due, in time order,
+// Virtual time, for tests and for rendering screens in a chosen state: advance(ms) fires every timer that falls due, in time order,
 // on the calling thread. A 120-second draw runs in microseconds.
-class ManualClock : public platform::Clock {
+class ManualClock : public Clock {
 public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 12, 22), QTime(13, 0)));
     ~ManualClock() override;
 
     QDateTime now() const override { return start_.addMSecs(elapsedMs_); }
-    std::unique_ptr<platform::Timer> createTimer() override;
+    std::unique_ptr<Timer> createTimer() override;
 
     void advance(qint64 ms);
     qint64 elapsedMs() const { return elapsedMs_; }
@@ -33,4 +33,4 @@ private:
     std::vector<ManualTimer *> timers_;
 };
 
-}  // namespace terminal::testing
+}  // namespace terminal::platform

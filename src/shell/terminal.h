@@ -88,6 +88,8 @@ public:
     void quit() { platform_.device->quit(); }
 
 private:
+    void dropRetired();
+
     platform::Platform platform_;
     Settings settings_;
     Session session_;

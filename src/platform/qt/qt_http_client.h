@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/http_client.h"
+
+#include <QNetworkAccessManager>
+
+namespace terminal::platform {
+
+// POSTs form bodies through QNetworkAccessManager. TLS verification stays on:
+// certificate errors end the request as a security refusal. Network errors,
+// the transfer timeout and HTTP error statuses (4xx/5xx, whatever their body)
+// are transfer failures. Requests still open when the client is destroyed end
+// without an outcome.
+class QtHttpClient : public HttpClient {
+public:
+    explicit QtHttpClient(int transferTimeoutMs = kTransferTimeoutMs);
+    ~QtHttpClient() override;
+
+    void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
+
+private:
+    QNetworkAccessManager manager_;
+    int transferTimeoutMs_;
+};
+
+}  // namespace terminal::platform

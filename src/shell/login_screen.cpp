@@ -1,0 +1,197 @@
+#include "shell/login_screen.h"
+
+#include "platform/display/element.h"
+#include "net/api_reply.h"
+#include "shell/cues.h"
+#include "shell/date_text.h"
+#include "shell/remembered_login.h"
+#include "shell/terminal.h"
+
+#include <cmath>
+
+namespace terminal::shell {
+
+using display::PointerEvent;
+
+namespace {
+constexpr int kLoginMusicLoops = 999;
+constexpr int kVersionCloseMs = 1000;
+const QString kNetworkError = QStringLiteral("Network Error!!!");
+
+// A login flag: 0 enables the game, anything else (or nothing) disables it.
+int enableFlag(const net::ApiReply &reply, const QString &key)
+{
+    return int(reply.integer(key).value_or(1));
+}
+}  // namespace
+
+LoginScreen::LoginScreen(Terminal &terminal) : Screen(terminal, ScreenId::Login)
+{
+    setRoot(terminal.buildLayout(QStringLiteral("login")));
+}
+
+bool LoginScreen::isExpectedVersion(const net::ApiReply &reply)
+{
+    const QJsonValue version = reply.value(QStringLiteral("version"));
+    if (version.isString())
+        return version.toString() == u"1.0";
+    return version.isDouble() && version.toDouble() == 1.0;
+}
+
+void LoginScreen::setUp()
+{
+    Session &session = terminal_.session();
+    session.print_enabled = true;
+    session.today = terminal_.clock().now();
+    findCurrentDate_fn(session);
+    read_logindetails_fn();
+    session.reset(terminal_.settings());
+    root().at(QStringLiteral("version_available")).hide();
+    root().at(QStringLiteral("agree_notes")).hide();
+    root().at(QStringLiteral("agree_btn")).hide();
+    terminal_.sound().play(cues::playSnd, kLoginMusicLoops);
+    armControls();
+    session.store_id = DeviceStoreId::loadOrCreate(*terminal_.platform().records, terminal_.clock(),
+                                                   *terminal_.platform().random);
+    versionTimer_ = &makeTimer();
+    versionTimer_->onComplete(whileCurrent([this] { terminal_.quit(); }));
+    root().at(QStringLiteral("version_available")).arm(PointerEvent::Tap, [this] { downloadnewversion(); });
+    terminal_.resetGameStates();
+    root().at(QStringLiteral("closeLogin")).arm(PointerEvent::Press, [this] { terminal_.quit(); });
+    lockDown();
+}
+
+void LoginScreen::armControls()
+{
+    root().at(QStringLiteral("play_now_btn")).arm(PointerEvent::Press, [this] { play_now_btn_fn(); });
+    root().at(QStringLiteral("agree_btn")).arm(PointerEvent::Press, [this] { agree_fn(); });
+    root().at(QStringLiteral("remember_btn")).arm(PointerEvent::Tap, [this] { remember_password_fn(); });
+    setSubmitArmed(true);
+}
+
+void LoginScreen::setSubmitArmed(bool armed)
+{
+    display::Element &submit = root().at(QStringLiteral("submit_btn"));
+    if (armed)
+        submit.arm(PointerEvent::Tap, [this] { login_fn(); });
+    else
+        submit.disarm(PointerEvent::Tap);
+}
+
+void LoginScreen::lockDown()
+{
+    // security() and fit_screen(): the stage view swallows keys and context
+    // menus and fills the screen; the device is kept awake.
+    terminal_.platform().device->keepAwake();
+}
+
+void LoginScreen::play_now_btn_fn()
+{
+    terminal_.sound().play(cues::clickSnd);
+    root().at(QStringLiteral("play_now_btn")).hide();
+    root().at(QStringLiteral("agree_btn")).show();
+    root().at(QStringLiteral("agree_notes")).show();
+}
+
+void LoginScreen::agree_fn()
+{
+    terminal_.sound().play(cues::clickSnd);
+    root().at(QStringLiteral("agree_btn")).hide();
+    root().at(QStringLiteral("agree_notes")).hide();
+    root().at(QStringLiteral("login_baground")).hide();
+}
+
+void LoginScreen::remember_password_fn()
+{
+    display::Element &toggle = root().at(QStringLiteral("remember_btn"));
+    toggle.setLook(toggle.look() == 2 ? 1 : 2);
+}
+
+void LoginScreen::login_fn()
+{
+    display::Element &message = root().at(QStringLiteral("error_txt"));
+    display::Element &userName = root().at(QStringLiteral("username_txt"));
+    display::Element &password = root().at(QStringLiteral("password_txt"));
+    message.setText({});
+    const QString name = userName.text();
+    const QString secret = password.text();
+    net::Form form{{QStringLiteral("username"), name},
+                   {QStringLiteral("password"), secret},
+                   {QStringLiteral("store_id"), terminal_.session().store_id}};
+    terminal_.api().send(net::Verb::Login, form, {},
+                         {whileCurrent([this](const net::ApiReply &reply) { completed_login_fn(reply); }),
+                          whileCurrent([this] { IOErrorEventlogin_fn(); }),
+                          whileCurrent([this] { IOErrorEventlogin_fn(); })});
+    RememberedLogin remembered(*terminal_.platform().records, *terminal_.platform().secrets);
+    if (root().at(QStringLiteral("remember_btn")).look() == 2)
+        remembered.save(name, secret);
+    else
+        remembered.clear();
+    terminal_.sound().play(cues::clickSnd);
+    message.setText(QStringLiteral("Loading ... "));
+    terminal_.session().user_name = name;
+    password.setText({});
+    loginSent_ = true;
+    setSubmitArmed(false);
+}
+
+void LoginScreen::completed_login_fn(const net::ApiReply &reply)
+{
+    const bool accepted = reply.status() == net::ReplyStatus::True;
+    if (accepted && isExpectedVersion(reply)) {
+        storeLogin(reply);
+        terminal_.switchTo(ScreenId::Lobby);
+    } else if (accepted) {
+        root().at(QStringLiteral("version_available")).show();
+    } else {
+        root().at(QStringLiteral("error_txt")).setText(reply.text(QStringLiteral("message")).value_or(QString()));
+        setSubmitArmed(true);
+    }
+}
+
+void LoginScreen::storeLogin(const net::ApiReply &reply)
+{
+    Session &session = terminal_.session();
+    session.uid = reply.integer(QStringLiteral("uid")).value_or(0);
+    session.game_balance = reply.money(QStringLiteral("credit")).value_or(net::Money());
+    session.api = reply.text(QStringLiteral("api_token")).value_or(QString());
+    session.agent_id = reply.text(QStringLiteral("name")).value_or(QString());
+    session.stock_id = reply.text(QStringLiteral("stocke")).value_or(QString());
+    session.admin_message = reply.text(QStringLiteral("welcome_message")).value_or(QString());
+    session.zindo2_active = enableFlag(reply, QStringLiteral("zindoapk"));
+    session.quillet2_active = enableFlag(reply, QStringLiteral("quilletapk"));
+    session.hollin_active = enableFlag(reply, QStringLiteral("hollinapk"));
+}
+
+void LoginScreen::IOErrorEventlogin_fn()
+{
+    root().at(QStringLiteral("error_txt")).setText(kNetworkError);
+    setSubmitArmed(true);
+}
+
+void LoginScreen::downloadnewversion()
+{
+    terminal_.platform().device->openInBrowser(
+        QUrl(terminal_.settings().apiBase + QStringLiteral("/downloads/tavrel.apk")));
+    versionTimer_->start(kVersionCloseMs, 1);
+}
+
+void LoginScreen::read_logindetails_fn()
+{
+    RememberedLogin remembered(*terminal_.platform().records, *terminal_.platform().secrets);
+    display::Element &toggle = root().at(QStringLiteral("remember_btn"));
+    if (!remembered.isRemembered()) {
+        toggle.setLook(1);
+        return;
+    }
+    root().at(QStringLiteral("username_txt")).setText(remembered.userName());
+    toggle.setLook(2);
+    // The store answers later; a password typed or sent meanwhile wins.
+    remembered.readPassword(whileCurrent([this](std::optional<QString> password) {
+        display::Element &field = root().at(QStringLiteral("password_txt"));
+        if (password && !loginSent_ && field.text().isEmpty())
+            field.setText(*password);
+    }));
+}
+
+}  // namespace terminal::shell

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace terminal::net {
+class ApiReply;
+}
+
+namespace terminal::shell {
+
+// Screen 1: cover, notes, the login form and the version gate. Its set-up is
+// also the start-up of the application and resets the session.
+class LoginScreen : public Screen {
+    Q_OBJECT
+
+public:
+    explicit LoginScreen(Terminal &terminal);
+    void setUp() override;
+
+    // Whether a login reply's `version` is this client's "1.0": the text must
+    // be exactly "1.0", a number must equal 1.
+    static bool isExpectedVersion(const net::ApiReply &reply);
+
+private:
+    void play_now_btn_fn();
+    void agree_fn();
+    void remember_password_fn();
+    void login_fn();
+    void completed_login_fn(const net::ApiReply &reply);
+    void IOErrorEventlogin_fn();
+    void downloadnewversion();
+    void read_logindetails_fn();
+    void storeLogin(const net::ApiReply &reply);
+    void armControls();
+    void setSubmitArmed(bool armed);
+    void lockDown();
+
+    platform::Timer *versionTimer_ = nullptr;
+    bool loginSent_ = false;
+};
+
+}  // namespace terminal::shell

@@ -1,0 +1,204 @@
+#include "platform/qt/qt_http_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslKey>
+#include <QSslServer>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using terminal::platform::HttpOutcome;
+using terminal::platform::HttpResult;
+using terminal::platform::QtHttpClient;
+
+namespace {
+
+// A one-request-at-a-time HTTP server on loopback that records what it got.
+class MiniHttpServer {
+public:
+    enum class Mode { Answer, NeverAnswer, CloseWithoutAnswer };
+
+    explicit MiniHttpServer(Mode mode, QByteArray status = "200 OK", QByteArray body = {})
+        : mode_(mode), status_(std::move(status)), body_(std::move(body))
+    {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+        server_.listen(QHostAddress::LocalHost);
+    }
+
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    }
+    bool requestComplete() const { return complete_; }
+    QByteArray requestLine() const { return head().section("\r\n", 0, 0).toUtf8(); }
+    QByteArray header(const QByteArray &name) const
+    {
+        for (const QString &line : head().split("\r\n").mid(1)) {
+            if (line.section(':', 0, 0).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return line.section(':', 1).trimmed().toUtf8();
+        }
+        return {};
+    }
+    QByteArray body() const { return received_.mid(received_.indexOf("\r\n\r\n") + 4); }
+
+private:
+    QString head() const { return QString::fromUtf8(received_.left(received_.indexOf("\r\n\r\n"))); }
+
+    void accept()
+    {
+        QTcpSocket *socket = server_.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            received_ += socket->readAll();
+            const qsizetype end = received_.indexOf("\r\n\r\n");
+            if (complete_ || end < 0 || body().size() < header("Content-Length").toInt())
+                return;
+            complete_ = true;
+            respond(socket);
+        });
+    }
+
+    void respond(QTcpSocket *socket)
+    {
+        if (mode_ == Mode::NeverAnswer)
+            return;
+        if (mode_ == Mode::Answer) {
+            socket->write("HTTP/1.1 " + status_ + "\r\nContent-Type: text/plain\r\nContent-Length: "
+                          + QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n"
+                          + body_);
+        }
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    Mode mode_;
+    QByteArray status_;
+    QByteArray body_;
+    QByteArray received_;
+    bool complete_ = false;
+};
+
+// Collects every outcome a request delivers.
+struct Outcomes {
+    QList<HttpResult> results;
+    QtHttpClient::Handler handler()
+    {
+        return [this](const HttpResult &result) { results.append(result); };
+    }
+    // Waits for the first outcome, then a little longer to catch a second one.
+    void settle(int timeoutMs = 3000)
+    {
+        if (QTest::qWaitFor([this] { return !results.isEmpty(); }, timeoutMs))
+            QTest::qWait(100);
+    }
+};
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+}  // namespace
+
+TEST(QtHttpClient, PostsTheFormAndDeliversTheBodyOnceLater)
+{
+    MiniHttpServer server(MiniHttpServer::Mode::Answer, "200 OK", R"({"status":"ok","é":1})");
+    QtHttpClient client;
+    Outcomes outcomes;
+
+    client.post(server.url("/api/login"), "username=a%2Bb&password=x%20y", outcomes.handler());
+    EXPECT_TRUE(outcomes.results.isEmpty()) << "the handler ran inside post()";
+    outcomes.settle();
+
+    ASSERT_EQ(outcomes.results.size(), 1);
+    EXPECT_EQ(outcomes.results[0].outcome, HttpOutcome::Completed);
+    EXPECT_EQ(outcomes.results[0].body, QByteArray(R"({"status":"ok","é":1})"));
+    EXPECT_EQ(server.requestLine(), "POST /api/login HTTP/1.1");
+    EXPECT_EQ(server.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(server.body(), "username=a%2Bb&password=x%20y");
+}
+
+TEST(QtHttpClient, EveryFailureEndsAsOneTransferFailure)
+{
+    struct Case {
+        const char *name;
+        std::optional<MiniHttpServer::Mode> mode;  // none: nothing listens
+        QByteArray status;
+    };
+    const Case cases[] = {
+        {"refused port", std::nullopt, {}},
+        {"server never answers", MiniHttpServer::Mode::NeverAnswer, {}},
+        {"server closes without answering", MiniHttpServer::Mode::CloseWithoutAnswer, {}},
+        {"server error with a body", MiniHttpServer::Mode::Answer, "500 Internal Server Error"},
+        {"not found with a body", MiniHttpServer::Mode::Answer, "404 Not Found"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<MiniHttpServer> server;
+        QUrl url = QUrl(QStringLiteral("http://127.0.0.1:%1/api/x").arg(closedPort()));
+        if (c.mode) {
+            server.emplace(*c.mode, c.status, R"({"status":"ok"})");
+            url = server->url("/api/x");
+        }
+        QtHttpClient client(300);
+        Outcomes outcomes;
+        QElapsedTimer elapsed;
+        elapsed.start();
+
+        client.post(url, "a=1", outcomes.handler());
+        outcomes.settle();
+
+        ASSERT_EQ(outcomes.results.size(), 1);
+        EXPECT_EQ(outcomes.results[0].outcome, HttpOutcome::TransferFailure);
+        EXPECT_TRUE(outcomes.results[0].body.isEmpty());
+        EXPECT_LT(elapsed.elapsed(), 2000);
+    }
+}
+
+TEST(QtHttpClient, UntrustedCertificateIsRefusedBeforeTheFormIsSent)
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty())
+        GTEST_SKIP() << "openssl is needed to make a self-signed certificate";
+    QTemporaryDir dir;
+    QProcess makeCertificate;
+    makeCertificate.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt",
+                                    "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj",
+                                    "/CN=127.0.0.1", "-keyout", dir.filePath("key.pem"), "-out",
+                                    dir.filePath("cert.pem")});
+    ASSERT_TRUE(makeCertificate.waitForFinished(10000));
+    QFile keyFile(dir.filePath("key.pem"));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain(QSslCertificate::fromPath(dir.filePath("cert.pem")));
+    tls.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+    ASSERT_FALSE(tls.localCertificate().isNull());
+
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray received;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, &server, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                         [&received, socket] { received += socket->readAll(); });
+    });
+
+    QtHttpClient client(1000);
+    Outcomes outcomes;
+    client.post(QUrl(QStringLiteral("https://127.0.0.1:%1/api/login").arg(server.serverPort())),
+                "password=secret", outcomes.handler());
+    outcomes.settle();
+
+    ASSERT_EQ(outcomes.results.size(), 1);
+    EXPECT_EQ(outcomes.results[0].outcome, HttpOutcome::SecurityRefusal);
+    EXPECT_FALSE(received.contains("secret"));
+}

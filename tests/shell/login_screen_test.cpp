@@ -1,0 +1,284 @@
+#include "terminal_fixture.h"
+
+#include "app/terminal_wiring.h"
+#include "net/api_reply.h"
+#include "shell/cues.h"
+#include "shell/login_screen.h"
+#include "shell/remembered_login.h"
+
+#include <QRegularExpression>
+
+using namespace terminal;
+using shell::ScreenId;
+
+namespace {
+
+const QByteArray kAccepted = R"({"status":true,"version":"1.0","uid":9007199254740993,"credit":"100.1",
+    "api_token":"tok+en&1","name":"Agent Nine","stocke":"S-1","welcome_message":"Good luck today",
+    "zindoapk":0,"quilletapk":"0","hollinapk":1})";
+
+class LoginScreenTest : public terminal::testing::TerminalFixture {
+protected:
+    void SetUp() override
+    {
+        TerminalFixture::SetUp();
+        app::registerScreens(terminal());
+        terminal().start();
+    }
+
+    void passCover()
+    {
+        ASSERT_TRUE(el("play_now_btn").press());
+        ASSERT_TRUE(el("agree_btn").press());
+    }
+
+    void submit(const QString &user, const QString &password, bool remember)
+    {
+        el("username_txt").setText(user);
+        el("password_txt").setText(password);
+        if ((el("remember_btn").look() == 2) != remember)
+            ASSERT_TRUE(el("remember_btn").tap());
+        ASSERT_TRUE(el("submit_btn").tap());
+    }
+
+    // A fresh terminal on the same device records and key store.
+    void restartApplication()
+    {
+        terminal_.reset();
+        processEvents();
+        SetUp();
+    }
+};
+
+TEST_F(LoginScreenTest, SetUpStartsOnTheCoverWithMusicAndAResetSession)
+{
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
+    EXPECT_TRUE(el("login_baground").isVisible());
+    EXPECT_FALSE(el("agree_notes").isVisible());
+    EXPECT_FALSE(el("agree_btn").isVisible());
+    EXPECT_FALSE(el("version_available").isVisible());
+    EXPECT_EQ(sound.count(shell::cues::playSnd), 1);
+    EXPECT_EQ(sound.lastLoops, 999);
+    EXPECT_TRUE(device.awake);
+    EXPECT_EQ(session().api, QString());
+    EXPECT_EQ(session().zindo2_active, 1);
+    EXPECT_EQ(session().today, clock.now());
+    // The cover keeps the form out of reach.
+    EXPECT_FALSE(el("submit_btn").tap());
+    EXPECT_EQ(http.count(), 0);
+}
+
+TEST_F(LoginScreenTest, CoverThenNotesThenForm)
+{
+    ASSERT_TRUE(el("play_now_btn").press());
+    EXPECT_FALSE(el("play_now_btn").isVisible());
+    EXPECT_TRUE(el("agree_notes").isVisible());
+    ASSERT_TRUE(el("agree_btn").press());
+    EXPECT_FALSE(el("login_baground").isVisible());
+    EXPECT_FALSE(el("agree_notes").isVisible());
+    EXPECT_EQ(sound.count(shell::cues::clickSnd), 2);
+}
+
+TEST_F(LoginScreenTest, SubmitSendsTheFormAndWaits)
+{
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("a+b &c=d%é"), false);
+    ASSERT_EQ(http.count(), 1);
+    const auto &request = http.last();
+    EXPECT_EQ(request.verb(), QStringLiteral("login"));
+    EXPECT_EQ(request.value("username"), QStringLiteral("agent9"));
+    EXPECT_EQ(request.value("password"), QStringLiteral("a+b &c=d%é"));
+    EXPECT_EQ(request.value("store_id"), session().store_id);
+    EXPECT_EQ(request.value("dev"), QStringLiteral("2"));
+    EXPECT_EQ(el("error_txt").text(), QStringLiteral("Loading ... "));
+    EXPECT_EQ(el("password_txt").text(), QString());
+    EXPECT_EQ(session().user_name, QStringLiteral("agent9"));
+    // Submit stays disarmed while the reply is out.
+    EXPECT_FALSE(el("submit_btn").tap());
+    EXPECT_EQ(http.count(), 1);
+}
+
+TEST_F(LoginScreenTest, AcceptedLoginFillsTheSessionAndOpensTheLobby)
+{
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+    http.replyLastOf("login", kAccepted);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+    EXPECT_EQ(session().uid, 9007199254740993LL);
+    EXPECT_EQ(session().game_balance.toPlainString(), QStringLiteral("100.1"));
+    EXPECT_EQ(session().api, QStringLiteral("tok+en&1"));
+    EXPECT_EQ(session().agent_id, QStringLiteral("Agent Nine"));
+    EXPECT_EQ(session().stock_id, QStringLiteral("S-1"));
+    EXPECT_EQ(session().admin_message, QStringLiteral("Good luck today"));
+    EXPECT_EQ(session().zindo2_active, 0);
+    EXPECT_EQ(session().quillet2_active, 0);
+    EXPECT_EQ(session().hollin_active, 1);
+}
+
+TEST_F(LoginScreenTest, RefusalsAndFailuresShowTheirMessageAndRearmSubmit)
+{
+    const struct { const char *name; std::function<void(terminal::testing::FakeHttp &)> answer; const char *message; } cases[] = {
+        {"refused", [](auto &h) { h.replyLastOf("login", R"({"status":false,"message":"Wrong password"})"); }, "Wrong password"},
+        {"refused without text", [](auto &h) { h.replyLastOf("login", R"({"status":false})"); }, ""},
+        {"transfer failure", [](auto &h) { h.failLastOf("login"); }, "Network Error!!!"},
+        {"security refusal", [](auto &h) { h.fail(h.count() - 1, platform::HttpOutcome::SecurityRefusal); }, "Network Error!!!"},
+        {"not JSON", [](auto &h) { h.replyLastOf("login", "<html>busy</html>"); }, "Network Error!!!"},
+    };
+    passCover();
+    for (const auto &c : cases) {
+        submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+        c.answer(http);
+        EXPECT_TRUE(terminal().isCurrent(ScreenId::Login)) << c.name;
+        EXPECT_EQ(el("error_txt").text(), QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(el("username_txt").text(), QStringLiteral("agent9")) << c.name;
+        const int before = http.count();
+        EXPECT_TRUE(el("submit_btn").tap()) << c.name;
+        EXPECT_EQ(http.count(), before + 1) << c.name;
+        http.failLast();
+    }
+}
+
+struct VersionCase {
+    const char *json;  // the `version` member as written by the server; empty: absent
+    bool expected;
+};
+
+class VersionRule : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionRule, OnlyTheText1Point0OrTheNumber1IsThisVersion)
+{
+    const QByteArray member = QByteArray(GetParam().json);
+    const QByteArray body = member.isEmpty() ? QByteArray(R"({"status":true})")
+                                             : R"({"status":true,"version":)" + member + "}";
+    const auto reply = net::ApiReply::parse(body);
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(shell::LoginScreen::isExpectedVersion(*reply), GetParam().expected) << GetParam().json;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VersionRule, ::testing::Values(
+    VersionCase{R"("1.0")", true}, VersionCase{"1.0", true}, VersionCase{"1", true}, VersionCase{"1.00", true},
+    VersionCase{R"("1.00")", false}, VersionCase{R"("1")", false}, VersionCase{R"("1.0 ")", false},
+    VersionCase{"1.1", false}, VersionCase{"null", false}, VersionCase{"", false}));
+
+TEST_F(LoginScreenTest, AnotherVersionShowsTheNoticeThatDownloadsAndEnds)
+{
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+    http.replyLastOf("login", R"({"status":true,"version":"1.1","api_token":"t","credit":50,"zindoapk":0})");
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
+    EXPECT_TRUE(el("version_available").isVisible());
+    EXPECT_EQ(session().api, QString());
+    EXPECT_EQ(session().zindo2_active, 1);
+    EXPECT_FALSE(el("submit_btn").tap());
+
+    ASSERT_TRUE(el("version_available").tap());
+    ASSERT_EQ(device.opened.size(), 1);
+    EXPECT_EQ(device.opened[0], QUrl("http://api.test/downloads/tavrel.apk"));
+    clock.advance(999);
+    EXPECT_EQ(device.quits, 0);
+    clock.advance(1);
+    EXPECT_EQ(device.quits, 1);
+}
+
+TEST_F(LoginScreenTest, CloseEndsTheApplicationInEveryState)
+{
+    ASSERT_TRUE(el("closeLogin").press());
+    passCover();
+    ASSERT_TRUE(el("closeLogin").press());
+    EXPECT_EQ(device.quits, 2);
+    EXPECT_EQ(http.count(), 0);
+}
+
+TEST_F(LoginScreenTest, RememberedLoginSurvivesARestartWithThePasswordOutOfTheRecord)
+{
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("s3cret+&"), true);
+    http.replyLastOf("login", R"({"status":false,"message":"Wrong password"})");  // remembered all the same
+    for (const QString &value : records.data)
+        EXPECT_FALSE(value.contains(QStringLiteral("s3cret"))) << "password in the clear";
+
+    restartApplication();
+    EXPECT_EQ(el("username_txt").text(), QStringLiteral("agent9"));
+    EXPECT_EQ(el("password_txt").text(), QStringLiteral("s3cret+&"));
+    EXPECT_EQ(el("remember_btn").look(), 2);
+
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("x"), false);
+    restartApplication();
+    EXPECT_EQ(el("remember_btn").look(), 1);
+    EXPECT_EQ(el("password_txt").text(), QString());
+    EXPECT_EQ(records.value(shell::RememberedLogin::kRecord, "remember"), QStringLiteral("false"));
+    EXPECT_EQ(records.value(shell::RememberedLogin::kRecord, "username"), QStringLiteral(" "));
+    EXPECT_TRUE(secrets.store.isEmpty());
+}
+
+TEST_F(LoginScreenTest, WithoutAKeyStoreTheUserNameIsStillRemembered)
+{
+    secrets.available = false;
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), true);
+    restartApplication();
+    EXPECT_EQ(el("username_txt").text(), QStringLiteral("agent9"));
+    EXPECT_EQ(el("password_txt").text(), QString());
+    for (const QString &value : records.data)
+        EXPECT_NE(value, QStringLiteral("pw"));
+}
+
+TEST_F(LoginScreenTest, ALatePasswordReadDoesNotRefillAfterTheLoginWasSent)
+{
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), true);
+    secrets.hold = true;
+    restartApplication();
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("typed"), true);
+    secrets.releaseReads();
+    EXPECT_EQ(el("password_txt").text(), QString());
+}
+
+TEST_F(LoginScreenTest, StoreIdIsMadeOnceAndWellFormed)
+{
+    const QString id = session().store_id;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z]\\d{13}[a-z]\\d{1,3}$")).match(id).hasMatch()) << id.toStdString();
+    EXPECT_TRUE(id.contains(QString::number(clock.now().toMSecsSinceEpoch())));
+    clock.advance(5000);
+    restartApplication();
+    EXPECT_EQ(session().store_id, id);
+}
+
+TEST(DeviceStoreId, LettersAndNumberComeFromTheRandomSource)
+{
+    terminal::testing::FakeRandom random;
+    random.picks = {0, 25, 999};
+    EXPECT_EQ(shell::DeviceStoreId::make(1766400000123, random), QStringLiteral("a1766400000123z999"));
+    random.picks = {7, 1, 0};
+    EXPECT_EQ(shell::DeviceStoreId::make(1766400000123, random), QStringLiteral("h1766400000123b0"));
+}
+
+TEST_F(LoginScreenTest, ReturningToLoginResetsTheSessionAndTheGames)
+{
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+    http.replyLastOf("login", kAccepted);
+    ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+    terminal().switchTo(ScreenId::Login);
+    EXPECT_EQ(session().api, QString());
+    EXPECT_EQ(session().game_balance, net::Money());
+    EXPECT_EQ(session().zindo2_active, 1);
+    EXPECT_EQ(session().quillet2_active, 1);
+    EXPECT_EQ(session().user_name, QStringLiteral("agent9"));  // kept
+    EXPECT_TRUE(el("login_baground").isVisible());
+    EXPECT_EQ(el("username_txt").text(), QString());
+}
+
+TEST_F(LoginScreenTest, ALateLoginReplyAfterTheScreenWasLeftChangesNothing)
+{
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+    terminal().switchTo(ScreenId::Triple);
+    http.replyLastOf("login", kAccepted);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
+    EXPECT_EQ(session().api, QString());
+}
+
+}  // namespace
