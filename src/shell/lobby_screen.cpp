@@ -139,12 +139,14 @@ void LobbyScreen::change_password()
         emptyPasswordFields();
         return;
     }
-    setChangeArmed(false);
+    if (!changeGuard_.begin())
+        return;
     net::Form form{{QStringLiteral("new_password"), fresh}, {QStringLiteral("old_password"), current}};
     terminal_.api().send(net::Verb::ChangePassword, form, {},
-                         {whileCurrent([this](const net::ApiReply &reply) { completed_change(reply); }),
-                          whileCurrent([this] { onIOErrorEvent_change(); }),
-                          whileCurrent([this] { onIOErrorEvent_change(); })});
+                         net::guarded(changeGuard_,
+                                      {whileCurrent([this](const net::ApiReply &reply) { completed_change(reply); }),
+                                       whileCurrent([this] { onIOErrorEvent_change(); }),
+                                       whileCurrent([this] { onIOErrorEvent_change(); })}));
 }
 
 void LobbyScreen::completed_change(const net::ApiReply &reply)
@@ -153,16 +155,16 @@ void LobbyScreen::completed_change(const net::ApiReply &reply)
     if (reply.status() == net::ReplyStatus::True) {
         message.setText(QStringLiteral("PassWord Changed Successfully"));
         emptyPasswordFields();
+        // A second change needs a new visit to the lobby.
+        setChangeArmed(false);
         return;
     }
     message.setText(reply.text(QStringLiteral("msg")).value_or(QString()));
-    setChangeArmed(true);
 }
 
 void LobbyScreen::onIOErrorEvent_change()
 {
     dialog(QStringLiteral("passwordmessage")).setText(QStringLiteral("Error!!!!"));
-    setChangeArmed(true);
 }
 
 void LobbyScreen::cancelpassword_function()

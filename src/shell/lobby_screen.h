@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/send_guard.h"
 #include "shell/screen.h"
 
 #include <QList>
@@ -41,6 +42,7 @@ private:
     display::Element &dialog(const QString &name) const;
 
     QList<display::Element *> all_icons_array;
+    net::SendGuard changeGuard_{[this](bool armed) { setChangeArmed(armed); }};
 };
 
 }  // namespace terminal::shell

@@ -109,6 +109,8 @@ void LoginScreen::remember_password_fn()
 
 void LoginScreen::login_fn()
 {
+    if (!submitGuard_.begin())
+        return;
     display::Element &message = root().at(QStringLiteral("error_txt"));
     display::Element &userName = root().at(QStringLiteral("username_txt"));
     display::Element &password = root().at(QStringLiteral("password_txt"));
@@ -119,9 +121,10 @@ void LoginScreen::login_fn()
                    {QStringLiteral("password"), secret},
                    {QStringLiteral("store_id"), terminal_.session().store_id}};
     terminal_.api().send(net::Verb::Login, form, {},
-                         {whileCurrent([this](const net::ApiReply &reply) { completed_login_fn(reply); }),
-                          whileCurrent([this] { IOErrorEventlogin_fn(); }),
-                          whileCurrent([this] { IOErrorEventlogin_fn(); })});
+                         net::guarded(submitGuard_,
+                                      {whileCurrent([this](const net::ApiReply &reply) { completed_login_fn(reply); }),
+                                       whileCurrent([this] { IOErrorEventlogin_fn(); }),
+                                       whileCurrent([this] { IOErrorEventlogin_fn(); })}));
     RememberedLogin remembered(*terminal_.platform().records, *terminal_.platform().secrets);
     if (root().at(QStringLiteral("remember_btn")).look() == 2)
         remembered.save(name, secret);
@@ -132,7 +135,6 @@ void LoginScreen::login_fn()
     terminal_.session().user_name = name;
     password.setText({});
     loginSent_ = true;
-    setSubmitArmed(false);
 }
 
 void LoginScreen::completed_login_fn(const net::ApiReply &reply)
@@ -142,10 +144,11 @@ void LoginScreen::completed_login_fn(const net::ApiReply &reply)
         storeLogin(reply);
         terminal_.switchTo(ScreenId::Lobby);
     } else if (accepted) {
+        // From here only the notice or closing remains.
+        setSubmitArmed(false);
         root().at(QStringLiteral("version_available")).show();
     } else {
         root().at(QStringLiteral("error_txt")).setText(reply.text(QStringLiteral("message")).value_or(QString()));
-        setSubmitArmed(true);
     }
 }
 
@@ -166,7 +169,6 @@ void LoginScreen::storeLogin(const net::ApiReply &reply)
 void LoginScreen::IOErrorEventlogin_fn()
 {
     root().at(QStringLiteral("error_txt")).setText(kNetworkError);
-    setSubmitArmed(true);
 }
 
 void LoginScreen::downloadnewversion()

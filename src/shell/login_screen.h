@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/send_guard.h"
 #include "shell/screen.h"
 
 namespace terminal::net {
@@ -36,6 +37,7 @@ private:
     void lockDown();
 
     platform::Timer *versionTimer_ = nullptr;
+    net::SendGuard submitGuard_{[this](bool armed) { setSubmitArmed(armed); }};
     bool loginSent_ = false;
 };
 

@@ -1,0 +1,39 @@
+#include "app/screenshot/staged_platform.h"
+
+namespace terminal::app {
+
+void StagedHttp::post(const QUrl &url, const QByteArray &, Handler handler)
+{
+    const QString path = url.path();
+    pending_.push_back({path.mid(path.lastIndexOf(u'/') + 1), std::move(handler)});
+}
+
+void StagedHttp::deliver()
+{
+    std::deque<Pending> waiting;
+    while (!pending_.empty()) {
+        Pending next = std::move(pending_.front());
+        pending_.pop_front();
+        if (!replies_.contains(next.verb)) {
+            waiting.push_back(std::move(next));
+            continue;
+        }
+        next.handler({platform::HttpOutcome::Completed, replies_.value(next.verb), {}});
+    }
+    pending_ = std::move(waiting);
+}
+
+platform::Platform StagedPlatform::ports()
+{
+    platform::Platform p;
+    p.clock = &clock;
+    p.http = &http;
+    p.sound = &sound;
+    p.records = &records;
+    p.secrets = &secrets;
+    p.device = &device;
+    p.random = &random;
+    return p;
+}
+
+}  // namespace terminal::app

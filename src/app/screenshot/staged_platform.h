@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/device.h"
+#include "platform/http_client.h"
+#include "platform/manual_clock.h"
+#include "platform/platform.h"
+#include "platform/random_source.h"
+#include "platform/records.h"
+#include "platform/secrets.h"
+#include "platform/sound_player.h"
+
+#include <QHash>
+#include <QList>
+
+#include <deque>
+
+namespace terminal::app {
+
+// Answers requests by verb from canned replies, when told to deliver.
+class StagedHttp : public platform::HttpClient {
+public:
+    void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
+    void setReply(const QString &verb, const QByteArray &body) { replies_[verb] = body; }
+    // Delivers every request waiting for a canned reply; the rest stay open.
+    void deliver();
+
+private:
+    struct Pending {
+        QString verb;
+        Handler handler;
+    };
+    QHash<QString, QByteArray> replies_;
+    std::deque<Pending> pending_;
+};
+
+class SilentSound : public platform::SoundPlayer {
+public:
+    void play(const QString &, int) override {}
+    void stopAll() override {}
+};
+
+class MemoryRecords : public platform::Records {
+public:
+    QString value(const QString &record, const QString &key) const override { return data_.value(record + u'/' + key); }
+    void setValue(const QString &record, const QString &key, const QString &value) override
+    {
+        data_.insert(record + u'/' + key, value);
+    }
+    void flush(const QString &) override {}
+
+private:
+    QHash<QString, QString> data_;
+};
+
+class NoSecrets : public platform::Secrets {
+public:
+    void read(const QString &, ReadHandler handler) override { handler(std::nullopt); }
+    void write(const QString &, const QString &, DoneHandler handler) override { if (handler) handler(false); }
+    void remove(const QString &, DoneHandler handler) override { if (handler) handler(false); }
+};
+
+class StillDevice : public platform::Device {
+public:
+    void openInBrowser(const QUrl &) override {}
+    void quit() override {}
+    void keepAwake() override {}
+};
+
+// Repeats a fixed sequence, so a staged screen looks the same on every run.
+class FixedRandom : public platform::RandomSource {
+public:
+    double unit() override { return 0.4231; }
+    int below(int bound) override { return bound > 0 ? int(next_++ * 7 % bound) : 0; }
+
+private:
+    unsigned next_ = 3;
+};
+
+// The terminal's ports for rendering screens in a chosen state, headless.
+struct StagedPlatform {
+    platform::ManualClock clock{QDateTime(QDate(2026, 12, 22), QTime(13, 3, 20))};
+    StagedHttp http;
+    SilentSound sound;
+    MemoryRecords records;
+    NoSecrets secrets;
+    StillDevice device;
+    FixedRandom random;
+
+    platform::Platform ports();
+};
+
+}  // namespace terminal::app
