@@ -1,0 +1,32 @@
+#include "wheel/coin_rack.h"
+
+#include "wheel/board_texts.h"
+
+namespace terminal::wheel {
+
+CoinRack::CoinRack(display::Element &root, const QString &prefix, const QList<qint64> &values)
+{
+    for (qint64 value : values)
+        coins_.append({&boardElement(root, prefix + QString::number(value)), value});
+}
+
+void CoinRack::arm(display::PointerEvent event, std::function<void(qint64)> onPick)
+{
+    for (const Coin &coin : coins_)
+        coin.element->arm(event, [onPick, value = coin.value] { onPick(value); });
+}
+
+void CoinRack::disarm()
+{
+    for (const Coin &coin : coins_)
+        coin.element->disarmAll();
+}
+
+void CoinRack::select(qint64 value)
+{
+    value_ = value;
+    for (const Coin &coin : coins_)
+        coin.element->setLook(coin.value == value ? 2 : 1);
+}
+
+}  // namespace terminal::wheel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "wheel/wheel_board.h"
+
+#include <memory>
+
+namespace terminal::wheel::fortune {
+
+// The Fortune board: stakes on the ten numbers 0 to 9.
+std::unique_ptr<WheelBoard> makeFortuneBoard(shell::Terminal &terminal, display::Element &root, BoardHost &host);
+
+}  // namespace terminal::wheel::fortune
