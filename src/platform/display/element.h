@@ -21,6 +21,7 @@ class Clock;
 namespace terminal::display {
 
 class LookRenderer;
+enum class Gesture;
 
 enum class PointerEvent { Press, Release, Tap, Enter, Leave, SecondaryPress };
 inline constexpr int kPointerEventCount = 6;
@@ -54,6 +55,7 @@ public:
     Element &at(const QString &path) const;
 
     // Size of the element's box in its parent's units; looks are rendered to it.
+    // Also puts the transform origin at the box centre (wheels turn about it).
     void setSize(QSizeF size);
     QSizeF size() const { return size_; }
 
@@ -113,7 +115,16 @@ protected:
 
 private:
     bool dispatch(PointerEvent event);
-    bool reachableAtCentre() const;
+    bool synthetic(PointerEvent event);
+    Element *syntheticTarget(Gesture gesture) const;
+    bool reachableAtCentre(Gesture gesture) const;
+    bool armedFor(Gesture gesture) const;
+    Element *armedAncestor(Gesture gesture) const;
+    bool passesOn(Gesture gesture) const;
+    bool isBlocking() const;
+    QRectF tapArea() const;
+    void paintLook(QPainter *painter);
+    void paintText(QPainter *painter);
     void updateAcceptance();
 
     QString name_;

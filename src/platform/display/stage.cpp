@@ -1,0 +1,93 @@
+#include "platform/display/stage.h"
+
+#include "platform/display/element.h"
+
+#include <QContextMenuEvent>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace terminal::display {
+
+Stage::Stage(QObject *parent) : QGraphicsScene(0, 0, kWidth, kHeight, parent)
+{
+    setBackgroundBrush(Qt::black);
+}
+
+void Stage::setScreenRoot(Element *root)
+{
+    if (root_ == root)
+        return;
+    if (root_ && root_->scene() == this)
+        removeItem(root_);
+    root_ = root;
+    if (root_)
+        addItem(root_);
+}
+
+Element *Stage::screenRoot() const
+{
+    return root_;
+}
+
+StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setBackgroundBrush(Qt::black);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    stretch();
+}
+
+void StageView::stretch()
+{
+    const QSize area = viewport()->size();
+    setTransform(QTransform::fromScale(qreal(area.width()) / Stage::kWidth, qreal(area.height()) / Stage::kHeight));
+    // A rounding pixel of scroll range must not shift the picture off the corner.
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void StageView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    stretch();
+}
+
+bool StageView::inputHasFocus() const
+{
+    auto *proxy = scene() ? dynamic_cast<QGraphicsProxyWidget *>(scene()->focusItem()) : nullptr;
+    return proxy && qobject_cast<QLineEdit *>(proxy->widget());
+}
+
+void StageView::keyPressEvent(QKeyEvent *event)
+{
+    if (inputHasFocus())
+        QGraphicsView::keyPressEvent(event);
+    else
+        event->accept();
+}
+
+void StageView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (inputHasFocus())
+        QGraphicsView::keyReleaseEvent(event);
+    else
+        event->accept();
+}
+
+void StageView::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+
+}  // namespace terminal::display

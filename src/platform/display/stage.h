@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPointer>
+
+namespace terminal::display {
+
+class Element;
+
+// The one scene of the terminal, at the fixed design size every layout uses.
+class Stage : public QGraphicsScene {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 1366;
+    static constexpr int kHeight = 768;
+
+    explicit Stage(QObject *parent = nullptr);
+
+    // Shows `root` as the current screen. The previous root leaves the scene
+    // but is not deleted: its screen owns it.
+    void setScreenRoot(Element *root);
+    Element *screenRoot() const;
+
+private:
+    QPointer<Element> root_;
+};
+
+// Shows the stage stretched to the whole widget in both directions, anchored
+// top-left. Keys and the context menu do nothing, except that a focused text
+// input embedded in the stage still takes typing.
+class StageView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    explicit StageView(Stage *stage, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool inputHasFocus() const;
+    void stretch();
+};
+
+}  // namespace terminal::display

@@ -1,0 +1,91 @@
+#include "platform/display/look_renderer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace terminal::display {
+namespace {
+
+// Three ids: one plain, one moved by its group, one moved and scaled by itself.
+constexpr char kArt[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+  <rect id="red" x="0" y="0" width="10" height="20" fill="#ff0000"/>
+  <g transform="translate(50,20)"><rect id="moved" x="5" y="0" width="20" height="10" fill="#00ff00"/></g>
+  <rect id="scaled" transform="translate(100,0) scale(2)" x="0" y="10" width="10" height="10" fill="#0000ff"/>
+</svg>)svg";
+
+class LookRendererTest : public ::testing::Test {
+protected:
+    LookRendererTest()
+    {
+        QFile file(dir.filePath(QStringLiteral("tiny.svg")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kArt);
+        file.close();
+        renderer.require({file.fileName()});
+    }
+
+    QTemporaryDir dir;
+    LookRenderer renderer;
+};
+
+TEST_F(LookRendererTest, RendersAnIdToFillTheSizeOnceAndCachesIt)
+{
+    const QPixmap first = renderer.pixmap(QStringLiteral("red"), {40, 80});
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(40, 80));
+    const QImage image = first.toImage();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(37, 77), QColor(Qt::red)) << "the id fills the whole size";
+
+    EXPECT_EQ(renderer.pixmap(QStringLiteral("red"), {40, 80}).cacheKey(), first.cacheKey());
+    EXPECT_NE(renderer.pixmap(QStringLiteral("red"), {20, 40}).cacheKey(), first.cacheKey());
+    EXPECT_EQ(renderer.cachedPixmapCount(), 2);
+}
+
+TEST_F(LookRendererTest, BoundsAreInDocumentCoordinates)
+{
+    EXPECT_EQ(renderer.bounds(QStringLiteral("red")), QRectF(0, 0, 10, 20));
+    EXPECT_EQ(renderer.bounds(QStringLiteral("moved")), QRectF(55, 20, 20, 10));
+    EXPECT_EQ(renderer.bounds(QStringLiteral("scaled")), QRectF(100, 20, 20, 20));
+}
+
+QStringList warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+}
+
+TEST_F(LookRendererTest, UnknownIdRendersNothingAndWarnsOnce)
+{
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const QPixmap a = renderer.pixmap(QStringLiteral("coin_10_1"), {30, 30});
+    const QPixmap b = renderer.pixmap(QStringLiteral("coin_10_1"), {30, 30});
+    const QPixmap c = renderer.pixmap(QStringLiteral("coin_10_1"), {60, 60});
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(a.isNull() && b.isNull() && c.isNull());
+    EXPECT_FALSE(renderer.has(QStringLiteral("coin_10_1")));
+    EXPECT_TRUE(renderer.has(QStringLiteral("moved")));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("coin_10_1")));
+}
+
+TEST_F(LookRendererTest, FileRequiredLaterServesIdsLookedUpBefore)
+{
+    EXPECT_FALSE(renderer.has(QStringLiteral("late")));
+    renderer.pixmap(QStringLiteral("late"), {10, 10});
+    QFile file(dir.filePath(QStringLiteral("late.svg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect id="late" width="10" height="10"/></svg>)");
+    file.close();
+    renderer.require({file.fileName(), file.fileName()});
+    EXPECT_FALSE(renderer.pixmap(QStringLiteral("late"), {10, 10}).isNull());
+}
+
+}  // namespace
+}  // namespace terminal::display
