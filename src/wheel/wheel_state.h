@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/terminal.h"
+#include "wheel/draw_clock.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace terminal::wheel {
+
+struct WheelGame;
+
+// What a wheel game keeps between visits to its screen: the last draw, the
+// histories, the next draw time and the running countdown that the lobby's
+// `start` reply started. reset() is the login set-up.
+class WheelState : public shell::GameState {
+public:
+    void reset() override;
+
+    std::optional<int> lastResult;  // position of the last drawn result
+    int multiplier = 1;             // of the last draw; 1 = none
+    QStringList history;            // results as the server sent them
+    QStringList historyTimes;       // draw times, for games that show them
+    QStringList bonusHistory;       // multipliers as the server sent them
+    qint64 ownDrawNumber = 0;       // for games without the session's draw number
+    QString nextDrawTime;           // HH:MM:SS
+    Countdown countdown;
+};
+
+class FortuneState final : public WheelState {};
+class JokerState final : public WheelState {};
+
+// The fast-phase frame counter `rotationtime_setter`, one for both wheels.
+class SpinCounter final : public shell::GameState {
+public:
+    void reset() override { rotationtime_setter = 0; }
+    int rotationtime_setter = 0;
+};
+
+// The draw number the game shows: the session's `game_count` or its own.
+qint64 &drawNumber(shell::Terminal &terminal, const WheelGame &game);
+
+}  // namespace terminal::wheel

@@ -1,0 +1,144 @@
+#include "wheel_test_support.h"
+
+#include "wheel/fortune/fortune_board.h"
+#include "wheel/joker/joker_board.h"
+
+#include <gtest/gtest.h>
+
+namespace terminal::wheel::testing {
+namespace {
+
+using shell::ScreenId;
+
+class StartAnswer : public WheelFixture, public ::testing::WithParamInterface<const WheelGame *> {
+protected:
+    const WheelGame &game() const { return *GetParam(); }
+    QString lobbyLine() { return named(QStringLiteral("error_txt")).text(); }
+};
+
+TEST_P(StartAnswer, AcceptedStartsTheCountdownAndShowsTheGame)
+{
+    terminal().enterGame(game().screen);
+    auto &request = http.lastOf("start");
+    EXPECT_EQ(request.value("game_id"), game().gameId);
+    http.replyLastOf("start", json(startReply(game(), 20)));
+    EXPECT_TRUE(terminal().isCurrent(game().screen));
+    EXPECT_EQ(remaining(game()), 100);
+    EXPECT_EQ(session().game_balance, net::Money::points(500));
+    clock.advance(1000);
+    EXPECT_EQ(remaining(game()), 99);
+}
+
+TEST_P(StartAnswer, RefusalsShowOnTheLobbyOrEndTheSession)
+{
+    struct Case { QByteArray reply; ScreenId screen; const char *line; };
+    const Case cases[] = {
+        {R"({"status":false,"message":"Game blocked"})", ScreenId::Lobby, "Could Not Connect To Server"},
+        {R"({"status":false,"message":"Closed for the night"})", ScreenId::Lobby, "Closed for the night"},
+        {R"({"status":"false","message":"Game blocked"})", ScreenId::Lobby, ""},
+        {R"({"status":false,"message":"User blocked"})", ScreenId::Login, nullptr},
+        {"Service Unavailable", ScreenId::Login, nullptr},
+        {R"({"status":true,"credit":5})", ScreenId::Login, nullptr},
+    };
+    for (const Case &c : cases) {
+        terminal().switchTo(ScreenId::Lobby);
+        terminal().enterGame(game().screen);
+        http.replyLastOf("start", c.reply);
+        EXPECT_EQ(terminal().currentScreen(), c.screen) << c.reply.toStdString();
+        if (c.line) {
+            EXPECT_EQ(lobbyLine(), QString::fromLatin1(c.line)) << c.reply.toStdString();
+        }
+        EXPECT_FALSE(game().state(terminal()).countdown.isRunning());
+    }
+}
+
+TEST_P(StartAnswer, FailedTransferLeavesTheLobbyAsItWas)
+{
+    terminal().enterGame(game().screen);
+    http.failLastOf("start");
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+    EXPECT_EQ(lobbyLine(), QString());
+}
+
+TEST_P(StartAnswer, LateAnswerAfterTheTripleIconKeepsTheTripleScreen)
+{
+    terminal().enterGame(game().screen);
+    terminal().switchTo(ScreenId::Triple);
+    http.replyLastOf("start", json(startReply(game(), 20)));
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
+    // The draw clock still runs, for the game's next entry.
+    EXPECT_TRUE(game().state(terminal()).countdown.isRunning());
+    clock.advance(30000);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
+    EXPECT_EQ(http.countOf("time"), 0);
+}
+
+TEST_P(StartAnswer, LateRefusalsLeaveOtherScreensAlone)
+{
+    terminal().enterGame(game().screen);
+    terminal().enterGame(game().screen);
+    terminal().switchTo(ScreenId::Triple);
+    http.replyLastOf("start", R"({"status":false,"message":"User blocked"})");
+    http.reply(0, "garbage");
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
+}
+
+TEST_F(WheelFixture, JokerStartWithoutHistoryIsUnreadableFortuneWithoutOneIsNot)
+{
+    QJsonObject joker = startReply(jokerGame(), 0);
+    joker.remove("history");
+    enter(jokerGame(), joker);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
+
+    terminal().switchTo(ScreenId::Lobby);
+    QJsonObject fortune = startReply(fortuneGame(), 0);
+    fortune.remove("fortune_history");
+    enter(fortuneGame(), fortune);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Fortune));
+}
+
+TEST_F(WheelFixture, GameStateResetStopsTheCountdownAndForgetsTheDraw)
+{
+    QJsonObject reply = startReply(jokerGame(), 0);
+    reply["bonus"] = 4;
+    enter(jokerGame(), reply);
+    WheelState &state = jokerGame().state(terminal());
+    ASSERT_TRUE(state.lastResult.has_value());
+    terminal().switchTo(ScreenId::Login);
+    terminal().resetGameStates();
+    EXPECT_FALSE(state.countdown.isRunning());
+    EXPECT_FALSE(state.lastResult.has_value());
+    EXPECT_EQ(state.multiplier, 1);
+    EXPECT_EQ(state.ownDrawNumber, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, StartAnswer, ::testing::Values(&fortuneGame(), &jokerGame()),
+                         [](const auto &info) { return info.param->layout.toStdString(); });
+
+// The real boards on the real layouts.
+class RealBoards : public terminal::testing::TerminalFixture {
+protected:
+    void SetUp() override
+    {
+        TerminalFixture::SetUp();
+        registerWheelGames(terminal(), fortune::makeFortuneBoard, joker::makeJokerBoard);
+        session().game_balance = net::Money::points(100);
+    }
+};
+
+TEST_F(RealBoards, BothScreensSetUpAndRefuseAnEmptyTicket)
+{
+    for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
+        terminal().switchTo(ScreenId::Lobby);
+        terminal().enterGame(game->screen);
+        http.replyLastOf("start", json(startReply(*game, 0)));
+        ASSERT_TRUE(terminal().isCurrent(game->screen));
+        findElement(root(), game->names.buy)->tap();
+        EXPECT_EQ(findElement(root(), game->names.message)->text(), QStringLiteral("Bet must be 2 or more !"));
+        EXPECT_EQ(findElement(root(), game->names.balance)->text(), QStringLiteral("500.00"));
+        EXPECT_EQ(http.countOf("bet"), 0);
+    }
+}
+
+}  // namespace
+}  // namespace terminal::wheel::testing
