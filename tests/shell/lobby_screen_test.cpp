@@ -52,7 +52,7 @@ TEST_F(LobbyScreenTest, SetUpGreetsShowsThePlainBalanceAndAsksForAFreshOne)
 
 TEST_F(LobbyScreenTest, BalanceStaysOnAnyOtherCreditAnswer)
 {
-    for (const QByteArray body : {QByteArray(R"({"status":false,"credit":1})"), QByteArray(R"({"status":true})"),
+    for (const QByteArray &body : {QByteArray(R"({"status":false,"credit":1})"), QByteArray(R"({"status":true})"),
                                   QByteArray("oops"), QByteArray(R"({"status":"true","credit":1})")}) {
         enter();
         http.replyLastOf("credit", body);
@@ -76,8 +76,9 @@ TEST_F(LobbyScreenTest, IconsFillTheSlotsInOrderForEveryCombinationOfFlags)
             display::Element &icon = el(QLatin1String(icons[i]));
             const bool enabled = mask & (1 << i);
             EXPECT_EQ(icon.isVisible(), enabled) << icons[i] << " mask " << mask;
-            if (enabled)
+            if (enabled) {
                 EXPECT_EQ(icon.pos(), shell::LobbyScreen::kIconSlots[slot++]) << icons[i] << " mask " << mask;
+            }
         }
     }
 }

@@ -36,8 +36,9 @@ protected:
     {
         el("username_txt").setText(user);
         el("password_txt").setText(password);
-        if ((el("remember_btn").look() == 2) != remember)
+        if ((el("remember_btn").look() == 2) != remember) {
             ASSERT_TRUE(el("remember_btn").tap());
+        }
         ASSERT_TRUE(el("submit_btn").tap());
     }
 

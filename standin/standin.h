@@ -1,0 +1,75 @@
+#pragma once
+
+#include "draw_cycle.h"
+#include "fault_plan.h"
+#include "operator_books.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace terminal::standin {
+
+class ApiHost;
+class TripleServer;
+
+struct StandinOptions {
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 apiPort = 18480;     // 0: any free port (see Standin::apiPort())
+    quint16 socketPort = 16140;
+    quint16 betPort = 17140;
+    quint64 seed = 0;
+    std::optional<QDateTime> manualClockStart;  // set: the clock moves only by advance()
+    bool testControls = false;   // the /test/... routes on the API host
+    QString clientVersion = QStringLiteral("1.0");
+    QList<AgentSeed> agents;
+};
+
+// The operator stand-in: the API host, the Triple game server and its bet
+// post, over one set of books, on the calling thread's event loop.
+class Standin : public QObject {
+    Q_OBJECT
+public:
+    explicit Standin(const StandinOptions &options, QObject *parent = nullptr);
+    ~Standin() override;
+
+    // Listens on the three ports; false with *error when one is taken.
+    bool start(QString *error);
+    quint16 apiPort() const;
+    quint16 socketPort() const;
+    quint16 betPort() const;
+
+    const StandinOptions &options() const { return options_; }
+    OperatorBooks &books() { return books_; }
+    FaultPlan &faults() { return faults_; }
+    const StandinClock &clock() const { return clock_; }
+
+    // Settles what fell due and pushes the Triple messages of every draw
+    // start and result since the last call, in time order. Runs on a timer
+    // with the system clock and before every request.
+    void pump();
+
+    // Test controls.
+    void advance(qint64 seconds);                  // moves the clock forward, then pump()
+    void advanceToElapsed(Game game, int seconds); // to the next moment the game's draw has run that long
+    int elapsed(Game game) const { return books_.cycle(game).elapsedAt(clock_.seconds()); }
+    QString chooseNextResult(Game game, int result, int multiplier = 1)
+    {
+        return books_.chooseNext(game, result, multiplier);
+    }
+
+private:
+    StandinOptions options_;
+    StandinClock clock_;
+    OperatorBooks books_;
+    FaultPlan faults_;
+    std::unique_ptr<ApiHost> api_;
+    std::unique_ptr<TripleServer> triple_;
+    QTimer pumpTimer_;
+    qint64 lastPump_;
+};
+
+}  // namespace terminal::standin
