@@ -67,15 +67,22 @@ Form withCommonVariables(const Endpoint &endpoint, const SessionValues &session,
     return form;
 }
 
-QUrl buildAddress(const QUrl &apiBase, const Endpoint &endpoint, const SessionValues &session,
-                 platform::RandomSource &random)
+// The base without query, fragment or trailing slashes, so a path can follow.
+QByteArray encodedBase(const QUrl &apiBase)
 {
     // StripTrailingSlash keeps the root path's slash, which would double it.
     QByteArray base = apiBase.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toEncoded();
     while (base.endsWith('/'))
         base.chop(1);
+    return base;
+}
+
+QUrl buildAddress(const QUrl &apiBase, const Endpoint &endpoint, const SessionValues &session,
+                 platform::RandomSource &random)
+{
     // Built from encoded bytes so Qt keeps the token's escapes as they are.
-    return QUrl::fromEncoded(base + "/api/" + endpoint.name.latin1() + '?' + query(endpoint, session, random),
+    return QUrl::fromEncoded(encodedBase(apiBase) + "/api/" + endpoint.name.latin1() + '?' +
+                                 query(endpoint, session, random),
                              QUrl::StrictMode);
 }
 
@@ -105,6 +112,11 @@ ApiClient::ApiClient(platform::HttpClient &http, platform::RandomSource &random,
 QUrl ApiClient::address(Verb verb) const
 {
     return buildAddress(apiBase_, endpointOf(verb), session_ ? session_() : SessionValues{}, random_);
+}
+
+QUrl ApiClient::siteAddress(QLatin1StringView path) const
+{
+    return QUrl::fromEncoded(encodedBase(apiBase_) + path.latin1(), QUrl::StrictMode);
 }
 
 void ApiClient::send(Verb verb, Form variables, const QString &gameId, ApiHandlers handlers)

@@ -50,6 +50,8 @@ public:
 
     // API base + /api/ + verb + query (random part for login and credit).
     QUrl address(Verb verb) const;
+    // API base + `path`, for addresses outside /api/ such as a download.
+    QUrl siteAddress(QLatin1StringView path) const;
     QUrl apiBase() const { return apiBase_; }
 
 private:

@@ -52,16 +52,13 @@ std::optional<qint64> parseDecimal(QStringView text)
     qint64 units = 0;
     constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10 - 10;
     for (int d = 0; d < wholeDigits; ++d) {
-        const int digit = d < digits.size() && d >= 0 ? digits[d].digitValue() : 0;
+        const int digit = d < digits.size() ? digits[d].digitValue() : 0;
         if (units > limit)
             return std::nullopt;
         units = units * 10 + digit;
     }
-    const int firstDropped = std::max(wholeDigits, 0);
-    if (wholeDigits < 0) {
-        units = 0;
-    }
-    if (firstDropped < digits.size() && digits[firstDropped].digitValue() >= 5 && wholeDigits >= 0)
+    // The first digit dropped decides the rounding; past it nothing counts.
+    if (wholeDigits >= 0 && wholeDigits < digits.size() && digits[wholeDigits].digitValue() >= 5)
         ++units;
     return negative ? -units : units;
 }

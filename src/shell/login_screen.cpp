@@ -7,21 +7,21 @@
 #include "shell/remembered_login.h"
 #include "shell/terminal.h"
 
-#include <cmath>
-
 namespace terminal::shell {
 
 using display::PointerEvent;
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kLoginMusicLoops = 999;
 constexpr int kVersionCloseMs = 1000;
 const QString kNetworkError = QStringLiteral("Network Error!!!");
 
-// A login flag: 0 enables the game, anything else (or nothing) disables it.
+// A login flag: 0 enables the game, in any numeric spelling ("0", 0.0);
+// anything else, or nothing, disables it.
 int enableFlag(const net::ApiReply &reply, const QString &key)
 {
-    return int(reply.integer(key).value_or(1));
+    return reply.number(key) == 0.0 ? 0 : 1;
 }
 }  // namespace
 
@@ -173,9 +173,10 @@ void LoginScreen::IOErrorEventlogin_fn()
 
 void LoginScreen::downloadnewversion()
 {
-    terminal_.platform().device->openInBrowser(
-        QUrl(terminal_.settings().apiBase + QStringLiteral("/downloads/tavrel.apk")));
-    versionTimer_->start(kVersionCloseMs, 1);
+    terminal_.platform().device->openInBrowser(terminal_.api().siteAddress("/downloads/tavrel.apk"_L1));
+    // A second press must not put the end off.
+    if (!versionTimer_->isRunning())
+        versionTimer_->start(kVersionCloseMs, 1);
 }
 
 void LoginScreen::read_logindetails_fn()

@@ -4,6 +4,7 @@
 #include "platform/display/layout.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
+#include "shell/remembered_login.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -77,6 +78,13 @@ void Terminal::switchTo(ScreenId id)
     screen_ = factory->second(*this);
     stage_->setScreenRoot(&screen_->root());
     screen_->setUp();
+}
+
+void Terminal::quit()
+{
+    for (const QString &record : {RememberedLogin::kRecord, DeviceStoreId::kRecord})
+        platform_.records->flush(record);
+    platform_.device->quit();
 }
 
 void Terminal::dropRetired()

@@ -84,8 +84,9 @@ public:
 
     // Stops every sound now playing.
     void silenceAll() { platform_.sound->stopAll(); }
-    // Ends the application (records are flushed by the records adapter).
-    void quit() { platform_.device->quit(); }
+    // Ends the application, with the device's records written to storage
+    // first, whichever control or timer asked for the end.
+    void quit();
 
 private:
     void dropRetired();

@@ -99,6 +99,22 @@ TEST_F(ApiClientTest, CreditIsAnEmptyFormWithTokenAndCookie)
     EXPECT_TRUE(QUrlQuery(http.last().url).hasQueryItem(QStringLiteral("cookie")));
 }
 
+TEST(ApiClientSite, AddressesOutsideTheApiFollowTheBaseWithOneSlash)
+{
+    FakeHttp http;
+    FakeRandom random;
+    const struct { const char *base, *expected; } cases[] = {
+        {"http://127.0.0.1:18480", "http://127.0.0.1:18480/downloads/tavrel.apk"},
+        {"http://127.0.0.1:18480/", "http://127.0.0.1:18480/downloads/tavrel.apk"},
+        {"https://api.example/terminal/?x=1", "https://api.example/terminal/downloads/tavrel.apk"},
+    };
+    for (const auto &c : cases) {
+        const ApiClient client(http, random, QUrl(QString::fromLatin1(c.base)), {});
+        EXPECT_EQ(client.siteAddress(QLatin1StringView("/downloads/tavrel.apk")).toEncoded(), QByteArray(c.expected))
+            << c.base;
+    }
+}
+
 // The random part: plain decimal, at most 17 significant digits, reads back
 // as the number drawn (or 0 when the source breaks its range).
 struct RandomCase {

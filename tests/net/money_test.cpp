@@ -30,7 +30,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyParse, ::testing::Values(
     ParseCase{"2.345", "2.345", "2.35"},      // half away from zero
     ParseCase{"-2.345", "-2.345", "-2.35"},
     ParseCase{"2.344999", "2.344999", "2.34"},
-    ParseCase{" 12 ", "12", "12.00"}));
+    ParseCase{" 12 ", "12", "12.00"},
+    // Past the sixth decimal the first dropped digit rounds, half away from zero.
+    ParseCase{"1.2345675", "1.234568", "1.23"},
+    ParseCase{"1.23456749", "1.234567", "1.23"},
+    ParseCase{"-0.0000005", "-0.000001", "0.00"},
+    ParseCase{"5e-7", "0.000001", "0.00"},
+    ParseCase{"4.9e-7", "0", "0.00"},
+    ParseCase{"9e-8", "0", "0.00"}));
 
 TEST(Money, RejectsWhatIsNotANumber)
 {

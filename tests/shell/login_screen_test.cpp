@@ -175,10 +175,57 @@ TEST_F(LoginScreenTest, AnotherVersionShowsTheNoticeThatDownloadsAndEnds)
     ASSERT_TRUE(el("version_available").tap());
     ASSERT_EQ(device.opened.size(), 1);
     EXPECT_EQ(device.opened[0], QUrl("http://api.test/downloads/tavrel.apk"));
-    clock.advance(999);
+    clock.advance(600);
+    ASSERT_TRUE(el("version_available").tap());  // does not put the end off
+    clock.advance(399);
     EXPECT_EQ(device.quits, 0);
     clock.advance(1);
     EXPECT_EQ(device.quits, 1);
+}
+
+TEST_F(LoginScreenTest, EnableFlagsCountZeroInAnyNumericSpelling)
+{
+    const struct { const char *json; int flag; } cases[] = {
+        {"0", 0}, {R"("0")", 0}, {"0.0", 0}, {R"("0.0")", 0}, {R"(" 0 ")", 0}, {"1", 1}, {R"("1")", 1},
+        {"2", 1}, {R"("")", 1}, {"null", 1}, {"false", 1}, {R"("zero")", 1},
+    };
+    for (const auto &c : cases) {
+        terminal().switchTo(ScreenId::Login);
+        passCover();
+        submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+        http.replyLastOf("login", QByteArray(R"({"status":true,"version":"1.0","zindoapk":)") + c.json +
+                                      R"(,"quilletapk":)" + c.json + "}");
+        ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby)) << c.json;
+        EXPECT_EQ(session().zindo2_active, c.flag) << c.json;
+        EXPECT_EQ(session().quillet2_active, c.flag) << c.json;
+        EXPECT_EQ(session().hollin_active, 1) << "absent: disabled";
+    }
+}
+
+// However the run ends, the remembered login and the store id reach storage.
+TEST_F(LoginScreenTest, EveryWayOutWritesTheRecordsFirst)
+{
+    const struct { const char *name; QByteArray reply; const char *control; int waitMs; } ways[] = {
+        {"closeLogin on the cover", {}, "closeLogin", 0},
+        {"version notice", R"({"status":true,"version":"2.0"})", "version_available", 1000},
+        {"closeLobby", kAccepted, "closeLobby", 0},
+    };
+    for (const auto &way : ways) {
+        restartApplication();
+        if (!way.reply.isEmpty()) {
+            passCover();
+            submit(QStringLiteral("agent9"), QStringLiteral("pw"), true);
+            http.replyLastOf("login", way.reply);
+        }
+        records.flushed.clear();
+        const int quitsBefore = device.quits;
+        display::Element &control = el(QString::fromLatin1(way.control));
+        ASSERT_TRUE(control.press() || control.tap()) << way.name;
+        clock.advance(way.waitMs);
+        EXPECT_EQ(device.quits, quitsBefore + 1) << way.name;
+        EXPECT_TRUE(records.flushed.contains(shell::RememberedLogin::kRecord)) << way.name;
+        EXPECT_TRUE(records.flushed.contains(shell::DeviceStoreId::kRecord)) << way.name;
+    }
 }
 
 TEST_F(LoginScreenTest, CloseEndsTheApplicationInEveryState)
