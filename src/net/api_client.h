@@ -52,7 +52,6 @@ public:
     QUrl address(Verb verb) const;
     // API base + `path`, for addresses outside /api/ such as a download.
     QUrl siteAddress(QLatin1StringView path) const;
-    QUrl apiBase() const { return apiBase_; }
 
 private:
     platform::HttpClient &http_;

@@ -1,0 +1,132 @@
+#pragma once
+
+// The client on its real adapters (HTTP, records, key store, random source,
+// sockets) against the operator stand-in in the same process, over loopback.
+// Only time is virtual: the client runs on a manual clock and the stand-in on
+// its manual clock, moved forward together. Real replies need the event loop,
+// so every wait is bounded in real time and fails the test at its limit.
+
+#include "fakes.h"
+
+#include "net/money.h"
+#include "platform/manual_clock.h"
+#include "platform/qt/keychain_secrets.h"
+#include "platform/qt/qt_http_client.h"
+#include "platform/qt/qt_random_source.h"
+#include "platform/qt/settings_records.h"
+#include "shell/terminal.h"
+#include "standin.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Readable failures for the types the tests compare.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+namespace terminal::net {
+inline void PrintTo(Money money, std::ostream *os) { *os << money.toPlainString().toStdString(); }
+}  // namespace terminal::net
+
+namespace terminal::integration {
+
+constexpr int kWaitLimitMs = 5000;
+
+// Runs the event loop until `condition` holds; after `limitMs` of real time
+// it fails the test, naming what it waited for, and returns false.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, const QString &what,
+                             int limitMs = kWaitLimitMs);
+
+// The real HTTP adapter, seen from outside: which verbs went out, and how
+// many requests still wait for their outcome.
+class TrackedHttp : public platform::HttpClient {
+public:
+    void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
+
+    int open() const { return open_; }
+    int count(const QString &verb) const { return int(verbs_.count(verb)); }
+    const QStringList &verbs() const { return verbs_; }
+
+private:
+    platform::QtHttpClient real_;
+    QStringList verbs_;
+    int open_ = 0;
+};
+
+// One run of the application: the platform the product wires, with a manual
+// clock, a cue log and a device double in place of sound and device control.
+class ClientRun {
+public:
+    ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start);
+    ~ClientRun();
+
+    shell::Terminal &terminal() { return *terminal_; }
+    // The first element of that name on the current screen; fails the test if missing.
+    display::Element &el(const QString &name);
+
+    platform::ManualClock clock;
+    TrackedHttp http;
+    testing::FakeSound sound;
+    platform::SettingsRecords records;
+    platform::KeychainSecrets secrets;
+    testing::FakeDevice device;
+    platform::QtRandomSource random;
+
+private:
+    std::unique_ptr<shell::Terminal> terminal_;
+};
+
+// Agents of these tests.
+struct TestAgent {
+    qint64 uid;
+    const char *user;
+    const char *password;
+};
+// Plays every game, 5000 points.
+inline constexpr TestAgent kPlayer{1001, "agent1", "demo1234"};
+// 250.5 points, a password full of form characters.
+inline constexpr TestAgent kFormAgent{1002, "agent2", "a+b &c=d%\u00e9"};
+
+// The local day of the tests' draws and tickets.
+inline const QDate kTestDay{2024, 3, 5};
+
+// The stand-in (seed 7, manual clock from kTestDay 10:00, ephemeral ports)
+// and a client started on its login screen, with a records folder that
+// outlives client runs.
+class LiveTerminalTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ClientRun &client() { return *client_; }
+    shell::Terminal &terminal() { return client_->terminal(); }
+    display::Element &el(const QString &name) { return client_->el(name); }
+    standin::Standin &standin() { return *standin_; }
+    net::Money booksBalance(qint64 uid) { return standin_->books().agent(uid)->balance; }
+
+    // Ends this run of the application and starts a new one on the same
+    // records folder and key store.
+    void restartClient();
+    // Waits until every request of the client has its outcome.
+    [[nodiscard]] bool settle();
+    // Moves both clocks forward by `ms`, a second or less at a time, letting
+    // every request sent on the way be answered before time moves on.
+    [[nodiscard]] bool advance(qint64 ms);
+
+    // Login screen: past the cover and the notes to the form.
+    void openLoginForm();
+    // Fills the form, sets remember, submits, and waits for the answer.
+    void submitLogin(const QString &user, const QString &password, bool remember);
+
+    QTemporaryDir recordsFolder_;
+
+private:
+    std::unique_ptr<standin::Standin> standin_;
+    std::unique_ptr<ClientRun> client_;
+};
+
+}  // namespace terminal::integration
