@@ -119,7 +119,10 @@ void ApiHost::serve(const QString &verb, const QHttpServerRequest &request, QHtt
     QJsonObject reply = request.method() == QHttpServerRequest::Method::Post
                             ? answer(verb, request, decodeForm(request.body()))
                             : refusal(QStringLiteral("Use POST"));
-    if (fault && fault->kind == Fault::Kind::Version && reply.value(u"status").toBool())
+    // The client tells a refused `win` by its msg "fail"; the reason stays in message.
+    if (verb == u"win" && reply.value(u"status") == QJsonValue(false))
+        reply[u"msg"] = QStringLiteral("fail");
+    if (fault && fault->kind == Fault::Kind::Version && verb == u"login" && reply.value(u"status").toBool())
         reply[u"version"] = fault->text;
     replyJson(responder, reply);
 }
@@ -139,6 +142,8 @@ QJsonObject ApiHost::answer(const QString &verb, const QHttpServerRequest &reque
         call.agent = books_.agentByToken(QUrlQuery(request.url()).queryItemValue(QStringLiteral("api_token"), QUrl::FullyDecoded));
         if (!call.agent)
             return refusal(QStringLiteral("Expired"));
+        if (call.agent->blocked)  // blocked while signed in: every verb is refused
+            return refusal(QStringLiteral("User blocked"));
     }
     if (found->needs.contains(QStringLiteral("uid")) && wholeNumber(field(form, "uid")) != call.agent->uid)
         return refusal(QStringLiteral("Invalid user"));
@@ -431,7 +436,7 @@ QJsonObject ApiHost::testControl(const QString &control, const FormFields &form)
     if (control == u"fault") {
         const auto fault = Fault::fromName(field(form, "kind"), field(form, "text"));
         const auto times = wholeNumber(field(form, "times").isEmpty() ? QStringLiteral("1") : field(form, "times"));
-        if (!fault || !times || field(form, "verb").isEmpty())
+        if (!fault || !times || *times < FaultPlan::kAlways || field(form, "verb").isEmpty())
             return refusal(QStringLiteral("Needs verb, kind, text, times"));
         standin_.faults().inject(field(form, "verb"), *fault, int(*times));
         return {{"status", true}};

@@ -63,9 +63,20 @@ QList<AgentSeed> readAgentSeeds(const QByteArray &json, QString *error)
         seed.tripleFlag = o.value(u"hollinapk").toInt();
         seed.blocked = o.value(u"blocked").toBool();
         seed.commissionPercent = o.value(u"commission_percent").toInt(10);
-        if (seed.user.isEmpty() || seed.uid <= 0 || !credit) {
-            *error = QStringLiteral("agent entry needs username, uid and credit");
+        if (seed.user.isEmpty() || seed.password.isEmpty() || seed.uid <= 0 || !credit) {
+            *error = QStringLiteral("agent entry needs username, password, uid and credit");
             return {};
+        }
+        if (seed.commissionPercent < 0 || seed.commissionPercent > 100) {
+            *error = QStringLiteral("agent %1: commission_percent must be 0 to 100").arg(seed.user);
+            return {};
+        }
+        // A second entry would silently replace or shadow the first.
+        for (const AgentSeed &earlier : seeds) {
+            if (earlier.user == seed.user || earlier.uid == seed.uid) {
+                *error = QStringLiteral("agent %1: username or uid given twice").arg(seed.user);
+                return {};
+            }
         }
         seed.credit = *credit;
         seeds.append(seed);
@@ -130,19 +141,23 @@ Agent *OperatorBooks::agentByToken(QStringView token)
 
 QString OperatorBooks::login(const QString &user, const QString &password, Agent **agent)
 {
+    Agent *found = nullptr;
     for (auto &[uid, candidate] : agents_) {
-        if (candidate.user != user)
-            continue;
-        if (!sameBytes(digestOf(password, candidate.salt), candidate.digest))
+        if (candidate.user == user) {
+            found = &candidate;
             break;
-        if (candidate.blocked)
-            return QStringLiteral("User blocked");
-        // A new login ends the agent's previous session.
-        candidate.token = QString::fromLatin1(randomBytes(24).toHex());
-        *agent = &candidate;
-        return {};
+        }
     }
-    return QStringLiteral("Invalid username or password");
+    // An unknown name costs one digest too, so the answer's timing does not tell which names exist.
+    const QByteArray digest = digestOf(password, found ? found->salt : QByteArray(16, '\0'));
+    if (!found || !sameBytes(digest, found->digest))
+        return QStringLiteral("Invalid username or password");
+    if (found->blocked)
+        return QStringLiteral("User blocked");
+    // A new login ends the agent's previous session.
+    found->token = QString::fromLatin1(randomBytes(24).toHex());
+    *agent = found;
+    return {};
 }
 
 QString OperatorBooks::changePassword(Agent &agent, const QString &oldPassword, const QString &newPassword)

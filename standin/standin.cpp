@@ -28,6 +28,11 @@ Standin::~Standin() = default;
 
 bool Standin::start(QString *error)
 {
+    // The test controls move the clock and choose results for anyone who asks.
+    if (options_.testControls && !options_.address.isLoopback()) {
+        *error = QStringLiteral("test controls are served on a loopback address only");
+        return false;
+    }
     if (!api_->listen(options_.address, options_.apiPort, error)
         || !triple_->listen(options_.address, options_.socketPort, options_.betPort, error))
         return false;

@@ -23,7 +23,7 @@ struct StandinOptions {
     quint16 betPort = 17140;
     quint64 seed = 0;
     std::optional<QDateTime> manualClockStart;  // set: the clock moves only by advance()
-    bool testControls = false;   // the /test/... routes on the API host
+    bool testControls = false;   // the /test/... routes on the API host (loopback addresses only)
     QString clientVersion = QStringLiteral("1.0");
     QList<AgentSeed> agents;
 };

@@ -38,6 +38,16 @@ bool takeStakes(const QJsonValue &value, int limit, int *into, int *sum)
     return true;
 }
 
+// Why an agent may not play Triple (socket or bet post); empty when it may.
+QString playRefusal(const Agent *agent)
+{
+    if (!agent)
+        return QStringLiteral("Expired");
+    if (agent->blocked)
+        return QStringLiteral("User blocked");
+    return agent->plays(Game::Triple) ? QString() : QStringLiteral("Game blocked");
+}
+
 }  // namespace
 
 TripleServer::TripleServer(Standin &standin) : standin_(standin), books_(standin.books())
@@ -106,8 +116,8 @@ void TripleServer::onMessage(Peer &peer, const QByteArray &message)
         return;
     }
     const Agent *agent = books_.agentByToken(hello.value(u"api_token").toString());
-    if (!agent || !agent->plays(Game::Triple)) {
-        send(peer, socketError(agent ? QStringLiteral("Game blocked") : QStringLiteral("Expired")));
+    if (const QString refused = playRefusal(agent); !refused.isEmpty()) {
+        send(peer, socketError(refused));
         peer.socket->disconnectFromHost();
         return;
     }
@@ -210,10 +220,8 @@ QJsonObject TripleServer::betPost(const QByteArray &body, Agent **agent)
         return refusal(QStringLiteral("test1 is not a JSON object"));
     const QJsonObject post = document.object();
     *agent = books_.agentByToken(post.value(u"api_token").toString());
-    if (!*agent)
-        return refusal(QStringLiteral("Expired"));
-    if (!(*agent)->plays(Game::Triple))
-        return refusal(QStringLiteral("Game blocked"));
+    if (const QString refused = playRefusal(*agent); !refused.isEmpty())
+        return refusal(refused);
     const qint64 total = post.value(u"total_bet").toInteger(-1);
     const qint64 draw = post.value(u"uniqid").toInteger(-1);
     if (post.value(u"hello").toString() != u"values" || total < 0 || draw < 0 || !post.value(u"current_balance").isDouble())

@@ -9,67 +9,124 @@ namespace terminal::standin::testing {
 namespace {
 
 const QString kBets10 = QStringLiteral("[0,0,0,10,0,0,0,20,0,0]");
+const QString kJokerBets = QStringLiteral("[0,0,0,0,0,0,0,0,0,0,0,10,0,0,0,0,0,0,0]");
+
+constexpr auto Number = QJsonValue::Double, Text = QJsonValue::String;
+
+// A member the client reads, by path ("history/0/win_no"), and its JSON type.
+struct Member {
+    QString path;
+    QJsonValue::Type type;
+};
+
+QJsonValue memberAt(const QJsonObject &reply, const QString &path)
+{
+    QJsonValue value = reply;
+    for (const QString &step : path.split(u'/')) {
+        bool index = false;
+        const int i = step.toInt(&index);
+        value = index ? value.toArray().at(i) : value.toObject().value(step);
+    }
+    return value;
+}
 
 struct VerbCase {
     QString verb;
     Form form;
-    QStringList members;       // what the client reads besides status
-    int fortuneElapsed = 20;   // where the Fortune draw stands when it is sent
-    bool ticket = false;       // a winning Fortune ticket 100001 is bought first
+    QList<Member> members;   // what the client reads besides status
+    int elapsed = 20;        // where the wheel-game draws stand when it is sent
+    bool ticket = false;     // a winning ticket 100001 of the form's game is bought first
 };
 
 void PrintTo(const VerbCase &c, std::ostream *os) { *os << c.verb.toStdString() << " " << c.form.encode().toStdString(); }
 
-// A full form for every verb.
+Form wheelForm(const char *game, Form extra = {})
+{
+    Form form{{"uid", "1001"}, {"game_id", game}, {"dev", "2"}};
+    for (const auto &[name, value] : extra.items())
+        form.add(name, value);
+    return form;
+}
+
+// A full form for every verb, and the members of its reply with their types.
 const QList<VerbCase> &verbCases()
 {
+    static const QList<Member> drawn{{"credit", Number}, {"winNumber", Number}, {"game_play", Number},
+                                     {"next_draw", Text}, {"winAmount", Number}, {"fortune_joker", Number},
+                                     {"history_bonus/0", Number}};
+    static const QList<Member> ticketRecord{{"game_id", Number}, {"game_play", Number}, {"play", Number},
+                                            {"win", Number}, {"claim", Text}, {"result", Text},
+                                            {"draw_time", Text}, {"ticket_time", Text}};
+    const auto prefixed = [](const QString &prefix, const QString &suffix) {
+        QList<Member> members;
+        for (const Member &m : ticketRecord)
+            members.append({prefix + m.path + suffix, m.type});
+        return members;
+    };
     static const QList<VerbCase> cases{
         {"login", {{"username", "agent1"}, {"password", "demo1234"}, {"store_id", "s1"}, {"dev", "2"}},
-         {"version", "uid", "credit", "api_token", "name", "stocke", "welcome_message", "zindoapk", "quilletapk", "hollinapk"}},
-        {"credit", {}, {"credit"}},
-        {"changepassword", {{"new_password", "n3w"}, {"old_password", "demo1234"}}, {"msg"}},
+         {{"message", Text}, {"version", Text}, {"uid", Number}, {"credit", Number}, {"api_token", Text},
+          {"name", Text}, {"stocke", Text}, {"welcome_message", Text}, {"zindoapk", Number},
+          {"quilletapk", Number}, {"hollinapk", Number}}},
+        {"credit", {}, {{"credit", Number}}},
+        {"changepassword", {{"new_password", "n3w"}, {"old_password", "demo1234"}}, {{"msg", Text}}},
         {"start", {{"uid", "1001"}, {"game_id", "59"}},
-         {"credit", "win_position", "bonus", "fortune_history", "history_bonus", "fortune_time", "game_play", "next_draw"}},
+         {{"credit", Number}, {"win_position", Number}, {"bonus", Number}, {"fortune_history/9", Number},
+          {"history_bonus/9", Number}, {"fortune_time", Number}, {"game_play", Number}, {"next_draw", Text}}},
         {"start", {{"uid", "1001"}, {"game_id", "58"}},
-         {"credit", "win_position", "bonus", "history", "history_bonus", "time", "game_play", "next_draw"}},
-        {"time", {{"game_id", "59"}}, {"seconds"}},
-        {"init", {{"game_id", "420"}}, {"credit", "play_id"}},
-        {"bet", {{"uid", "1001"}, {"game_id", "59"}, {"dev", "2"}, {"bet_values", kBets10}, {"current_balance", "4970"}, {"total_bet", "30"}},
-         {"unique_id", "msg", "credit"}},
-        {"win", {{"uid", "1001"}, {"game_id", "59"}, {"dev", "2"}},
-         {"credit", "winNumber", "game_play", "next_draw", "winAmount", "fortune_joker", "history", "history_bonus"}, 118},
-        {"take", {{"uid", "1001"}, {"game_id", "59"}, {"dev", "2"}, {"unique_id", "100001"}}, {"msg", "balance", "credit"}, 118, true},
-        {"claimall", {{"uid", "1001"}, {"game_id", "59"}, {"dev", "2"}}, {"msg", "balance", "credit"}, 118, true},
-        {"cancelbet", {{"uid", "1001"}, {"game_id", "59"}, {"dev", "2"}, {"unique_id", "100001"}}, {"balance", "credit"}, 20, true},
-        {"reprint", {{"uid", "1001"}, {"game_id", "59"}, {"dev", "2"}, {"unique_id", "100001"}, {"details", "0"}}, {"unique_id"}, 20, true},
-        {"reprint", {{"uid", "1001"}, {"game_id", "59"}, {"dev", "2"}, {"unique_id", "100001"}, {"details", "1"}}, {"play_details"}, 20, true},
-        {"gamesummary", {{"game_id", "59"}}, {"game_id", "game_play", "play", "win", "claim", "result", "draw_time", "ticket_time"}},
-        {"gamesummary", {{"game_id", "58"}}, {"data"}},
-        {"drawtime", {{"game_id", "59"}, {"dt", "2024-03-05"}}, {"data"}},
-        {"drawtime", {{"game_id", "58"}, {"dt", "2024/03/05"}}, {"data"}},
+         {{"credit", Number}, {"win_position", Number}, {"bonus", Number}, {"history/7/win_no", Number},
+          {"history/7/draw_time", Text}, {"history_bonus/7", Number}, {"time", Number}, {"game_play", Number},
+          {"next_draw", Text}}},
+        {"time", {{"game_id", "59"}}, {{"seconds", Number}}},
+        {"init", {{"game_id", "420"}}, {{"credit", Number}, {"play_id", Number}}},
+        {"bet", wheelForm("59", {{"bet_values", kBets10}, {"current_balance", "4970"}, {"total_bet", "30"}}),
+         {{"unique_id", Number}, {"msg", Text}, {"credit", Number}}},
+        {"bet", wheelForm("58", {{"bet_values", kJokerBets}, {"current_balance", "4990"}, {"total_bet", "10"}}),
+         {{"unique_id", Number}, {"msg", Text}, {"credit", Number}}},
+        {"win", wheelForm("59"), drawn + QList<Member>{{"history/9", Number}}, 118},
+        {"win", wheelForm("58"), drawn + QList<Member>{{"history/7/win_no", Number}, {"history/7/draw_time", Text}}, 118},
+        {"take", wheelForm("59", {{"unique_id", "100001"}}), {{"balance", Number}, {"credit", Number}}, 118, true},
+        {"take", wheelForm("58", {{"unique_id", "100001"}}), {{"balance", Number}, {"credit", Number}}, 118, true},
+        {"claimall", wheelForm("59"), {{"balance", Number}}, 118, true},
+        {"claimall", wheelForm("58"), {{"balance", Number}}, 118, true},
+        {"cancelbet", wheelForm("59", {{"unique_id", "100001"}}), {{"balance", Number}, {"credit", Number}}, 20, true},
+        {"cancelbet", wheelForm("58", {{"unique_id", "100001"}}), {{"balance", Number}, {"credit", Number}}, 20, true},
+        {"reprint", wheelForm("59", {{"unique_id", "100001"}, {"details", "0"}}), {}, 20, true},
+        {"reprint", wheelForm("59", {{"unique_id", "100001"}, {"details", "1"}}), {{"play_details/9", Number}}, 20, true},
+        {"reprint", wheelForm("58", {{"unique_id", "100001"}, {"details", "1"}}), {{"bet_values/18", Number}}, 20, true},
+        {"gamesummary", {{"game_id", "59"}}, prefixed("", "/0"), 118, true},   // parallel lists
+        {"gamesummary", {{"game_id", "58"}}, prefixed("data/0/", ""), 118, true},  // records
+        {"drawtime", {{"game_id", "59"}, {"dt", "2024-03-05"}}, {{"data/0/drawtime", Text}, {"data/0/result", Text}}},
+        {"drawtime", {{"game_id", "58"}, {"dt", "2024/03/05"}}, {{"data/0/drawtime", Text}, {"data/0/result", Text}}},
         {"report", {{"game_id", "59"}, {"dt1", "2024-03-01"}, {"dt2", "2024-03-05"}},
-         {"from", "to", "sale_point", "win_point", "commi_point", "ntp_point", "operator_point"}},
+         {{"from", Text}, {"to", Text}, {"sale_point", Number}, {"win_point", Number}, {"commi_point", Number},
+          {"ntp_point", Number}, {"operator_point", Number}}},
     };
     return cases;
 }
 
 class VerbTest : public StandinTest, public ::testing::WithParamInterface<VerbCase> {};
 
-TEST_P(VerbTest, answersStatusTrueWithEveryMemberTheClientReads)
+TEST_P(VerbTest, answersStatusTrueWithEveryMemberTheClientReadsInItsType)
 {
     const VerbCase &c = GetParam();
     login();
-    standin_->advanceToElapsed(Game::Fortune, 20);
+    standin_->advanceToElapsed(Game::Fortune, 20);  // both wheel games run 120 s draws, in step
     if (c.ticket) {
-        ASSERT_EQ(standin_->chooseNextResult(Game::Fortune, 3), "");
-        ASSERT_EQ(buy(Game::Fortune, {0, 0, 0, 10, 0, 0, 0, 0, 0, 0}), 100001);
+        const Game game = *gameById(c.form.value("game_id"));
+        QList<int> stakes(rulesOf(game).slotCount, 0);
+        stakes[game == Game::Joker ? 7 + 4 : 3] = 10;
+        ASSERT_EQ(standin_->chooseNextResult(game, game == Game::Joker ? 22 : 3), "");
+        ASSERT_EQ(buy(game, stakes), 100001);
     }
-    standin_->advanceToElapsed(Game::Fortune, c.fortuneElapsed);
+    standin_->advanceToElapsed(Game::Fortune, c.elapsed);
     const Reply reply = api(c.verb, c.form);
     ASSERT_TRUE(reply.ok()) << reply.body.toStdString();
     EXPECT_EQ(reply.contentType, "application/json");
-    for (const QString &member : c.members)
-        EXPECT_TRUE(reply.json.contains(member)) << member.toStdString() << " in " << reply.body.toStdString();
+    for (const Member &member : c.members) {
+        EXPECT_EQ(memberAt(reply.json, member.path).type(), member.type)
+            << member.path.toStdString() << " in " << reply.body.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVerb, VerbTest, ::testing::ValuesIn(verbCases()));
@@ -86,7 +143,7 @@ TEST_F(StandinTest, everyVerbRefusesAMissingVariableWithoutTouchingTheBalance)
             }
             const Reply reply = api(c.verb, form);
             EXPECT_TRUE(reply.refused()) << c.verb.toStdString() << " without " << missing.toStdString();
-            EXPECT_EQ(reply.msg(), "Missing " + missing);
+            EXPECT_EQ(reply.message(), "Missing " + missing);
         }
     }
     EXPECT_EQ(balance(), Money::points(5000));
@@ -101,7 +158,7 @@ TEST_F(StandinTest, everyVerbButLoginRefusesAWrongOrMissingToken)
         for (const QString &token : {QStringLiteral("nope"), QString(), token_ + "0"}) {
             const Reply reply = api(c.verb, c.form, token);
             EXPECT_TRUE(reply.refused()) << c.verb.toStdString();
-            EXPECT_EQ(reply.msg(), "Expired") << c.verb.toStdString();
+            EXPECT_EQ(reply.message(), "Expired") << c.verb.toStdString();
         }
     }
     EXPECT_EQ(balance(), Money::points(5000));
@@ -192,6 +249,23 @@ TEST_F(StandinTest, disabledGamesAreBlocked)
     EXPECT_EQ(balance(1002), *Money::parse(u"250.5"));
 }
 
+// An agent blocked while signed in is turned away by every verb and by the
+// Triple server, and its books stay as they were.
+TEST_F(StandinTest, anAgentBlockedWhileSignedInIsRefusedEverywhere)
+{
+    login();
+    standin_->advanceToElapsed(Game::Fortune, 20);
+    standin_->books().agent(1001)->blocked = true;
+    EXPECT_EQ(api("start", wheel(Game::Fortune)).message(), "User blocked");
+    EXPECT_EQ(api("credit", {}).message(), "User blocked");
+    EXPECT_EQ(buy(Game::Fortune, {0, 0, 0, 10, 0, 0, 0, 0, 0, 0}), 0);
+    TripleClient client(standin_->socketPort());
+    client.hello(token_);
+    EXPECT_EQ(client.next()->value(u"msg"), "User blocked");
+    EXPECT_TRUE(client.waitClosed());
+    EXPECT_EQ(balance(), Money::points(5000));
+}
+
 // Bad wheel-game bets: refused, and neither the balance nor the books move.
 TEST_F(StandinTest, badBetsAreRefusedWithoutABalanceChange)
 {
@@ -255,12 +329,18 @@ TEST_F(StandinTest, otherBadInputIsRefused)
         {"drawtime", {{"game_id", "59"}, {"dt", "2030-01-01"}}, "No data found"},
         {"report", {{"game_id", "59"}, {"dt1", "2024-03-05"}, {"dt2", "2024-03-01"}}, "Invalid dates"},
         {"report", {{"game_id", "59"}, {"dt1", "2024/03/05"}, {"dt2", "2024-03-05"}}, "Invalid dates"},
+        {"time", {{"game_id", "420"}}, "Unknown game"},
+        {"gamesummary", {{"game_id", "420"}}, "Unknown game"},
+        {"win", {{"uid", "1001"}, {"game_id", "420"}, {"dev", "2"}}, "Unknown game"},
+        {"win", {{"uid", "1002"}, {"game_id", "59"}, {"dev", "2"}}, "Invalid user"},
         {"nosuchverb", {}, "Unknown request"},
     };
     for (const auto &c : cases) {
         const Reply reply = api(c.verb, c.form);
         EXPECT_TRUE(reply.refused()) << c.verb;
-        EXPECT_EQ(reply.msg(), c.msg) << c.verb;
+        EXPECT_EQ(reply.message(), c.msg) << c.verb;
+        // The client reads a refused win by msg "fail" alone; the others carry the reason in both.
+        EXPECT_EQ(reply.msg(), c.verb == QLatin1String("win") ? "fail" : c.msg) << c.verb;
     }
     EXPECT_TRUE(request("GET", standin_->apiPort(), "/api/credit?api_token=" + token_).refused());
     EXPECT_EQ(balance(), Money::points(5000));
@@ -278,6 +358,14 @@ TEST_F(StandinTest, testControlsAreNotReachableUnlessAskedFor)
     const Reply reply = request("POST", standin_->apiPort(), "/test/advance", "seconds=60");
     EXPECT_EQ(reply.httpStatus, 404);
     EXPECT_FALSE(reply.isJson);
+
+    StandinOptions open = options();
+    open.address = QHostAddress::AnyIPv4;
+    open.testControls = true;
+    Standin exposed(open);
+    QString error;
+    EXPECT_FALSE(exposed.start(&error)) << "test controls listen on loopback only";
+    EXPECT_FALSE(error.isEmpty());
 }
 
 struct ControlledStandinTest : StandinTest {
@@ -307,6 +395,8 @@ TEST_F(ControlledStandinTest, testControlsOverHttpChooseResultsFaultsAndTime)
     EXPECT_TRUE(control("clear", {}).ok());
     EXPECT_TRUE(api("credit", {}).ok());
     EXPECT_TRUE(control("fault", {{"verb", "credit"}, {"kind", "bogus"}}).refused());
+    EXPECT_TRUE(control("fault", {{"verb", "credit"}, {"kind", "wait"}, {"times", "-2"}}).refused());
+    EXPECT_TRUE(api("credit", {}).ok());
 }
 
 }  // namespace

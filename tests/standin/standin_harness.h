@@ -44,6 +44,7 @@ struct Reply {
     bool ok() const { return json.value(u"status") == QJsonValue(true); }
     bool refused() const { return json.value(u"status") == QJsonValue(false); }
     QString msg() const { return json.value(u"msg").toString(); }
+    QString message() const { return json.value(u"message").toString(); }
     double number(const char *name) const { return json.value(QLatin1String(name)).toDouble(); }
 };
 

@@ -107,6 +107,21 @@ TEST_F(TripleTest, aBetPostIsSettledThroughAngleNoAndInit)
     EXPECT_EQ(balance(), Money::points(4985 + 9180));
 }
 
+// One advance over two draws delivers each draw's result and the next draw's
+// start in time order.
+TEST_F(TripleTest, aLongAdvanceDeliversEveryStartAndResultInOrder)
+{
+    TripleClient client(standin_->socketPort());
+    client.hello(token_);
+    ASSERT_TRUE(client.nextOfType("initial_start"));
+    standin_->advance(180);  // from 20 s into a draw to 20 s into the second after it
+    QStringList types;
+    while (const auto message = client.next(300))
+        types.append(message->value(u"messsage").toString());
+    EXPECT_EQ(types, QStringList({"angle_no", "start_timer", "angle_no", "start_timer"}));
+    EXPECT_EQ(standin_->elapsed(Game::Triple), 20);
+}
+
 TEST_F(TripleTest, aClientJoiningAfterTheResultStillGetsIt)
 {
     ASSERT_EQ(standin_->chooseNextResult(Game::Triple, 42), "");
