@@ -1,41 +1,14 @@
 #include "wheel/board_texts.h"
 
-#include <QQueue>
+#include "wheel/wheel_elements.h"
 
 namespace terminal::wheel {
 
-namespace {
-
-display::Element *findBelow(display::Element &root, const QString &name)
-{
-    QQueue<QGraphicsItem *> pending;
-    pending.enqueue(&root);
-    while (!pending.isEmpty()) {
-        for (QGraphicsItem *child : pending.dequeue()->childItems()) {
-            auto *element = qobject_cast<display::Element *>(child->toGraphicsObject());
-            if (element && element->name() == name)
-                return element;
-            pending.enqueue(child);
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-display::Element &boardElement(display::Element &root, const QString &name)
-{
-    display::Element *element = findBelow(root, name);
-    if (!element)
-        qFatal("element %s has no element %s", qPrintable(root.name()), qPrintable(name));
-    return *element;
-}
-
 BoardTexts::BoardTexts(display::Element &root, const Names &names, TotalFormat format)
-    : total_(boardElement(root, names.total)),
-      balance_(boardElement(root, names.balance)),
-      win_(boardElement(root, names.win)),
-      info_(boardElement(root, names.info)),
+    : total_(requiredElement(root, names.total)),
+      balance_(requiredElement(root, names.balance)),
+      win_(requiredElement(root, names.win)),
+      info_(requiredElement(root, names.info)),
       format_(std::move(format))
 {
 }

@@ -9,11 +9,6 @@
 
 namespace terminal::wheel {
 
-// A board element by its name, at any depth under `root`: the names are the
-// layout's contract, its grouping is the artist's. A missing name is a fault of
-// the layout and aborts with the name.
-display::Element &boardElement(display::Element &root, const QString &name);
-
 // The money texts of a wheel board: total stake, balance (two decimals),
 // total win and the main message line.
 class BoardTexts {

@@ -1,13 +1,13 @@
 #include "wheel/coin_rack.h"
 
-#include "wheel/board_texts.h"
+#include "wheel/wheel_elements.h"
 
 namespace terminal::wheel {
 
 CoinRack::CoinRack(display::Element &root, const QString &prefix, const QList<qint64> &values)
 {
     for (qint64 value : values)
-        coins_.append({&boardElement(root, prefix + QString::number(value)), value});
+        coins_.append({&requiredElement(root, prefix + QString::number(value)), value});
 }
 
 void CoinRack::arm(display::PointerEvent event, std::function<void(qint64)> onPick)

@@ -20,20 +20,31 @@ Countdown::~Countdown() = default;
 void Countdown::start(platform::Clock &clock, int ticks, std::function<void()> onTick,
                       std::function<void()> onComplete)
 {
-    // One timer for the life of the countdown: restarting it from inside its
-    // own handler is safe, and the restart cancels the old completion.
-    if (!timer_)
+    // One timer for the life of the countdown, whose handlers never change:
+    // a countdown started from inside a handler replaces only our copies,
+    // and the restart cancels the old completion.
+    if (!timer_) {
         timer_ = clock.createTimer();
+        timer_->onTick([this] { runCopyOf(onTick_); });
+        timer_->onComplete([this] { runCopyOf(onComplete_); });
+    }
     timer_->stop();
     length_ = std::max(ticks, 0);
-    timer_->onTick(std::move(onTick));
-    timer_->onComplete(onComplete);
+    onTick_ = std::move(onTick);
+    onComplete_ = std::move(onComplete);
     if (length_ == 0) {
-        if (onComplete)
-            onComplete();
+        runCopyOf(onComplete_);
         return;
     }
     timer_->start(kTickMs, length_);
+}
+
+// The handler may start a new countdown, which replaces the stored one while
+// it runs: run a copy.
+void Countdown::runCopyOf(const std::function<void()> &handler)
+{
+    if (const std::function<void()> copy = handler)
+        copy();
 }
 
 void Countdown::stop()

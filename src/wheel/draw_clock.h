@@ -25,6 +25,8 @@ class Countdown {
 public:
     Countdown();
     ~Countdown();
+    Countdown(const Countdown &) = delete;  // its timer calls back into it
+    Countdown &operator=(const Countdown &) = delete;
 
     static constexpr int kTickMs = 1000;
 
@@ -36,7 +38,11 @@ public:
     int remaining() const;
 
 private:
+    static void runCopyOf(const std::function<void()> &handler);
+
     std::unique_ptr<platform::Timer> timer_;
+    std::function<void()> onTick_;
+    std::function<void()> onComplete_;
     int length_ = 0;
 };
 

@@ -37,6 +37,13 @@ void ResultRetrieval::request()
     screen_.terminal().api().send(net::Verb::Win, net::Form{}, screen_.game().gameId, std::move(handlers));
 }
 
+void ResultRetrieval::requestForThisDraw()
+{
+    waiting_ = false;
+    resetAttempts();
+    request();
+}
+
 void ResultRetrieval::onFailed()
 {
     if (--attemptsLeft_ > 0)

@@ -31,6 +31,10 @@ public:
     void resetAttempts() { attemptsLeft_ = kAttempts; }
     // Zooms the wheel in and sends `win`.
     void request();
+    // The draw's own request at 5 s, with a full budget. It replaces a wait
+    // for an earlier draw whose result never came: whatever it brings is
+    // this draw's, spun when this countdown ends.
+    void requestForThisDraw();
     // The countdown has reached 0: spin now, or wait for the result.
     void countdownEnded();
     // The spin has shown the result: it is no longer held.

@@ -63,7 +63,7 @@ void TicketPurchase::onFailed()
 void TicketPurchase::onReply(const net::ApiReply &reply)
 {
     inFlight_ = false;
-    if (screen_.remaining() >= WheelScreen::kBettingOpenFrom)
+    if (screen_.bettingMayReopen())
         screen_.openBetting();
 
     switch (reply.status()) {

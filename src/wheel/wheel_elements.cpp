@@ -14,26 +14,28 @@ display::Element *findElement(const display::Element &root, const QString &name)
     while (!queue.isEmpty()) {
         for (QGraphicsItem *child : queue.dequeue()->childItems()) {
             auto *element = qobject_cast<display::Element *>(child->toGraphicsObject());
-            if (!element)
-                continue;
-            if (element->name() == name)
+            if (element && element->name() == name)
                 return element;
-            queue.enqueue(element);
+            queue.enqueue(child);
         }
     }
     return nullptr;
 }
 
-namespace {
-
-display::Element *required(const display::Element &root, const QString &name)
+display::Element &requiredElement(const display::Element &root, const QString &name)
 {
-    if (name.isEmpty())
-        return nullptr;
     display::Element *element = findElement(root, name);
     if (!element)
         qFatal("layout %s has no element %s", qPrintable(root.name()), qPrintable(name));
-    return element;
+    return *element;
+}
+
+namespace {
+
+// An element the game names; none where it names none.
+display::Element *required(const display::Element &root, const QString &name)
+{
+    return name.isEmpty() ? nullptr : &requiredElement(root, name);
 }
 
 QList<display::Element *> numbered(const display::Element &root, const QString &prefix, int count)

@@ -40,7 +40,11 @@ struct WheelElements {
     static WheelElements resolve(display::Element &root, const WheelGame &game);
 };
 
-// The first element called `name` below `root`, searching breadth first.
+// The first element called `name` below `root`, searching breadth first: the
+// names are the layout's contract, its grouping is the artist's.
 display::Element *findElement(const display::Element &root, const QString &name);
+// Like findElement(), but a missing name is a fault of the layout: it aborts
+// with the name.
+display::Element &requiredElement(const display::Element &root, const QString &name);
 
 }  // namespace terminal::wheel

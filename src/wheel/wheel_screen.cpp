@@ -69,6 +69,7 @@ void WheelScreen::setUp()
     zoomOut();
     if (elements_.blink)
         elements_.blink->stopLooks(1);
+    // A decoration that a spin stops rather than hides starts stopped.
     if (!game_.spinHidesDecoration)
         stopDecoration();
 }
@@ -175,10 +176,8 @@ void WheelScreen::countdownTick()
     blinkIndicator(r);
     if (r == kBettingCloses)
         bettingCloses();
-    if (r == kResultRequestAt) {
-        retrieval_.resetAttempts();
-        retrieval_.request();
-    }
+    if (r == kResultRequestAt)
+        retrieval_.requestForThisDraw();
     if (r == kTimeCheckAt)
         checkTime();
 }
@@ -221,7 +220,13 @@ void WheelScreen::bettingCloses()
 
 void WheelScreen::countdownEnded()
 {
+    drawOver_ = true;
     retrieval_.countdownEnded();
+}
+
+bool WheelScreen::bettingMayReopen() const
+{
+    return !drawOver_ && remaining() >= kBettingOpenFrom;
 }
 
 // The time check: the server's clock pulls ours back when ours is behind
@@ -244,10 +249,24 @@ void WheelScreen::onTimeReply(const net::ApiReply &reply)
     }
     const int server = remainingFromElapsed(*seconds);
     const int local = remaining();
-    if (local - server >= game_.restartWhenBehindBy)
+    if (local - server >= game_.restartWhenBehindBy) {
+        catchUp(local, server);
         startCountdown(terminal_, game_, server);
-    else if (server - local >= game_.closeWhenAheadBy)
+    } else if (server - local >= game_.closeWhenAheadBy) {
         closeScreen();
+    }
+}
+
+// A countdown restarted from `local` down to `server` seconds skips the
+// ticks between them: closing betting at 10 s and asking for the result at
+// 5 s are done now if they fall in that gap.
+void WheelScreen::catchUp(int local, int server)
+{
+    const auto skipped = [&](int moment) { return server <= moment && moment < local; };
+    if (skipped(kBettingCloses))
+        bettingCloses();
+    if (skipped(kResultRequestAt))
+        retrieval_.requestForThisDraw();
 }
 
 // The spin.
@@ -265,6 +284,7 @@ void WheelScreen::spinEnded()
 
 void WheelScreen::restartDelayEnded()
 {
+    drawOver_ = false;
     zoomOut();
     bettingByRemaining();
 }

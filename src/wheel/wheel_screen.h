@@ -45,6 +45,9 @@ public:
     // The game's countdown, forwarded while this screen is current.
     void countdownTick();
     void countdownEnded();
+    // A ticket reply may open betting again: 11 s or more left, and the draw
+    // has not ended (after its end betting waits for the restart delay).
+    bool bettingMayReopen() const;
 
     // BoardHost.
     int remaining() const override;
@@ -89,6 +92,7 @@ private:
     void bettingCloses();
     void checkTime();
     void onTimeReply(const net::ApiReply &reply);
+    void catchUp(int local, int server);
     void restartDelayEnded();
     void leaveTo(shell::ScreenId screen);
 
@@ -103,6 +107,7 @@ private:
     platform::Timer *restartDelay_ = nullptr;
     platform::Timer *pollDelay_ = nullptr;
     QPointF groupPlace_;
+    bool drawOver_ = false;  // from the countdown's end to the end of the restart delay
     std::vector<std::function<void(bool)>> bettingControls_;
 };
 

@@ -222,6 +222,18 @@ TEST_F(FortuneBoardTest, HighlightFollowsThePointerAndStaysOnAStakeUntilItChange
     EXPECT_EQ(position(5).look(), 1);
 }
 
+TEST_F(FortuneBoardTest, BettingClosingAtTenPutsEmptyPositionsBackToPlain)
+{
+    stake(1, 10);
+    position(1).enter();
+    position(4).enter();
+    board_->setOpen(false);
+    EXPECT_EQ(position(4).look(), 3) << "closing alone leaves the looks";
+    board_->plainEmptyPositions();
+    EXPECT_EQ(position(4).look(), 1);
+    EXPECT_EQ(position(1).look(), 3) << "a staked position keeps its highlight";
+}
+
 TEST_F(FortuneBoardTest, SecondaryPressGivesTheWholeStakeBack)
 {
     stake(3, 70);
@@ -247,8 +259,11 @@ TEST_F(FortuneBoardTest, DoubleSkipsStakesAboveHalfTheLimit)
     setBalance(10000);
     stake(1, 3000);
     stake(6, 100);
+    position(1).enter();
+    position(1).leave();
     find(QStringLiteral("fortune2_double_bet")).press();
     EXPECT_EQ(board_->stakeList().at(1), 3000);
+    EXPECT_EQ(position(1).look(), 3) << "a stake that did not change keeps its highlight";
     EXPECT_EQ(board_->stakeList().at(6), 200);
     EXPECT_EQ(board_->total(), Money::points(3200));
     EXPECT_EQ(balance(), Money::points(6800));

@@ -195,6 +195,64 @@ INSTANTIATE_TEST_SUITE_P(Wheel, TimeCheck,
                                                             : std::to_string(info.param.seconds));
                          });
 
+// A clock pulled back past 10 s or 5 s never ticks them: what they do
+// happens on the reply.
+struct CatchUpCase {
+    int server;  // seconds remaining by the server's clock
+    bool closesNow;
+    bool asksNow;
+};
+
+class TimeCheckCatchUp : public WheelFixture,
+                         public ::testing::WithParamInterface<std::tuple<const WheelGame *, CatchUpCase>> {};
+
+TEST_P(TimeCheckCatchUp, ClosesBettingAndAsksForTheResultWhenTheirTicksAreSkipped)
+{
+    const auto [game, c] = GetParam();
+    enter(*game, 0);
+    runTo(*game, 30);
+    sound.clear();
+    http.replyLastOf("time", json({{"seconds", 120 - c.server}}));
+
+    EXPECT_EQ(board->open, !c.closesNow);
+    EXPECT_EQ(named(game->names.buy).isArmed(display::PointerEvent::Tap), !c.closesNow);
+    EXPECT_EQ(sound.count(cues::no_more_bets), c.closesNow ? 1 : 0);
+    EXPECT_EQ(http.countOf("win"), c.asksNow ? 1 : 0);
+
+    // Neither happens twice, and the draw still ends in its spin.
+    if (c.server > 0)
+        runTo(*game, 0);
+    EXPECT_FALSE(board->open);
+    EXPECT_EQ(sound.count(cues::no_more_bets), 1);
+    ASSERT_EQ(http.countOf("win"), 1);
+    http.replyLastOf("win", json(winReply(*game, 4)));
+    EXPECT_TRUE(sound.playedCue(game->wheelCue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, TimeCheckCatchUp,
+                         ::testing::Combine(::testing::Values(&fortuneGame(), &jokerGame()),
+                                            ::testing::Values(CatchUpCase{11, false, false},
+                                                              CatchUpCase{10, true, false},
+                                                              CatchUpCase{6, true, false}, CatchUpCase{5, true, true},
+                                                              CatchUpCase{2, true, true}, CatchUpCase{0, true, true})),
+                         [](const auto &info) {
+                             return std::get<0>(info.param)->layout.toStdString() + "_server" +
+                                    std::to_string(std::get<1>(info.param).server);
+                         });
+
+TEST_P(BothGames, LateTimeReplyDoesNotRepeatWhatTheClockHasDone)
+{
+    enter(game(), 0);
+    runTo(game(), 30);
+    runTo(game(), 3);  // the reply comes 27 s late
+    ASSERT_EQ(http.countOf("win"), 1);
+    sound.clear();
+    http.replyLastOf("time", json({{"seconds", 118}}));
+    EXPECT_EQ(remaining(game()), 2);
+    EXPECT_EQ(sound.count(cues::no_more_bets), 0);
+    EXPECT_EQ(http.countOf("win"), 1);
+}
+
 TEST_P(BothGames, TimeCheckFailuresAndLateReplies)
 {
     enter(game(), 0);
@@ -296,6 +354,29 @@ TEST_P(BothGames, TicketReplyInTheLastSecondsLeavesBettingClosed)
     EXPECT_EQ(board->resets, 1);
     EXPECT_FALSE(board->open);
     EXPECT_FALSE(named(game().names.buy).isArmed(display::PointerEvent::Tap));
+}
+
+// A ticket answered after the countdown ended belongs to a draw that is
+// over: betting waits for the spin and the restart delay.
+TEST_P(BothGames, TicketReplyAfterTheDrawEndedLeavesBettingToTheRestartDelay)
+{
+    enter(game(), 100);
+    board->stake(1, 10);
+    named(game().names.buy).tap();
+    runTo(game(), 5);
+    http.replyLastOf("win", json(winReply(game(), 0)));
+    runTo(game(), 0);
+    clock.advance(1000);
+    ASSERT_EQ(remaining(game()), 119);
+
+    http.replyLastOf("bet", R"({"status":true,"unique_id":"T-10"})");
+    EXPECT_EQ(board->rebets, 1);
+    EXPECT_FALSE(board->open);
+    EXPECT_FALSE(named(game().names.buy).isArmed(display::PointerEvent::Tap));
+
+    clock.advance(12000);  // the spin and the 2 s delay
+    EXPECT_TRUE(board->open);
+    EXPECT_TRUE(named(game().names.buy).isArmed(display::PointerEvent::Tap));
 }
 
 TEST_P(BothGames, ExpiredEndsTheSession)

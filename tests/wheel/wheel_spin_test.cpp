@@ -119,6 +119,61 @@ TEST_P(BothGames, SpinEndShowsTheDrawAndReopensBettingAfterTheDelay)
     EXPECT_EQ(named(game().names.message).text(), QStringLiteral("Place your bets."));
 }
 
+// What each wheel shows while it turns and once it stops.
+struct SpinLooks {
+    const WheelGame *game;
+    double zoom;
+    bool centreWhileTurning;      // the centre plate stays, blanked
+    bool decorationWhileTurning;  // the decoration stays, stopped
+    int overlayLookAfter;         // 0: as the overlay was left
+};
+
+class SpinLooksPerGame : public SpinFixture, public ::testing::WithParamInterface<SpinLooks> {};
+
+TEST_P(SpinLooksPerGame, ZoomOverlayCentreAndDecoration)
+{
+    const SpinLooks c = GetParam();
+    const WheelElementNames &n = c.game->names;
+    enter(*c.game, 100);
+    runTo(*c.game, 5);
+    EXPECT_DOUBLE_EQ(named(n.wheelGroup).scale(), c.zoom);
+    http.replyLastOf("win", json(winReply(*c.game, 3, 4, 20)));
+    named(n.message).setText(QStringLiteral("before the spin"));
+    runTo(*c.game, 0);
+
+    EXPECT_TRUE(named(n.spinOverlay).isVisible());
+    EXPECT_TRUE(named(n.spinOverlay).isPlayingLooks());
+    EXPECT_EQ(named(n.centre).isVisible(), c.centreWhileTurning);
+    if (c.centreWhileTurning) {
+        EXPECT_EQ(named(n.centre).look(), 1);
+        EXPECT_EQ(named(n.centreText).text(), QString());
+    }
+    EXPECT_EQ(named(n.decoration).isVisible(), c.decorationWhileTurning);
+    EXPECT_FALSE(named(n.decoration).isPlayingLooks());
+    EXPECT_EQ(named(n.totalWin).text(), QString());
+    EXPECT_EQ(named(n.nextDraw).text(), QString());
+    // Only the Fortune spin clears the main message line.
+    EXPECT_EQ(named(n.message).text().isEmpty(), !c.centreWhileTurning);
+
+    while (!sound.playedCue(cues::cling_snd))
+        clock.advance(kFrameMs);
+    EXPECT_FALSE(named(n.spinOverlay).isVisible());
+    if (c.overlayLookAfter) {
+        EXPECT_EQ(named(n.spinOverlay).look(), c.overlayLookAfter);
+    }
+    EXPECT_TRUE(named(n.centre).isVisible());
+    EXPECT_EQ(named(n.centre).look(), 4);
+    EXPECT_EQ(named(n.centreText).text(), c.game->codes.at(3));
+    EXPECT_TRUE(named(n.decoration).isVisible());
+    EXPECT_TRUE(named(n.decoration).isPlayingLooks());
+    EXPECT_TRUE(sound.playedCue(QStringLiteral("bonus_win4")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, SpinLooksPerGame,
+                         ::testing::Values(SpinLooks{&fortuneGame(), 1.33, false, true, 0},
+                                           SpinLooks{&jokerGame(), 1.05, true, false, 10}),
+                         [](const auto &info) { return info.param.game->layout.toStdString(); });
+
 struct CueCase {
     int multiplier;
     int win;
@@ -250,6 +305,26 @@ TEST_P(BothGames, LateResultSpinsOnArrivalWithTheClockFrozenMeanwhile)
     clock.advance(qint64(frames) * kFrameMs - 1000 + 2000);
     EXPECT_TRUE(board->open);
     EXPECT_FALSE(named("zoom_bg").isVisible());
+}
+
+// A draw whose result never came: the next draw's request replaces the wait,
+// and its result is spun once, at its own countdown's end.
+TEST_P(BothGames, NextDrawsRequestReplacesAWaitThatNeverEnded)
+{
+    enterLate(game());
+    http.replyLastOf("win", R"({"status":false,"msg":"later"})");
+    runTo(game(), 0);
+    runTo(game(), 5);
+    ASSERT_EQ(http.countOf("win"), 2);
+    http.replyLastOf("win", json(winReply(game(), 2)));
+    EXPECT_FALSE(sound.playedCue(game().wheelCue));
+    clock.advance(1000);
+    EXPECT_EQ(named(game().names.countdown).text(), clockText(game(), 4));
+
+    spinToTheEnd(game());
+    EXPECT_EQ(sound.count(game().wheelCue), 1);
+    EXPECT_EQ(named(game().names.drawNumber).text(), QStringLiteral("702"));
+    EXPECT_LT(angleBetween(named(game().names.wheel).rotation(), game().endAngles.at(2)), 1e-9);
 }
 
 TEST_P(BothGames, RestartDelayEndingInTheLastSecondsKeepsBettingClosed)

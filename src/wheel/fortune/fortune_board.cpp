@@ -4,8 +4,10 @@
 #include "platform/display/element.h"
 #include "shell/cues.h"
 #include "shell/terminal.h"
+#include "wheel/board_stakes.h"
 #include "wheel/board_texts.h"
 #include "wheel/coin_rack.h"
+#include "wheel/wheel_elements.h"
 
 #include <array>
 
@@ -28,11 +30,10 @@ constexpr qint64 kDefaultCoin = 10;
 
 enum Look { Plain = 1, Staked = 2, Highlighted = 3 };
 
+// A number on the board and the label beside it that shows its stake.
 struct Position {
     Element *element = nullptr;
     Element *label = nullptr;
-    qint64 value = 0;
-    qint64 rebet = 0;
 };
 
 class FortuneBoard final : public WheelBoard {
@@ -43,15 +44,17 @@ public:
     void setOpen(bool open) override;
     void reset() override;
     void rebet() override;
-    Money total() const override { return Money::points(total_); }
+    Money total() const override { return Money::points(stakes_.total()); }
     QList<qint64> stakeList() const override;
     void showBalance() override { texts_.showBalance(balance()); }
+    void plainEmptyPositions() override;
 
 private:
     Money &balance() { return terminal_.session().game_balance; }
-    bool canLay(const Position &position);
-    void lay(Position &position);
-    void showPosition(Position &position);
+    bool canLay(int index) const;
+    void lay(int index);
+    void showPosition(int index);
+    void showPositions();
     void writeMoney();
 
     void arm();
@@ -70,6 +73,7 @@ private:
     shell::Terminal &terminal_;
     BoardHost &host_;
     std::array<Position, kPositionCount> positions_;
+    BoardStakes stakes_;
     CoinRack coins_;
     BoardTexts texts_;
     Element &doubleButton_;
@@ -77,26 +81,25 @@ private:
     Element &previousButton_;
     std::unique_ptr<platform::Timer> repeat_;
     int held_ = -1;
-    qint64 total_ = 0;
-    qint64 previousTotal_ = 0;
 };
 
 FortuneBoard::FortuneBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
     : terminal_(terminal),
       host_(host),
+      stakes_(kPositionCount, terminal.session().game_balance),
       coins_(root, QStringLiteral("fortune_coin_"), {1, 2, 5, 10, 20, 50, 100, 500}),
       texts_(root,
              {QStringLiteral("fortune2_total_bet_txt"), QStringLiteral("fortune2Balance_txt"),
               QStringLiteral("fortune2_total_win_txt"), QStringLiteral("fortune2_info_txt")},
              [](qint64 total) { return total > 0 ? QString::number(total) : QString(); }),
-      doubleButton_(boardElement(root, QStringLiteral("fortune2_double_bet"))),
-      clearButton_(boardElement(root, QStringLiteral("clear2_btn"))),
-      previousButton_(boardElement(root, QStringLiteral("fortune2_previous_btn"))),
+      doubleButton_(requiredElement(root, QStringLiteral("fortune2_double_bet"))),
+      clearButton_(requiredElement(root, QStringLiteral("clear2_btn"))),
+      previousButton_(requiredElement(root, QStringLiteral("fortune2_previous_btn"))),
       repeat_(terminal.clock().createTimer())
 {
     for (int i = 0; i < kPositionCount; ++i) {
-        positions_[size_t(i)].element = &boardElement(root, QStringLiteral("fortune2_bet%1").arg(i));
-        positions_[size_t(i)].label = &boardElement(root, QStringLiteral("bet_txt%1").arg(i));
+        positions_[size_t(i)].element = &requiredElement(root, QStringLiteral("fortune2_bet%1").arg(i));
+        positions_[size_t(i)].label = &requiredElement(root, QStringLiteral("bet_txt%1").arg(i));
     }
     repeat_->onTick([this] { repeatTick(); });
 }
@@ -104,81 +107,75 @@ FortuneBoard::FortuneBoard(shell::Terminal &terminal, Element &root, BoardHost &
 void FortuneBoard::enter()
 {
     stopRepeat();
-    for (Position &position : positions_)
-        position.rebet = 0;
-    previousTotal_ = 0;
+    stakes_.forgetPrevious();
     coins_.select(kDefaultCoin);
     reset();
 }
 
 void FortuneBoard::setOpen(bool open)
 {
-    if (open) {
+    if (open)
         arm();
-        return;
-    }
-    disarm();
-    // A highlight has no pointer to follow any more.
-    for (Position &position : positions_) {
-        if (position.value == 0)
-            position.element->setLook(Plain);
+    else
+        disarm();
+}
+
+void FortuneBoard::plainEmptyPositions()
+{
+    for (int i = 0; i < kPositionCount; ++i) {
+        if (stakes_.at(i) == 0)
+            positions_[size_t(i)].element->setLook(Plain);
     }
 }
 
 void FortuneBoard::reset()
 {
     stopRepeat();
-    for (Position &position : positions_) {
-        position.value = 0;
-        showPosition(position);
-    }
-    total_ = 0;
-    texts_.showTotal(total_);
-    showBalance();
+    stakes_.empty();
+    showPositions();
+    writeMoney();
 }
 
 void FortuneBoard::rebet()
 {
-    previousTotal_ = total_;
-    for (Position &position : positions_)
-        position.rebet = position.value;
+    stakes_.recordPrevious();
 }
 
 QList<qint64> FortuneBoard::stakeList() const
 {
-    QList<qint64> stakes;
-    for (const Position &position : positions_)
-        stakes.append(position.value);
-    return stakes;
+    return stakes_.values();
 }
 
-bool FortuneBoard::canLay(const Position &position)
+bool FortuneBoard::canLay(int index) const
 {
-    const qint64 coin = coins_.value();
-    return balance() >= Money::points(coin) && position.value + coin <= kMaxStake;
+    return stakes_.canLay(index, coins_.value(), kMaxStake);
 }
 
-void FortuneBoard::lay(Position &position)
+void FortuneBoard::lay(int index)
 {
-    const qint64 coin = coins_.value();
-    balance() -= Money::points(coin);
-    position.value += coin;
-    total_ += coin;
-    showPosition(position);
+    stakes_.lay(index, coins_.value());
+    showPosition(index);
     writeMoney();
     terminal_.sound().play(cues::coin_snd);
 }
 
-void FortuneBoard::showPosition(Position &position)
+void FortuneBoard::showPosition(int index)
 {
-    const bool staked = position.value > 0;
-    position.label->setText(staked ? QString::number(position.value) : QString());
-    position.element->setLook(staked ? Staked : Plain);
+    const qint64 stake = stakes_.at(index);
+    const Position &position = positions_[size_t(index)];
+    position.label->setText(stake > 0 ? QString::number(stake) : QString());
+    position.element->setLook(stake > 0 ? Staked : Plain);
+}
+
+void FortuneBoard::showPositions()
+{
+    for (int i = 0; i < kPositionCount; ++i)
+        showPosition(i);
 }
 
 void FortuneBoard::writeMoney()
 {
-    texts_.showTotal(total_);
+    texts_.showTotal(stakes_.total());
     showBalance();
 }
 
@@ -217,10 +214,9 @@ void FortuneBoard::selectCoin(qint64 value)
 
 void FortuneBoard::addCoin(int index)
 {
-    Position &position = positions_[size_t(index)];
-    if (!canLay(position))
+    if (!canLay(index))
         return;
-    lay(position);
+    lay(index);
     texts_.clearMessages();
     stopRepeat();
     held_ = index;
@@ -229,27 +225,23 @@ void FortuneBoard::addCoin(int index)
 
 void FortuneBoard::repeatTick()
 {
-    Position &position = positions_[size_t(held_)];
-    if (!canLay(position)) {
+    if (!canLay(held_)) {
         stopRepeat();
         return;
     }
-    lay(position);
+    lay(held_);
     host_.stopDecoration();
 }
 
 void FortuneBoard::removeStake(int index)
 {
-    Position &position = positions_[size_t(index)];
-    if (position.value <= 0)
+    if (stakes_.at(index) <= 0)
         return;
     stopRepeat();
-    total_ -= position.value;
-    balance() += Money::points(position.value);
-    position.value = 0;
+    stakes_.takeOff(index);
     terminal_.sound().play(cues::clear_sound);
     writeMoney();
-    showPosition(position);
+    showPosition(index);
 }
 
 void FortuneBoard::highlight(int index)
@@ -260,53 +252,38 @@ void FortuneBoard::highlight(int index)
 void FortuneBoard::unhighlight(int index)
 {
     stopRepeat();
-    Position &position = positions_[size_t(index)];
-    if (position.value == 0)
-        position.element->setLook(Plain);
+    if (stakes_.at(index) == 0)
+        positions_[size_t(index)].element->setLook(Plain);
 }
 
 void FortuneBoard::doubleBoard()
 {
-    if (total_ <= 0 || balance() < Money::points(total_))
+    if (stakes_.total() <= 0 || balance() < Money::points(stakes_.total()))
         return;
-    for (Position &position : positions_) {
-        if (position.value <= 0 || position.value > kMaxDoubled)
-            continue;
-        balance() -= Money::points(position.value);
-        total_ += position.value;
-        position.value *= 2;
-        showPosition(position);
-    }
+    // Only the doubled positions change look: an untouched one keeps its highlight.
+    for (int index : stakes_.doubleUpTo(kMaxDoubled))
+        showPosition(index);
     terminal_.sound().play(cues::click_sound);
     writeMoney();
 }
 
 void FortuneBoard::clearBoard()
 {
-    if (total_ <= 0)
+    if (stakes_.total() <= 0)
         return;
     stopRepeat();
-    balance() += Money::points(total_);
-    total_ = 0;
-    for (Position &position : positions_) {
-        position.value = 0;
-        showPosition(position);
-    }
+    stakes_.giveBack();
+    showPositions();
     terminal_.sound().play(cues::click_sound);
     writeMoney();
 }
 
 void FortuneBoard::previousBet()
 {
-    if (previousTotal_ <= 0 || Money::points(previousTotal_) > balance() || host_.remaining() < kMinSecondsToRebet
-        || total_ != 0)
+    if (!stakes_.canRestorePrevious() || host_.remaining() < kMinSecondsToRebet)
         return;
-    total_ = previousTotal_;
-    balance() -= Money::points(previousTotal_);
-    for (Position &position : positions_) {
-        position.value = position.rebet;
-        showPosition(position);
-    }
+    stakes_.restorePrevious();
+    showPositions();
     texts_.clearWin();
     terminal_.sound().play(cues::click_sound);
     writeMoney();

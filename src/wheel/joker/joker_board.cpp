@@ -4,9 +4,11 @@
 #include "platform/random_source.h"
 #include "shell/cues.h"
 #include "shell/terminal.h"
+#include "wheel/board_stakes.h"
 #include "wheel/board_texts.h"
 #include "wheel/coin_rack.h"
 #include "wheel/joker/joker_cards.h"
+#include "wheel/wheel_elements.h"
 
 #include <algorithm>
 #include <array>
@@ -31,12 +33,10 @@ constexpr std::array<int, 4> kRandomCounts = {2, 4, 8, 10};
 
 enum Look { Plain = 1, Staked = 2 };
 
-struct CardStake {
+// A card on the board and the text that shows its stake.
+struct CardView {
     Element *element = nullptr;
     Element *valueText = nullptr;
-    qint64 value = 0;
-    qint64 maxValue = kMaxStake;
-    qint64 rebet = 0;
 };
 
 struct LineButton {
@@ -52,16 +52,16 @@ public:
     void setOpen(bool open) override;
     void reset() override;
     void rebet() override;
-    Money total() const override { return Money::points(total_); }
+    Money total() const override { return Money::points(stakes_.total()); }
     QList<qint64> stakeList() const override;
     void showBalance() override { texts_.showBalance(balance()); }
 
 private:
     Money &balance() { return terminal_.session().game_balance; }
-    void layCoin(CardStake &card);
-    void takeOff(CardStake &card);
-    void showCard(CardStake &card);
-    void emptyCards();
+    void layCoin(int index);
+    void takeOff(int index);
+    void showCard(int index);
+    void showCards();
     void writeMoney();
 
     void arm();
@@ -78,7 +78,8 @@ private:
 
     shell::Terminal &terminal_;
     BoardHost &host_;
-    std::array<CardStake, kCardCount> cards_;
+    std::array<CardView, kCardCount> cards_;
+    BoardStakes stakes_;
     QList<LineButton> lines_;
     QList<std::pair<Element *, int>> randomButtons_;
     CoinRack coins_;
@@ -86,122 +87,103 @@ private:
     Element &doubleButton_;
     Element &clearButton_;
     Element &repeatButton_;
-    qint64 total_ = 0;
-    qint64 previousTotal_ = 0;
 };
 
 JokerBoard::JokerBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
     : terminal_(terminal),
       host_(host),
+      stakes_(kCardCount, terminal.session().game_balance),
       coins_(root, QStringLiteral("jokerCoin_"), {1, 2, 5, 10, 50, 100, 500, 1000}),
       texts_(root,
              {QStringLiteral("joker2_total_bet_txt"), QStringLiteral("joker2_balance_txt"),
               QStringLiteral("joker2_total_win_txt"), QStringLiteral("joker2_info_txt")},
              [](qint64 total) { return QStringLiteral("Play : %1").arg(total); }),
-      doubleButton_(boardElement(root, QStringLiteral("joker2DoubleUp"))),
-      clearButton_(boardElement(root, QStringLiteral("joker2Clear"))),
-      repeatButton_(boardElement(root, QStringLiteral("joker2Repeat")))
+      doubleButton_(requiredElement(root, QStringLiteral("joker2DoubleUp"))),
+      clearButton_(requiredElement(root, QStringLiteral("joker2Clear"))),
+      repeatButton_(requiredElement(root, QStringLiteral("joker2Repeat")))
 {
     for (int i = 0; i < kCardCount; ++i) {
-        CardStake &card = cards_[size_t(i)];
-        card.element = &boardElement(root, cards()[size_t(i)].element);
+        CardView &card = cards_[size_t(i)];
+        card.element = &requiredElement(root, cards()[size_t(i)].element);
         // The stake shows in the card's own text unless the artwork gives it a place.
         card.valueText = card.element->find(QStringLiteral("value_txt"));
         if (!card.valueText)
             card.valueText = card.element;
     }
     for (const Line &line : lines())
-        lines_.append({&boardElement(root, line.element), line.cards});
+        lines_.append({&requiredElement(root, line.element), line.cards});
     for (int count : kRandomCounts)
-        randomButtons_.append({&boardElement(root, QStringLiteral("roker_random_%1").arg(count)), count});
+        randomButtons_.append({&requiredElement(root, QStringLiteral("roker_random_%1").arg(count)), count});
 }
 
 void JokerBoard::enter()
 {
-    for (CardStake &card : cards_) {
-        card.maxValue = kMaxStake;
-        card.rebet = 0;
-    }
-    previousTotal_ = 0;
+    stakes_.forgetPrevious();
     coins_.select(kDefaultCoin);
     reset();
 }
 
 void JokerBoard::setOpen(bool open)
 {
-    if (!open) {
+    if (open)
+        arm();
+    else
         disarm();
-        return;
-    }
-    for (CardStake &card : cards_)
-        card.maxValue = kMaxStake;
-    arm();
 }
 
 void JokerBoard::reset()
 {
-    emptyCards();
-    total_ = 0;
+    stakes_.empty();
+    showCards();
     writeMoney();
 }
 
 void JokerBoard::rebet()
 {
-    previousTotal_ = total_;
-    for (CardStake &card : cards_)
-        card.rebet = card.value;
+    stakes_.recordPrevious();
 }
 
 QList<qint64> JokerBoard::stakeList() const
 {
-    QList<qint64> stakes(kLineSlots, 0);
-    for (const CardStake &card : cards_)
-        stakes.append(card.value);
-    return stakes;
+    return QList<qint64>(kLineSlots, 0) + stakes_.values();
 }
 
 // The step shared by a card, a line and a random press.
-void JokerBoard::layCoin(CardStake &card)
+void JokerBoard::layCoin(int index)
 {
-    const qint64 coin = coins_.value();
-    if (Money::points(coin) > balance() || card.value + coin > card.maxValue)
+    if (!stakes_.canLay(index, coins_.value(), kMaxStake))
         return;
-    card.value += coin;
-    showCard(card);
+    stakes_.lay(index, coins_.value());
+    showCard(index);
     terminal_.sound().play(cues::bet_snd);
-    total_ += coin;
-    balance() -= Money::points(coin);
     writeMoney();
     texts_.clearMessages();
 }
 
-void JokerBoard::takeOff(CardStake &card)
+void JokerBoard::takeOff(int index)
 {
-    total_ -= card.value;
-    balance() += Money::points(card.value);
-    card.value = 0;
+    stakes_.takeOff(index);
     writeMoney();
-    showCard(card);
+    showCard(index);
 }
 
-void JokerBoard::showCard(CardStake &card)
+void JokerBoard::showCard(int index)
 {
-    const bool staked = card.value > 0;
-    card.element->setLook(staked ? Staked : Plain);
-    card.valueText->setText(staked ? QString::number(card.value) : QString());
+    const qint64 stake = stakes_.at(index);
+    const CardView &card = cards_[size_t(index)];
+    card.element->setLook(stake > 0 ? Staked : Plain);
+    card.valueText->setText(stake > 0 ? QString::number(stake) : QString());
 }
 
-void JokerBoard::emptyCards()
+void JokerBoard::showCards()
 {
-    for (CardStake &card : cards_) {
-        card.value = 0;
-        showCard(card);
-    }
+    for (int i = 0; i < kCardCount; ++i)
+        showCard(i);
 }
 
 void JokerBoard::writeMoney()
 {
-    texts_.showTotal(total_);
+    texts_.showTotal(stakes_.total());
     showBalance();
 }
 
@@ -228,7 +210,7 @@ void JokerBoard::arm()
 void JokerBoard::disarm()
 {
     coins_.disarm();
-    for (CardStake &card : cards_)
+    for (CardView &card : cards_)
         card.element->disarmAll();
     for (const LineButton &line : lines_)
         line.element->disarmAll();
@@ -249,44 +231,41 @@ void JokerBoard::selectCoin(qint64 value)
 void JokerBoard::pressCard(int index)
 {
     terminal_.sound().play(cues::coin_snd);
-    layCoin(cards_[size_t(index)]);
+    layCoin(index);
 }
 
 void JokerBoard::removeCard(int index)
 {
-    CardStake &card = cards_[size_t(index)];
-    if (card.value <= 0)
+    if (stakes_.at(index) <= 0)
         return;
     terminal_.sound().play(cues::clear_sound);
-    takeOff(card);
+    takeOff(index);
 }
 
 void JokerBoard::pressLine(const LineButton &line)
 {
     for (int index : line.cards)
-        layCoin(cards_[size_t(index)]);
+        layCoin(index);
 }
 
 void JokerBoard::removeLine(const LineButton &line)
 {
     for (int index : line.cards) {
-        CardStake &card = cards_[size_t(index)];
-        if (card.value > 0)
-            takeOff(card);
+        if (stakes_.at(index) > 0)
+            takeOff(index);
     }
 }
 
 void JokerBoard::randomBet(int count)
 {
-    balance() += Money::points(total_);
-    total_ = 0;
-    emptyCards();
+    stakes_.giveBack();
+    showCards();
     QList<int> left;
     for (int i = 0; i < kCardCount; ++i)
         left.append(i);
     for (int n = 0; n < count && !left.isEmpty(); ++n) {
         const int pick = std::clamp(terminal_.platform().random->below(int(left.size())), 0, int(left.size()) - 1);
-        layCoin(cards_[size_t(left.takeAt(pick))]);
+        layCoin(left.takeAt(pick));
     }
     terminal_.sound().play(cues::bet_snd);
     writeMoney();
@@ -295,40 +274,28 @@ void JokerBoard::randomBet(int count)
 void JokerBoard::doubleUp()
 {
     terminal_.sound().play(cues::click_sound);
-    if (total_ <= 0 || balance() <= Money::points(total_) * 2)
+    if (stakes_.total() <= 0 || balance() <= Money::points(stakes_.total()) * 2)
         return;
-    for (CardStake &card : cards_) {
-        if (card.value <= 0 || card.value > kMaxDoubled)
-            continue;
-        balance() -= Money::points(card.value);
-        total_ += card.value;
-        card.value *= 2;
-        showCard(card);
-    }
+    for (int index : stakes_.doubleUpTo(kMaxDoubled))
+        showCard(index);
     writeMoney();
 }
 
 void JokerBoard::clearAll()
 {
     terminal_.sound().play(cues::click_sound);
-    balance() += Money::points(total_);
-    total_ = 0;
+    stakes_.giveBack();
     writeMoney();
-    emptyCards();
+    showCards();
 }
 
 void JokerBoard::repeatBet()
 {
     terminal_.sound().play(cues::click_sound);
-    if (previousTotal_ <= 0 || Money::points(previousTotal_) > balance() || host_.remaining() < kMinSecondsToRebet
-        || total_ != 0)
+    if (!stakes_.canRestorePrevious() || host_.remaining() < kMinSecondsToRebet)
         return;
-    total_ = previousTotal_;
-    balance() -= Money::points(previousTotal_);
-    for (CardStake &card : cards_) {
-        card.value = card.rebet;
-        showCard(card);
-    }
+    stakes_.restorePrevious();
+    showCards();
     texts_.clearWin();
     writeMoney();
 }
