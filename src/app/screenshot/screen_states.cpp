@@ -1,60 +1,18 @@
 #include "app/screenshot/screen_states.h"
 
 #include "app/screenshot/staged_platform.h"
+#include "app/screenshot/staged_steps.h"
+#include "app/screenshot/wheel_states.h"
 #include "platform/display/element.h"
 #include "shell/terminal.h"
 
-#include <QCoreApplication>
-
 namespace terminal::app {
 
-using shell::ScreenId;
 using shell::Terminal;
-
-namespace {
-
-const QByteArray kLogin = R"({"status":true,"version":"1.0","uid":4102,"credit":"12500.5",
-    "api_token":"demo-token","name":"Maya Ortiz","stocke":"ST-17",
-    "welcome_message":"Welcome back! Fortune and Joker draw every two minutes - good luck today.",
-    "zindoapk":0,"quilletapk":0,"hollinapk":0})";
-
-display::Element &at(Terminal &t, const QString &path)
-{
-    return t.screen()->root().at(path);
-}
-
-void settle(StagedPlatform &p)
-{
-    for (int i = 0; i < 4; ++i) {
-        p.http.deliver();
-        QCoreApplication::processEvents();
-    }
-}
-
-void loginForm(Terminal &t, StagedPlatform &p)
-{
-    at(t, QStringLiteral("play_now_btn")).press();
-    at(t, QStringLiteral("agree_btn")).press();
-    at(t, QStringLiteral("username_txt")).setText(QStringLiteral("maya.ortiz"));
-    at(t, QStringLiteral("password_txt")).setText(QStringLiteral("secret-pass"));
-    at(t, QStringLiteral("remember_btn")).tap();
-    settle(p);
-}
-
-void lobby(Terminal &t, StagedPlatform &p)
-{
-    p.http.setReply(QStringLiteral("login"), kLogin);
-    p.http.setReply(QStringLiteral("credit"), R"({"status":true,"credit":"12500.5"})");
-    loginForm(t, p);
-    at(t, QStringLiteral("submit_btn")).tap();
-    settle(p);
-}
-
-}  // namespace
 
 const QList<ScreenState> &screenStates()
 {
-    static const QList<ScreenState> states = {
+    static const QList<ScreenState> states = QList<ScreenState>{
         {QStringLiteral("login-cover"), QStringLiteral("the login screen as the application starts"),
          [](Terminal &, StagedPlatform &p) { settle(p); }},
         {QStringLiteral("login-notes"), QStringLiteral("the notes to agree to"),
@@ -98,16 +56,16 @@ const QList<ScreenState> &screenStates()
              at(t, QStringLiteral("Tavrel_Hollin")).press();
              settle(p);
          }},
-    };
+    } + wheelStates();
     return states;
 }
 
-const ScreenState *findScreenState(const QString &name)
+std::optional<ScreenState> findScreenState(const QString &name)
 {
     for (const ScreenState &state : screenStates())
         if (state.name == name)
-            return &state;
-    return nullptr;
+            return state;
+    return wheelSpinFrame(name);
 }
 
 }  // namespace terminal::app

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace terminal::shell {
 class Terminal;
@@ -21,7 +22,9 @@ struct ScreenState {
     std::function<void(shell::Terminal &, StagedPlatform &)> stage;
 };
 
+// The states --list shows.
 const QList<ScreenState> &screenStates();
-const ScreenState *findScreenState(const QString &name);
+// A listed state, or a spin frame of any number ("joker-spin-57").
+std::optional<ScreenState> findScreenState(const QString &name);
 
 }  // namespace terminal::app

@@ -1,0 +1,158 @@
+#include "app/screenshot/screen_states.h"
+#include "app/screenshot/staged_terminal.h"
+#include "platform/display/element.h"
+#include "wheel/wheel_elements.h"
+
+#include <QColor>
+#include <QtNumeric>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace terminal::app {
+namespace {
+
+using shell::ScreenId;
+
+// The screen a state's name promises.
+ScreenId screenNamed(const QString &state)
+{
+    if (state.startsWith(u"login"))
+        return ScreenId::Login;
+    if (state.startsWith(u"lobby"))
+        return ScreenId::Lobby;
+    if (state.startsWith(u"triple"))
+        return ScreenId::Triple;
+    if (state.startsWith(u"fortune"))
+        return ScreenId::Fortune;
+    return ScreenId::Joker;
+}
+
+// Distinct colours on a coarse grid: a blank or single-colour frame has one or two.
+int coloursSampled(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 16)
+        for (int x = 0; x < image.width(); x += 16)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+// A fresh terminal driven into the named state.
+std::unique_ptr<StagedTerminal> stagedIn(const QString &name)
+{
+    auto staged = std::make_unique<StagedTerminal>();
+    if (const std::optional<ScreenState> state = findScreenState(name))
+        staged->stage(*state);
+    else
+        ADD_FAILURE() << "no state " << name.toStdString();
+    return staged;
+}
+
+const display::Element *element(StagedTerminal &staged, const QString &name)
+{
+    return wheel::findElement(staged.terminal().screen()->root(), name);
+}
+
+class EveryState : public ::testing::TestWithParam<QString> {};
+
+TEST_P(EveryState, ReachesItsScreenAndDrawsIt)
+{
+    const auto staged = stagedIn(GetParam());
+    EXPECT_EQ(staged->terminal().currentScreen(), screenNamed(GetParam()));
+    const QImage image = staged->render(QSize(960, 540));
+    EXPECT_EQ(image.size(), QSize(960, 540));
+    EXPECT_GT(coloursSampled(image), 32);
+}
+
+QStringList stateNames()
+{
+    QStringList names;
+    for (const ScreenState &state : screenStates())
+        names.append(state.name);
+    return names;
+}
+
+std::string testName(const ::testing::TestParamInfo<QString> &info)
+{
+    return QString(info.param).replace(u'-', u'_').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Staged, EveryState, ::testing::ValuesIn(stateNames()), testName);
+
+// What an agent would read on the screen once a flow has run its course.
+struct Shown {
+    QString state;
+    QString element;
+    QString text;
+};
+
+TEST(StagedFlows, ShowWhatTheGameWrote)
+{
+    const Shown table[] = {
+        {"fortune", "fortune2_info_txt", "Place your bets."},
+        {"fortune", "fortune2_time_txt", "00 : 39"},
+        {"fortune-stakes", "fortune2Balance_txt", "12300.50"},
+        {"fortune-stakes", "fortune2_total_bet_txt", "200"},
+        {"fortune-stakes", "bet_txt3", "40"},
+        {"fortune-ticket", "fortune2_info_txt", "Your Bet has been Accepted and id is : 6180731"},
+        {"fortune-ticket", "fortune2_total_bet_txt", ""},
+        {"fortune-closed", "fortune2_info_txt", "No More Bets."},
+        {"fortune-closed", "fortune2_time_txt", "00 : 08"},
+        {"fortune-spin-end", "winTxt", "7"},
+        {"fortune-result", "fortune2_total_win_txt", "2700"},
+        {"fortune-result", "fortune2Balance_txt", "15000.50"},
+        {"fortune-result", "unique_id_txt", "619"},
+        {"fortune-result", "hstb_0", "3x"},
+        {"joker-stakes", "joker2_balance_txt", "12345.50"},
+        {"joker-stakes", "joker2_total_bet_txt", "Play : 155"},
+        {"joker-stakes", "hearts_king", "10"},
+        {"joker-ticket", "joker2_info_txt", "Your Bet has been Accepted. Id: 22070412"},
+        {"joker-closed", "joker2Timer_txt", "00:08"},
+        {"joker-result", "joker2_total_win_txt", "Win: 1100"},
+        {"joker-result", "winTxt", "QC"},
+        {"joker-result", "his_tim_0", "13:04"},
+    };
+    for (const Shown &row : table) {
+        SCOPED_TRACE(row.state.toStdString() + " " + row.element.toStdString());
+        const auto staged = stagedIn(row.state);
+        const display::Element *shown = element(*staged, row.element);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), row.text);
+    }
+}
+
+// The spin frames are the real spin: the wheel turns between them and
+// stops where the pointer reads the drawn result.
+TEST(StagedFlows, SpinFramesFollowTheWheel)
+{
+    auto wheelAngle = [](const QString &state, const QString &wheel) {
+        const auto staged = stagedIn(state);
+        const display::Element *shown = element(*staged, wheel);
+        return shown ? shown->rotation() : qQNaN();
+    };
+    EXPECT_NE(wheelAngle("fortune-spin-10", "fortune2_wheel"), wheelAngle("fortune-spin-80", "fortune2_wheel"));
+    EXPECT_NEAR(wheelAngle("fortune-spin-end", "fortune2_wheel"), -144, 0.01);
+    EXPECT_NEAR(wheelAngle("fortune-spin-267", "fortune2_wheel"), -144, 0.01);  // any frame, not only the listed
+    EXPECT_NE(wheelAngle("joker-spin-80", "joker2Wheel"), wheelAngle("joker-spin-180", "joker2Wheel"));
+    EXPECT_NEAR(wheelAngle("joker-spin-end", "joker2Wheel"), -149.5, 0.01);
+}
+
+TEST(StagedFlows, ClosedFortuneClockTurnsRed)
+{
+    const auto staged = stagedIn("fortune-closed");
+    const display::Element *clock = element(*staged, "fortune2_time_txt");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->textColor(), QColor(0xCC, 0x00, 0x33));
+}
+
+}  // namespace
+}  // namespace terminal::app
