@@ -31,14 +31,7 @@ struct TerminalApp::Parts {
 
     platform::Platform ports()
     {
-        platform::Platform p;
-        p.clock = &clock;
-        p.http = &http;
-        p.sound = &sound;
-        p.records = &records;
-        p.secrets = &secrets;
-        p.device = &device;
-        p.random = &random;
+        platform::Platform p = platform::portsOf(*this);
         p.makeSocket = [] { return std::make_unique<platform::QtTextSocket>(); };
         return p;
     }

@@ -27,4 +27,20 @@ struct Platform {
     std::function<std::unique_ptr<TextSocket>()> makeSocket;
 };
 
+// The ports of an owner that holds one adapter or double per port, as members
+// named after them. The socket factory is the owner's to add.
+template <typename Owner>
+Platform portsOf(Owner &owner)
+{
+    Platform p;
+    p.clock = &owner.clock;
+    p.http = &owner.http;
+    p.sound = &owner.sound;
+    p.records = &owner.records;
+    p.secrets = &owner.secrets;
+    p.device = &owner.device;
+    p.random = &owner.random;
+    return p;
+}
+
 }  // namespace terminal::platform

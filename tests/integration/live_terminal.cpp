@@ -55,14 +55,7 @@ void TrackedHttp::post(const QUrl &url, const QByteArray &formBody, Handler hand
 ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start)
     : clock(start), records(recordsFolder)
 {
-    platform::Platform ports;
-    ports.clock = &clock;
-    ports.http = &http;
-    ports.sound = &sound;
-    ports.records = &records;
-    ports.secrets = &secrets;
-    ports.device = &device;
-    ports.random = &random;
+    platform::Platform ports = platform::portsOf(*this);
     ports.makeSocket = [] { return std::make_unique<platform::QtTextSocket>(); };
     terminal_ = std::make_unique<shell::Terminal>(ports, shell::Settings{apiBase, QStringLiteral("127.0.0.1")});
     app::registerScreens(*terminal_);

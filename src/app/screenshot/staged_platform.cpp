@@ -25,15 +25,7 @@ void StagedHttp::deliver()
 
 platform::Platform StagedPlatform::ports()
 {
-    platform::Platform p;
-    p.clock = &clock;
-    p.http = &http;
-    p.sound = &sound;
-    p.records = &records;
-    p.secrets = &secrets;
-    p.device = &device;
-    p.random = &random;
-    return p;
+    return platform::portsOf(*this);
 }
 
 }  // namespace terminal::app
