@@ -59,6 +59,8 @@ run_demo() {
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: serving the terminal over VNC."
     echo "Open vnc://127.0.0.1:5900 in a VNC viewer (1366 x 768). Ctrl+C ends the demo."
+    echo "Qt's VNC server listens on every network interface and asks no password:"
+    echo "run the demo this way on a trusted network only."
     QT_QPA_PLATFORM="vnc:size=1366x768:port=5900" "$bin/src/app/terminal"
   else
     "$bin/src/app/terminal"
