@@ -1,6 +1,8 @@
 #include "app/terminal_app.h"
 
 #include "app/terminal_wiring.h"
+#include "platform/display/look_disk_cache.h"
+#include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
 #include "platform/qt/keychain_secrets.h"
 #include "platform/qt/qt_clock.h"
@@ -11,6 +13,8 @@
 #include "platform/qt/qt_text_socket.h"
 #include "platform/qt/settings_records.h"
 #include "shell/terminal.h"
+
+#include <QStandardPaths>
 
 #ifndef TERMINAL_API_BASE
 #error "TERMINAL_API_BASE is an installation setting given by the build"
@@ -42,6 +46,9 @@ TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
     parts_->terminal = std::make_unique<shell::Terminal>(
         parts_->ports(), shell::Settings{QStringLiteral(TERMINAL_API_BASE), QStringLiteral(TERMINAL_GAME_SERVER)});
     registerScreens(*parts_->terminal);
+    // Big looks rendered by an earlier run are read back instead of rendered again.
+    parts_->terminal->looks().setDiskCache(std::make_unique<display::LookDiskCache>(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/looks")));
     parts_->view = std::make_unique<display::StageView>(&parts_->terminal->stage());
     parts_->view->setWindowTitle(QStringLiteral("Tavrel Terminal"));
 }

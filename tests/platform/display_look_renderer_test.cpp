@@ -87,5 +87,31 @@ TEST_F(LookRendererTest, FileRequiredLaterServesIdsLookedUpBefore)
     EXPECT_FALSE(renderer.pixmap(QStringLiteral("late"), {10, 10}).isNull());
 }
 
+TEST_F(LookRendererTest, OpaqueOnlyWhereNoPixelIsTransparent)
+{
+    EXPECT_TRUE(renderer.isOpaque(QStringLiteral("red"), {40, 80}));
+    EXPECT_FALSE(renderer.isOpaque(QStringLiteral("coin_10_1"), {40, 80})) << "unknown";
+    QFile file(dir.filePath(QStringLiteral("edges.svg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+               R"(<g id="rounded"><rect width="10" height="10" rx="3" fill="#00f"/></g></svg>)");
+    file.close();
+    renderer.require({file.fileName()});
+    EXPECT_FALSE(renderer.isOpaque(QStringLiteral("rounded"), {40, 40})) << "transparent corners";
+}
+
+TEST_F(LookRendererTest, FindsIdsHoweverTheAttributeIsWritten)
+{
+    QFile file(dir.filePath(QStringLiteral("spelled.svg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+               "<rect id = \"spaced\" width=\"10\" height=\"10\" fill=\"#00f\"/>"
+               "<rect\nid='quoted' width=\"10\" height=\"10\" fill=\"#0f0\"/></svg>");
+    file.close();
+    renderer.require({file.fileName()});
+    EXPECT_EQ(renderer.pixmap(QStringLiteral("spaced"), {10, 10}).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(renderer.pixmap(QStringLiteral("quoted"), {10, 10}).toImage().pixelColor(5, 5), QColor(Qt::green));
+}
+
 }  // namespace
 }  // namespace terminal::display

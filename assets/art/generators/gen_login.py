@@ -38,7 +38,7 @@ def lock_glyph(cx, cy):
 def login_bg():
     out = [night_bg(P, seed=11)]
     # soft floor glow and gold sweep lines
-    out.append(rect(0, 0, W, H, fill='url(#%sg_floor)' % P))
+    out.append(rect(*glow_box(W * 0.5, H + 60, W * 0.5, W, H), fill='url(#%sg_floor)' % P))
     for i, (a, op) in enumerate(((0.0, 0.45), (12, 0.25))):
         out.append(path('M0,%s Q683,%s 1366,%s' % (fmt(float(728 + a)), fmt(float(690 + a)), fmt(float(728 + a))), fill='none',
                         stroke='url(#%sg_gold_h)' % P, stroke_width=2, stroke_opacity=op))
@@ -81,7 +81,9 @@ def remember(lit):
 
 
 def cover():
-    out = [rect(0, 0, W, H, fill='#0b1030'), night_bg(P, seed=23, wheels=False)]
+    # No rays: the spotlight cones light this screen, and the rays' fourteen
+    # full-height shapes take nearly as long to draw as all the rest of it.
+    out = [night_bg(P, seed=23, wheels=False, rays=False)]
     # spotlight cones
     for cx, a in ((260, 0.05), (1106, 0.05), (683, 0.07)):
         out.append(poly([(cx - 30, 0), (cx + 30, 0), (cx + 260, H), (cx - 260, H)], fill='#b9c4ff', fill_opacity=a))

@@ -259,16 +259,17 @@ def clip_poly(pts, w, h):
     return pts
 
 
-def night_bg(p, w=1366, h=768, seed=7, wheels=True):
-    """Full-screen night-blue/violet background with glows, faint wheels and sparkles; stays inside its box."""
+def night_bg(p, w=1366, h=768, seed=7, wheels=True, rays=True):
+    """Full-screen night-blue/violet background with glows, faint rays and wheels, and sparkles; stays inside its box.
+
+    Its first rect is opaque, so the whole look is."""
     import random
     rnd = random.Random(seed)
-    out = [rect(0, 0, w, h, fill='url(#%sg_bg)' % p),
-           rect(0, 0, w, h, fill='url(#%sg_bgglow)' % p),
-           rect(0, 0, w, h, fill='url(#%sg_bgviolet1)' % p),
-           rect(0, 0, w, h, fill='url(#%sg_bgviolet2)' % p)]
+    out = [rect(0, 0, w, h, fill='url(#%sg_bg)' % p)]
+    for gid, (cx, cy, r) in bg_glows(w, h).items():
+        out.append(rect(*glow_box(cx, cy, r, w, h), fill='url(#%s%s)' % (p, gid)))
     # light rays from above the top centre
-    for i in range(14):
+    for i in range(14 if rays else 0):
         a0 = math.radians(20 + i * 10.5)
         a1 = a0 + math.radians(4)
         L = 1500
@@ -297,12 +298,32 @@ def night_bg(p, w=1366, h=768, seed=7, wheels=True):
     return '\n'.join(out)
 
 
+def bg_glows(w=1366, h=768):
+    """Centre and radius of each radial glow over the background, by gradient id."""
+    return {
+        'g_bgglow': (w * 0.5, h * 0.42, w * 0.55),
+        'g_bgviolet1': (w * 0.06, h * 0.97, w * 0.36),
+        'g_bgviolet2': (w * 0.95, h * 0.05, w * 0.3),
+    }
+
+
+def glow_box(cx, cy, r, w, h):
+    """x, y, width, height of the part of the w x h box a glow fading out at radius r can reach.
+
+    Past r the glow is fully transparent, so a rect just round the circle
+    looks the same as one over the whole box and fills fewer pixels."""
+    x0, y0 = max(0, math.floor(cx - r)), max(0, math.floor(cy - r))
+    x1, y1 = min(w, math.ceil(cx + r)), min(h, math.ceil(cy + r))
+    return x0, y0, x1 - x0, y1 - y0
+
+
 def bg_grads(p, w=1366, h=768):
+    glows = bg_glows(w, h)
     return [
         lin(p + 'g_bg', [(0, '#0b1030'), (0.55, '#141d52'), (1, '#1d1450')], 0, 0, 0.3, 1),
-        rad(p + 'g_bgglow', [(0, '#3b4cc0', 0.55), (0.6, '#1d2a6b', 0.2), (1, '#1d2a6b', 0)], w * 0.5, h * 0.42, w * 0.55, user=True),
-        rad(p + 'g_bgviolet1', [(0, '#7a2ea8', 0.45), (1, '#3a1466', 0)], w * 0.06, h * 0.97, w * 0.36, user=True),
-        rad(p + 'g_bgviolet2', [(0, '#7a2ea8', 0.4), (1, '#3a1466', 0)], w * 0.95, h * 0.05, w * 0.3, user=True),
+        rad(p + 'g_bgglow', [(0, '#3b4cc0', 0.55), (0.6, '#1d2a6b', 0.2), (1, '#1d2a6b', 0)], *glows['g_bgglow'], user=True),
+        rad(p + 'g_bgviolet1', [(0, '#7a2ea8', 0.45), (1, '#3a1466', 0)], *glows['g_bgviolet1'], user=True),
+        rad(p + 'g_bgviolet2', [(0, '#7a2ea8', 0.4), (1, '#3a1466', 0)], *glows['g_bgviolet2'], user=True),
         rad(p + 'g_floor', [(0, '#ffd45a', 0.22), (0.5, '#f5c542', 0.08), (1, '#f5c542', 0)], w * 0.5, h + 60, w * 0.5, user=True),
     ]
 

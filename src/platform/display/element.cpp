@@ -54,6 +54,32 @@ qreal rasterScale(const QTransform &transform)
     return std::clamp(qCeil(scale * 4) / 4.0, 0.25, 4.0);
 }
 
+// The tree under `item` in the order the scene draws it: children come in
+// stacking order, after their parent unless they stack behind it.
+void addInPaintOrder(QGraphicsItem *item, QList<QGraphicsItem *> &order)
+{
+    const auto behind = [](const QGraphicsItem *child) {
+        return child->flags() & QGraphicsItem::ItemStacksBehindParent
+               || (child->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent && child->zValue() < 0);
+    };
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children) {
+        if (behind(child))
+            addInPaintOrder(child, order);
+    }
+    order << item;
+    for (QGraphicsItem *child : children) {
+        if (!behind(child))
+            addInPaintOrder(child, order);
+    }
+}
+
+bool onWholePixels(const QRectF &rect)
+{
+    const auto whole = [](qreal edge) { return qAbs(edge - qRound(edge)) < 1e-6; };
+    return whole(rect.left()) && whole(rect.top()) && whole(rect.right()) && whole(rect.bottom());
+}
+
 // Whether `item` takes the gesture at all, so that it hides what lies below.
 bool takes(const QGraphicsItem *item, Gesture gesture)
 {
@@ -307,18 +333,60 @@ QRectF Element::boundingRect() const
 
 void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // Under an opaque look nothing of this element shows: leaving it out
+    // spares rendering its look until it is uncovered.
+    const QTransform &toDevice = painter->worldTransform();
+    if (hasLook() && !renderer_->isRendered(currentLook(), rasterSize(toDevice)) && isUnderOpaqueLook(toDevice))
+        return;
     paintLook(painter);
     if (!input_ && !text_.isEmpty())
         paintText(painter);
 }
 
+QSize Element::rasterSize(const QTransform &toDevice) const
+{
+    const qreal scale = rasterScale(toDevice);
+    return {qCeil(size_.width() * scale), qCeil(size_.height() * scale)};
+}
+
+bool Element::isUnderOpaqueLook(const QTransform &toDevice) const
+{
+    bool invertible = false;
+    const QTransform fromDevice = sceneTransform().inverted(&invertible);
+    if (!scene() || !invertible)
+        return false;
+    const QTransform sceneToDevice = fromDevice * toDevice;
+    const QRectF area = toDevice.mapRect(boundingRect());
+    QList<QGraphicsItem *> order;
+    addInPaintOrder(topLevelItem(), order);
+    // From the last drawn down to this one: all that is drawn over it.
+    for (auto item = order.crbegin(); item != order.crend() && *item != this; ++item) {
+        const Element *above = asElement(*item);
+        if (above && above->coversOpaquely(area, above->sceneTransform() * sceneToDevice))
+            return true;
+    }
+    return false;
+}
+
+bool Element::coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const
+{
+    if (!hasLook() || !isVisible() || effectiveOpacity() < 1 || isClipped() || graphicsEffect())
+        return false;
+    // Only an upright box on whole device pixels covers exactly: a smoothed
+    // edge lets what lies below show through.
+    if (toDevice.type() > QTransform::TxScale)
+        return false;
+    const QRectF box = toDevice.mapRect(boundingRect());
+    if (!onWholePixels(box) || !box.contains(deviceArea))
+        return false;
+    return renderer_->isOpaque(currentLook(), rasterSize(toDevice));
+}
+
 void Element::paintLook(QPainter *painter)
 {
-    if (!renderer_ || looks_.isEmpty() || size_.isEmpty())
+    if (!hasLook())
         return;
-    const qreal scale = rasterScale(painter->worldTransform());
-    const QSize pixels(qCeil(size_.width() * scale), qCeil(size_.height() * scale));
-    const QPixmap pixmap = renderer_->pixmap(looks_.at(look_ - 1), pixels);
+    const QPixmap pixmap = renderer_->pixmap(currentLook(), rasterSize(painter->worldTransform()));
     if (!pixmap.isNull())
         painter->drawPixmap(boundingRect(), pixmap, QRectF(pixmap.rect()));
 }

@@ -123,6 +123,11 @@ private:
     bool passesOn(Gesture gesture) const;
     bool isBlocking() const;
     QRectF tapArea() const;
+    QString currentLook() const { return looks_.at(look_ - 1); }
+    bool hasLook() const { return renderer_ && !looks_.isEmpty() && !size_.isEmpty(); }
+    QSize rasterSize(const QTransform &toDevice) const;
+    bool isUnderOpaqueLook(const QTransform &toDevice) const;
+    bool coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const;
     void paintLook(QPainter *painter);
     void paintText(QPainter *painter);
     void updateAcceptance();

@@ -1,10 +1,28 @@
 #include "platform/display/look_renderer.h"
 
+#include "platform/display/look_disk_cache.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace terminal::display {
+
+// One art file. It is parsed on first need; until then the ids its text
+// declares tell which file a look is in.
+struct LookRenderer::ArtFile {
+    QString path;
+    QByteArray content;  // dropped once parsed
+    QByteArray digest;   // of the content, when a disk cache names looks by it
+    QSet<QString> declaredIds;
+    std::unique_ptr<QSvgRenderer> document;
+    bool parseTried = false;
+};
 
 namespace {
 
@@ -20,6 +38,38 @@ QString cacheKey(const QString &id, QSize size)
     return QStringLiteral("%1@%2x%3").arg(id).arg(size.width()).arg(size.height());
 }
 
+// The values of the id="..." attributes in an SVG text. A miss only costs a
+// parse: ids are confirmed against the parsed document.
+QSet<QString> declaredIds(const QByteArray &svg)
+{
+    QSet<QString> ids;
+    for (qsizetype at = svg.indexOf("id="); at >= 0; at = svg.indexOf("id=", at + 3)) {
+        const qsizetype open = at + 3;
+        if (at == 0 || !QChar::isSpace(uchar(svg.at(at - 1))) || open >= svg.size())
+            continue;
+        const char quote = svg.at(open);
+        const qsizetype close = quote == '"' || quote == '\'' ? svg.indexOf(quote, open + 1) : -1;
+        if (close > open)
+            ids.insert(QString::fromUtf8(svg.mid(open + 1, close - open - 1)));
+    }
+    return ids;
+}
+
+QByteArray digestOf(const QByteArray &content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha1);
+}
+
+bool hasNoTransparentPixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 LookRenderer::LookRenderer() = default;
@@ -32,15 +82,70 @@ void LookRenderer::require(const QStringList &artFiles)
         if (loadedPaths_.contains(path))
             continue;
         loadedPaths_.insert(path);
-        auto renderer = std::make_unique<QSvgRenderer>(path);
-        if (!renderer->isValid()) {
+        QFile input(path);
+        if (!input.open(QIODevice::ReadOnly)) {
             qWarning("art file %s is missing or not valid SVG", qPrintable(path));
             continue;
         }
-        files_.push_back(std::move(renderer));
+        auto file = std::make_unique<ArtFile>();
+        file->path = path;
+        file->content = input.readAll();
+        file->declaredIds = declaredIds(file->content);
+        if (disk_)
+            file->digest = digestOf(file->content);
+        files_.push_back(std::move(file));
         // An id looked up before this file came may live in it now.
         owners_.removeIf([](QHash<QString, QSvgRenderer *>::iterator it) { return it.value() == nullptr; });
     }
+}
+
+void LookRenderer::setDiskCache(std::unique_ptr<LookDiskCache> cache)
+{
+    disk_ = std::move(cache);
+    // A file parsed already has dropped its text, so its looks stay out of the disk cache.
+    for (const auto &file : files_) {
+        if (file->digest.isEmpty() && !file->parseTried)
+            file->digest = digestOf(file->content);
+    }
+}
+
+QSvgRenderer *LookRenderer::parsed(ArtFile &file) const
+{
+    if (!file.parseTried) {
+        file.parseTried = true;
+        auto document = std::make_unique<QSvgRenderer>(file.content);
+        if (document->isValid())
+            file.document = std::move(document);
+        else
+            qWarning("art file %s is missing or not valid SVG", qPrintable(file.path));
+        file.content.clear();
+    }
+    return file.document.get();
+}
+
+LookRenderer::ArtFile *LookRenderer::fileDeclaring(const QString &id) const
+{
+    for (const auto &file : files_) {
+        if (file->declaredIds.contains(id))
+            return file.get();
+    }
+    return nullptr;
+}
+
+QSvgRenderer *LookRenderer::findRenderer(const QString &id) const
+{
+    if (ArtFile *file = fileDeclaring(id)) {
+        QSvgRenderer *document = parsed(*file);
+        if (document && document->elementExists(id))
+            return document;
+    }
+    // An id written in a way the scan does not see: ask every document.
+    for (const auto &file : files_) {
+        QSvgRenderer *document = parsed(*file);
+        if (document && document->elementExists(id))
+            return document;
+    }
+    return nullptr;
 }
 
 QSvgRenderer *LookRenderer::rendererFor(const QString &id) const
@@ -48,13 +153,7 @@ QSvgRenderer *LookRenderer::rendererFor(const QString &id) const
     const auto cached = owners_.constFind(id);
     if (cached != owners_.constEnd())
         return cached.value();
-    QSvgRenderer *owner = nullptr;
-    for (const auto &file : files_) {
-        if (file->elementExists(id)) {
-            owner = file.get();
-            break;
-        }
-    }
+    QSvgRenderer *owner = findRenderer(id);
     owners_.insert(id, owner);
     if (!owner && !warned_.contains(id)) {
         warned_.insert(id);
@@ -65,14 +164,32 @@ QSvgRenderer *LookRenderer::rendererFor(const QString &id) const
 
 bool LookRenderer::has(const QString &id) const
 {
-    for (const auto &file : files_) {
-        if (file->elementExists(id))
-            return true;
-    }
-    return false;
+    return findRenderer(id) != nullptr;
 }
 
 QPixmap LookRenderer::pixmap(const QString &id, QSize pixelSize)
+{
+    return raster(id, pixelSize).pixmap;
+}
+
+bool LookRenderer::isRendered(const QString &id, QSize pixelSize) const
+{
+    return pixmaps_.contains(cacheKey(id, pixelSize));
+}
+
+bool LookRenderer::isOpaque(const QString &id, QSize pixelSize)
+{
+    return raster(id, pixelSize).opaque;
+}
+
+QByteArray LookRenderer::diskKey(const ArtFile &file, const QString &id, QSize pixelSize) const
+{
+    // The Qt version too: another one may draw the same art differently.
+    return file.digest + '\n' + id.toUtf8() + '\n' + QByteArray::number(pixelSize.width()) + 'x'
+           + QByteArray::number(pixelSize.height()) + '\n' + qVersion();
+}
+
+LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
 {
     if (pixelSize.isEmpty())
         return {};
@@ -80,18 +197,43 @@ QPixmap LookRenderer::pixmap(const QString &id, QSize pixelSize)
     const auto cached = pixmaps_.constFind(key);
     if (cached != pixmaps_.constEnd())
         return cached.value();
+    const bool big = qint64(pixelSize.width()) * pixelSize.height() >= kDiskCacheMinPixels;
+    const ArtFile *file = disk_ && big ? fileDeclaring(id) : nullptr;
+    if (file && file->digest.isEmpty())
+        file = nullptr;
+    const QByteArray stored = file ? diskKey(*file, id, pixelSize) : QByteArray();
+    QImage image = file ? disk_->read(stored, pixelSize) : QImage();
+    if (image.isNull()) {
+        image = render(id, pixelSize);
+        if (image.isNull())
+            return {};
+        // Only what this very file drew is stored under its name.
+        if (file && rendererFor(id) == file->document.get())
+            disk_->write(stored, image);
+    }
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const Raster rendered{QPixmap::fromImage(std::move(image)), opaque};
+    pixmaps_.insert(key, rendered);
+    return rendered;
+}
+
+QImage LookRenderer::render(const QString &id, QSize pixelSize)
+{
     QSvgRenderer *renderer = rendererFor(id);
     if (!renderer)
         return {};
-    QPixmap pixmap(pixelSize);
-    pixmap.fill(Qt::transparent);
+    ++renderCount_;
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
-        QPainter painter(&pixmap);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer->render(&painter, id, QRectF(QPointF(0, 0), pixelSize));
     }
-    pixmaps_.insert(key, pixmap);
-    return pixmap;
+    // Without an alpha channel an opaque look is copied, not blended, when drawn.
+    if (hasNoTransparentPixel(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 QRectF LookRenderer::bounds(const QString &id) const

@@ -15,12 +15,20 @@ class QSvgRenderer;
 
 namespace terminal::display {
 
+class LookDiskCache;
+
 // Looks as data: a look is the id of an SVG element in one of the art files.
-// Each file is parsed once; each (id, pixel size) is rasterised once into a
-// shared cache, so items only display and a rotating item never re-renders.
+// Each file is parsed once, when a look of it is first drawn or measured;
+// each (id, pixel size) is rasterised once into a shared cache, so items only
+// display and a rotating item never re-renders. With a disk cache, big looks
+// rendered by an earlier run are read back instead of rendered.
 // The shell holds one renderer for the whole process.
 class LookRenderer {
 public:
+    // Looks of at least this many pixels go to the disk cache; smaller ones
+    // render about as fast as a file reads.
+    static constexpr int kDiskCacheMinPixels = 64 * 64;
+
     LookRenderer();
     ~LookRenderer();
     LookRenderer(const LookRenderer &) = delete;
@@ -29,23 +37,46 @@ public:
     // Loads art files not loaded yet. A bare name means ":/assets/art/<name>.svg";
     // a name with a slash or the .svg suffix is taken as a path.
     void require(const QStringList &artFiles);
+    // Keeps big rendered looks also in `cache`, and reads them from there.
+    void setDiskCache(std::unique_ptr<LookDiskCache> cache);
 
     bool has(const QString &id) const;
     // The id rendered to fill `pixelSize`; a null pixmap for an unknown id.
     QPixmap pixmap(const QString &id, QSize pixelSize);
+    // Whether pixmap(id, pixelSize) is ready in memory.
+    bool isRendered(const QString &id, QSize pixelSize) const;
+    // Whether the id rendered to `pixelSize` has no transparent pixel. Renders
+    // it (into the cache) if it is not rendered yet.
+    bool isOpaque(const QString &id, QSize pixelSize);
     // The id's bounds in the coordinates of its SVG document.
     QRectF bounds(const QString &id) const;
 
     int cachedPixmapCount() const { return int(pixmaps_.size()); }
+    // How many looks were drawn from SVG, not counting those read from disk.
+    int renderCount() const { return renderCount_; }
 
 private:
-    QSvgRenderer *rendererFor(const QString &id) const;
+    struct ArtFile;
+    struct Raster {
+        QPixmap pixmap;
+        bool opaque = false;
+    };
 
-    std::vector<std::unique_ptr<QSvgRenderer>> files_;
+    ArtFile *fileDeclaring(const QString &id) const;
+    QSvgRenderer *parsed(ArtFile &file) const;
+    QByteArray diskKey(const ArtFile &file, const QString &id, QSize pixelSize) const;
+    QSvgRenderer *rendererFor(const QString &id) const;
+    QSvgRenderer *findRenderer(const QString &id) const;
+    Raster raster(const QString &id, QSize pixelSize);
+    QImage render(const QString &id, QSize pixelSize);
+
+    std::vector<std::unique_ptr<ArtFile>> files_;
     QSet<QString> loadedPaths_;
     mutable QHash<QString, QSvgRenderer *> owners_;
     mutable QSet<QString> warned_;
-    QHash<QString, QPixmap> pixmaps_;
+    QHash<QString, Raster> pixmaps_;
+    std::unique_ptr<LookDiskCache> disk_;
+    int renderCount_ = 0;
 };
 
 }  // namespace terminal::display

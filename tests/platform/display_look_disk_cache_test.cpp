@@ -1,0 +1,149 @@
+#include "platform/display/look_disk_cache.h"
+#include "platform/display/look_renderer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace terminal::display {
+namespace {
+
+// "green" fills its box; "half" leaves its right half transparent.
+constexpr char kArt[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+  <rect id="green" width="100" height="100" fill="#00ff00"/>
+  <g id="half"><rect width="100" height="100" fill="none"/><rect width="50" height="100" fill="#ff0000"/></g>
+</svg>)svg";
+
+constexpr QSize kBig{128, 128};  // enough pixels to go to disk
+constexpr QSize kSmall{32, 32};  // too few
+
+class LookDiskCacheTest : public ::testing::Test {
+protected:
+    LookDiskCacheTest() { writeArt(kArt); }
+
+    void writeArt(const QByteArray &svg)
+    {
+        QFile file(artPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(svg);
+    }
+
+    QString artPath() const { return art.filePath(QStringLiteral("art.svg")); }
+
+    // A renderer as a new run of the terminal makes it.
+    std::unique_ptr<LookRenderer> newRun()
+    {
+        auto renderer = std::make_unique<LookRenderer>();
+        renderer->require({artPath()});
+        renderer->setDiskCache(std::make_unique<LookDiskCache>(cache.path()));
+        return renderer;
+    }
+
+    QStringList storedFiles() const { return QDir(cache.path()).entryList({QStringLiteral("*.look")}, QDir::Files); }
+
+    QTemporaryDir art;
+    QTemporaryDir cache;
+};
+
+TEST_F(LookDiskCacheTest, BigLookRenderedOnceIsReadBackByLaterRuns)
+{
+    const QImage green = newRun()->pixmap(QStringLiteral("green"), kBig).toImage();
+    const QImage half = newRun()->pixmap(QStringLiteral("half"), kBig).toImage();
+    ASSERT_EQ(storedFiles().size(), 2);
+
+    auto later = newRun();
+    EXPECT_EQ(later->pixmap(QStringLiteral("green"), kBig).toImage(), green);
+    EXPECT_EQ(later->pixmap(QStringLiteral("half"), kBig).toImage(), half);
+    EXPECT_EQ(later->renderCount(), 0);
+    EXPECT_TRUE(later->isOpaque(QStringLiteral("green"), kBig));
+    EXPECT_FALSE(later->isOpaque(QStringLiteral("half"), kBig));
+    EXPECT_EQ(half.pixelColor(100, 64).alpha(), 0) << "transparency survives the file";
+}
+
+TEST_F(LookDiskCacheTest, SmallLooksAndChangedArtAreRenderedAgain)
+{
+    newRun()->pixmap(QStringLiteral("green"), kSmall);
+    newRun()->pixmap(QStringLiteral("green"), kBig);
+    auto again = newRun();
+    again->pixmap(QStringLiteral("green"), kSmall);
+    EXPECT_EQ(again->renderCount(), 1) << "a small look is not stored";
+
+    writeArt(QByteArray(kArt).replace("#00ff00", "#0000ff"));
+    auto changed = newRun();
+    const QImage image = changed->pixmap(QStringLiteral("green"), kBig).toImage();
+    EXPECT_EQ(changed->renderCount(), 1);
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::blue)) << "a look of the old art is not served";
+}
+
+TEST_F(LookDiskCacheTest, DamagedFileIsIgnoredAndReplaced)
+{
+    using Damage = std::function<void(QFile &)>;
+    const struct {
+        const char *what;
+        Damage damage;
+    } cases[] = {
+        {"empty", [](QFile &file) { file.resize(0); }},
+        {"cut in the header", [](QFile &file) { file.resize(20); }},
+        {"cut in the pixels", [](QFile &file) { file.resize(file.size() / 2); }},
+        {"a byte too long", [](QFile &file) { file.seek(file.size()), file.write("x"); }},
+        {"not a look file", [](QFile &file) { file.write("GIF89a.."); }},
+        {"another width", [](QFile &file) { file.seek(8), file.write("\x40\0\0\0", 4); }},
+        {"a changed pixel", [](QFile &file) { file.seek(file.size() - 7), file.write("\x12"); }},
+    };
+    for (const auto &c : cases) {
+        QDir(cache.path()).removeRecursively();
+        const QImage expected = newRun()->pixmap(QStringLiteral("green"), kBig).toImage();
+        ASSERT_EQ(storedFiles().size(), 1);
+        {
+            QFile file(QDir(cache.path()).filePath(storedFiles().first()));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            c.damage(file);
+        }
+        auto damaged = newRun();
+        EXPECT_EQ(damaged->pixmap(QStringLiteral("green"), kBig).toImage(), expected) << c.what;
+        EXPECT_EQ(damaged->renderCount(), 1) << c.what;
+        auto next = newRun();
+        next->pixmap(QStringLiteral("green"), kBig);
+        EXPECT_EQ(next->renderCount(), 0) << c.what << ": the file is written afresh";
+    }
+}
+
+TEST(LookDiskCacheLimitTest, DropsTheLeastRecentlyUsedFilesPastTheLimit)
+{
+    QTemporaryDir folder;
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    const qint64 perFile = image.sizeInBytes() + 32;
+    LookDiskCache cache(folder.path(), perFile * 2 + perFile / 2);
+    // "a" written two hours ago and "b" one hour ago; then "a" is used, so
+    // "b" is the least recently used.
+    for (const auto &[key, hoursAgo] : {std::pair{"a", 2}, std::pair{"b", 1}}) {
+        const QStringList before = QDir(folder.path()).entryList({QStringLiteral("*.look")});
+        cache.write(key, image);
+        for (const QString &name : QDir(folder.path()).entryList({QStringLiteral("*.look")})) {
+            if (before.contains(name))
+                continue;
+            QFile file(QDir(folder.path()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo), QFileDevice::FileModificationTime);
+        }
+    }
+    ASSERT_FALSE(cache.read("a", image.size()).isNull());
+    cache.write("c", image);
+
+    EXPECT_FALSE(cache.read("a", image.size()).isNull());
+    EXPECT_TRUE(cache.read("b", image.size()).isNull());
+    EXPECT_FALSE(cache.read("c", image.size()).isNull());
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.look")}).size(), 2);
+}
+
+}  // namespace
+}  // namespace terminal::display
