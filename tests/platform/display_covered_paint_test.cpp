@@ -105,5 +105,76 @@ const Leak kLeaks[] = {
 INSTANTIATE_TEST_SUITE_P(Covers, CoverLeakTest, ::testing::ValuesIn(kLeaks),
                          [](const ::testing::TestParamInfo<Leak> &info) { return std::string(info.param.name); });
 
+// Under a zoom, an upright look is rendered at its device size and lands on
+// whole pixels unblended; a turned one keeps the stepped scale.
+TEST_F(CoveredPaintTest, UprightLookUnderAZoomIsDrawnAtItsDeviceSizeOnWholePixels)
+{
+    cover->hide();
+    root.setTransformOriginPoint(0, 0);
+    root.setScale(1.33);  // the box becomes (133, 133, 532, 266)
+    const QImage frame = draw();
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), {532, 266}));
+    for (const QPoint inside : {QPoint(133, 133), QPoint(664, 398), QPoint(400, 133)})
+        EXPECT_EQ(frame.pixelColor(inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(132, 200), QPoint(665, 200), QPoint(400, 132), QPoint(400, 399)})
+        EXPECT_EQ(frame.pixelColor(outside), QColor(Qt::black)) << outside.x() << "," << outside.y();
+
+    under->setRotation(10);
+    draw();
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), {600, 300})) << "rendered at 1.5x and resampled";
+}
+
+// Rounding the place and the size apart would put this look's last column on
+// x = 500, a pixel its box does not touch and a repaint of it leaves alone.
+TEST_F(CoveredPaintTest, LookBetweenPixelsStaysInThePixelsItsBoxTouches)
+{
+    cover->hide();
+    under->setPos(100.5, 99.6);
+    under->setSize({399.5, 200});  // x 100.5 to 500, y 99.6 to 299.6
+    const QImage frame = draw();
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), kUnderPixels));
+    for (const QPoint inside : {QPoint(100, 100), QPoint(499, 299)})
+        EXPECT_EQ(frame.pixelColor(inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(500, 200), QPoint(300, 300), QPoint(300, 99)})
+        EXPECT_EQ(frame.pixelColor(outside), QColor(Qt::black)) << outside.x() << "," << outside.y();
+}
+
+// A text is fitted to its box once, then again after any change that moves
+// the fit: each change must draw as a fresh element with the changed state.
+TEST_F(CoveredPaintTest, TextDrawsAfreshAfterEachChange)
+{
+    cover->hide();
+    under->hide();
+    auto *label = new Element(QStringLiteral("label"), &root);
+    label->setPos(50, 50);
+    label->setSize({120, 40});
+    label->setText(QStringLiteral("WWWWWWWWWWWW"));
+    const QImage before = draw();
+
+    const std::function<void(Element &)> changes[] = {
+        [](Element &e) { e.setText(QStringLiteral("W")); },
+        [](Element &e) { e.setSize({400, 40}); },
+        [](Element &e) { e.setTextStyle(TextStyle{.pixelSize = 30}); },
+    };
+    for (const auto &change : changes) {
+        label->setSize({120, 40});
+        label->setText(QStringLiteral("WWWWWWWWWWWW"));
+        label->setTextStyle({});
+        ASSERT_EQ(draw(), before);
+        change(*label);
+        const QImage changed = draw();
+        label->hide();
+        auto *fresh = new Element(QStringLiteral("fresh"), &root);
+        fresh->setPos(50, 50);
+        fresh->setSize({120, 40});
+        fresh->setText(QStringLiteral("WWWWWWWWWWWW"));
+        change(*fresh);
+        EXPECT_NE(changed, before);
+        EXPECT_EQ(changed, draw());
+        delete fresh;
+        label->show();
+    }
+}
+
 }  // namespace
 }  // namespace terminal::display

@@ -45,6 +45,24 @@ TEST_F(LookRendererTest, RendersAnIdToFillTheSizeOnceAndCachesIt)
     EXPECT_EQ(renderer.cachedPixmapCount(), 2);
 }
 
+TEST_F(LookRendererTest, MemoryKeepsTheRecentlyDrawnLooksWithinItsByteLimit)
+{
+    constexpr qint64 kLookBytes = 40 * 80 * 4;
+    renderer.setMemoryByteLimit(kLookBytes * 5 / 2);
+    for (int height : {80, 81, 82, 80, 83})
+        renderer.pixmap(QStringLiteral("red"), {40, height});
+    EXPECT_LE(renderer.cachedPixmapBytes(), kLookBytes * 5 / 2);
+    EXPECT_EQ(renderer.cachedPixmapCount(), 2);
+    EXPECT_TRUE(renderer.isRendered(QStringLiteral("red"), {40, 83}));
+    EXPECT_TRUE(renderer.isRendered(QStringLiteral("red"), {40, 80})) << "drawn again lately";
+    EXPECT_FALSE(renderer.isRendered(QStringLiteral("red"), {40, 81}));
+
+    const int renders = renderer.renderCount();
+    const QPixmap dropped = renderer.pixmap(QStringLiteral("red"), {40, 81});
+    EXPECT_EQ(renderer.renderCount(), renders + 1);
+    EXPECT_EQ(dropped.toImage().pixelColor(20, 40), QColor(Qt::red));
+}
+
 TEST_F(LookRendererTest, BoundsAreInDocumentCoordinates)
 {
     EXPECT_EQ(renderer.bounds(QStringLiteral("red")), QRectF(0, 0, 10, 20));

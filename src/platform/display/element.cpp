@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace terminal::display {
 
@@ -45,13 +46,30 @@ Element *asElement(QGraphicsItem *item)
     return item ? qobject_cast<Element *>(item->toGraphicsObject()) : nullptr;
 }
 
-// Pixmaps are rasterised at the painter's scale, in steps, so that a zoom
-// animation makes few cache entries. The determinant ignores rotation: a
-// spinning item keeps the one pixmap.
+// A turned, sheared or mirrored item's look is rasterised at the painter's
+// scale, in steps, so that a zoom animation makes few cache entries. The
+// determinant ignores rotation: a spinning item keeps the one pixmap.
 qreal rasterScale(const QTransform &transform)
 {
     const qreal scale = qSqrt(qAbs(transform.determinant()));
     return std::clamp(qCeil(scale * 4) / 4.0, 0.25, 4.0);
+}
+
+// An upright item's look is rendered at its device size and copied 1:1 onto
+// whole device pixels: no resampling in any frame. The size is rounded, then
+// the place, kept within the pixels the exact box touches, which are those a
+// repaint of the item covers.
+std::optional<QRect> blitBox(QSizeF size, const QTransform &toDevice)
+{
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
+        return std::nullopt;
+    const QRectF box = toDevice.mapRect(QRectF(QPointF(0, 0), size));
+    const auto place = [](qreal from, qreal to, int length) {
+        return std::max(qFloor(from), std::min(qRound(from), qCeil(to) - length));
+    };
+    const int width = std::max(1, qRound(box.width()));
+    const int height = std::max(1, qRound(box.height()));
+    return QRect(place(box.left(), box.right(), width), place(box.top(), box.bottom(), height), width, height);
 }
 
 // The tree under `item` in the order the scene draws it: children come in
@@ -138,6 +156,7 @@ void Element::setSize(QSizeF size)
 {
     prepareGeometryChange();
     size_ = size;
+    fittedText_.reset();
     setTransformOriginPoint(size.width() / 2, size.height() / 2);
     if (proxy_)
         proxy_->setGeometry(boundingRect());
@@ -201,6 +220,7 @@ void Element::setText(const QString &text)
     if (text == text_)
         return;
     text_ = text;
+    fittedText_.reset();
     updateAcceptance();
     update();
 }
@@ -213,6 +233,7 @@ QString Element::text() const
 void Element::setTextStyle(const TextStyle &style)
 {
     style_ = style;
+    fittedText_.reset();
     if (input_) {
         QFont font(style_.family);
         font.setPixelSize(style_.pixelSize);
@@ -335,16 +356,18 @@ void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 {
     // Under an opaque look nothing of this element shows: leaving it out
     // spares rendering its look until it is uncovered.
-    const QTransform &toDevice = painter->worldTransform();
+    const QTransform toDevice = painter->deviceTransform();
     if (hasLook() && !renderer_->isRendered(currentLook(), rasterSize(toDevice)) && isUnderOpaqueLook(toDevice))
         return;
-    paintLook(painter);
+    paintLook(painter, toDevice);
     if (!input_ && !text_.isEmpty())
         paintText(painter);
 }
 
 QSize Element::rasterSize(const QTransform &toDevice) const
 {
+    if (const std::optional<QRect> box = blitBox(size_, toDevice))
+        return box->size();
     const qreal scale = rasterScale(toDevice);
     return {qCeil(size_.width() * scale), qCeil(size_.height() * scale)};
 }
@@ -382,16 +405,37 @@ bool Element::coversOpaquely(const QRectF &deviceArea, const QTransform &toDevic
     return renderer_->isOpaque(currentLook(), rasterSize(toDevice));
 }
 
-void Element::paintLook(QPainter *painter)
+void Element::paintLook(QPainter *painter, const QTransform &toDevice)
 {
     if (!hasLook())
         return;
-    const QPixmap pixmap = renderer_->pixmap(currentLook(), rasterSize(painter->worldTransform()));
-    if (!pixmap.isNull())
+    const std::optional<QRect> box = blitBox(size_, toDevice);
+    const QPixmap pixmap = renderer_->pixmap(currentLook(), rasterSize(toDevice));
+    if (pixmap.isNull())
+        return;
+    if (!box) {
         painter->drawPixmap(boundingRect(), pixmap, QRectF(pixmap.rect()));
+        return;
+    }
+    // The world transform that leaves only a move to the box's corner: what
+    // the painter adds beyond it (a view, a device pixel ratio) is undone.
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(QTransform::fromTranslate(box->x(), box->y()) * toDevice.inverted() * world);
+    painter->drawPixmap(QPoint(0, 0), pixmap);
+    painter->setWorldTransform(world);
 }
 
 void Element::paintText(QPainter *painter)
+{
+    if (!fittedText_)
+        fittedText_ = fitText();
+    painter->setFont(fittedText_->font);
+    painter->setPen(style_.color);
+    const Qt::Alignment alignment = (style_.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    painter->drawText(boundingRect(), int(alignment | Qt::TextSingleLine), fittedText_->shown);
+}
+
+Element::FittedText Element::fitText() const
 {
     QFont font(style_.family);
     font.setPixelSize(std::max(1, style_.pixelSize));
@@ -403,11 +447,7 @@ void Element::paintText(QPainter *painter)
         const int fitted = int(style_.pixelSize * width / advance);
         font.setPixelSize(std::max({1, fitted, int(style_.pixelSize * 0.75)}));
     }
-    const QString shown = QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width);
-    painter->setFont(font);
-    painter->setPen(style_.color);
-    const Qt::Alignment alignment = (style_.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-    painter->drawText(boundingRect(), int(alignment | Qt::TextSingleLine), shown);
+    return {font, QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width)};
 }
 
 void Element::mousePressEvent(QGraphicsSceneMouseEvent *event)

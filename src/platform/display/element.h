@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QGraphicsProxyWidget;
@@ -128,8 +129,15 @@ private:
     QSize rasterSize(const QTransform &toDevice) const;
     bool isUnderOpaqueLook(const QTransform &toDevice) const;
     bool coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const;
-    void paintLook(QPainter *painter);
+    void paintLook(QPainter *painter, const QTransform &toDevice);
     void paintText(QPainter *painter);
+    // The font and the words that fit the box, found again only when the
+    // text, its style or the box changes.
+    struct FittedText {
+        QFont font;
+        QString shown;
+    };
+    FittedText fitText() const;
     void updateAcceptance();
 
     QString name_;
@@ -139,6 +147,7 @@ private:
     LookRenderer *renderer_ = nullptr;
     QString text_;
     TextStyle style_;
+    std::optional<FittedText> fittedText_;
     QLineEdit *input_ = nullptr;
     QGraphicsProxyWidget *proxy_ = nullptr;
     std::array<Handler, kPointerEventCount> handlers_;

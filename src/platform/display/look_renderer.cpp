@@ -33,11 +33,6 @@ QString artPath(const QString &name)
     return QStringLiteral(":/assets/art/%1.svg").arg(name);
 }
 
-QString cacheKey(const QString &id, QSize size)
-{
-    return QStringLiteral("%1@%2x%3").arg(id).arg(size.width()).arg(size.height());
-}
-
 // The values of the id="..." attributes in an SVG text. A miss only costs a
 // parse: ids are confirmed against the parsed document.
 QSet<QString> declaredIds(const QByteArray &svg)
@@ -109,6 +104,11 @@ void LookRenderer::setDiskCache(std::unique_ptr<LookDiskCache> cache)
     }
 }
 
+void LookRenderer::setMemoryByteLimit(qint64 bytes)
+{
+    pixmaps_.setMaxCost(bytes);
+}
+
 QSvgRenderer *LookRenderer::parsed(ArtFile &file) const
 {
     if (!file.parseTried) {
@@ -174,7 +174,7 @@ QPixmap LookRenderer::pixmap(const QString &id, QSize pixelSize)
 
 bool LookRenderer::isRendered(const QString &id, QSize pixelSize) const
 {
-    return pixmaps_.contains(cacheKey(id, pixelSize));
+    return pixmaps_.contains(Key{id, pixelSize});
 }
 
 bool LookRenderer::isOpaque(const QString &id, QSize pixelSize)
@@ -193,10 +193,9 @@ LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
 {
     if (pixelSize.isEmpty())
         return {};
-    const QString key = cacheKey(id, pixelSize);
-    const auto cached = pixmaps_.constFind(key);
-    if (cached != pixmaps_.constEnd())
-        return cached.value();
+    Key key{id, pixelSize};
+    if (const Raster *cached = pixmaps_.object(key))
+        return *cached;
     const bool big = qint64(pixelSize.width()) * pixelSize.height() >= kDiskCacheMinPixels;
     const ArtFile *file = disk_ && big ? fileDeclaring(id) : nullptr;
     if (file && file->digest.isEmpty())
@@ -212,8 +211,10 @@ LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
             disk_->write(stored, image);
     }
     const bool opaque = image.format() == QImage::Format_RGB32;
+    const qint64 bytes = image.sizeInBytes();
     const Raster rendered{QPixmap::fromImage(std::move(image)), opaque};
-    pixmaps_.insert(key, rendered);
+    // A look past the whole limit is drawn but not kept.
+    pixmaps_.insert(std::move(key), new Raster(rendered), bytes);
     return rendered;
 }
 

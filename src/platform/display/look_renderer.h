@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
 #include <QPixmap>
 #include <QRectF>
@@ -28,6 +29,9 @@ public:
     // Looks of at least this many pixels go to the disk cache; smaller ones
     // render about as fast as a file reads.
     static constexpr int kDiskCacheMinPixels = 64 * 64;
+    // Rendered looks kept in memory, the least recently drawn dropped first:
+    // every window size renders its own set.
+    static constexpr qint64 kDefaultMemoryByteLimit = 256 * 1024 * 1024;
 
     LookRenderer();
     ~LookRenderer();
@@ -39,6 +43,7 @@ public:
     void require(const QStringList &artFiles);
     // Keeps big rendered looks also in `cache`, and reads them from there.
     void setDiskCache(std::unique_ptr<LookDiskCache> cache);
+    void setMemoryByteLimit(qint64 bytes);
 
     bool has(const QString &id) const;
     // The id rendered to fill `pixelSize`; a null pixmap for an unknown id.
@@ -52,6 +57,7 @@ public:
     QRectF bounds(const QString &id) const;
 
     int cachedPixmapCount() const { return int(pixmaps_.size()); }
+    qint64 cachedPixmapBytes() const { return pixmaps_.totalCost(); }
     // How many looks were drawn from SVG, not counting those read from disk.
     int renderCount() const { return renderCount_; }
 
@@ -60,6 +66,15 @@ private:
     struct Raster {
         QPixmap pixmap;
         bool opaque = false;
+    };
+    struct Key {
+        QString id;
+        QSize size;
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.id, key.size.width(), key.size.height());
+        }
     };
 
     ArtFile *fileDeclaring(const QString &id) const;
@@ -74,7 +89,7 @@ private:
     QSet<QString> loadedPaths_;
     mutable QHash<QString, QSvgRenderer *> owners_;
     mutable QSet<QString> warned_;
-    QHash<QString, Raster> pixmaps_;
+    QCache<Key, Raster> pixmaps_{kDefaultMemoryByteLimit};
     std::unique_ptr<LookDiskCache> disk_;
     int renderCount_ = 0;
 };
