@@ -89,7 +89,7 @@ void WheelScreen::showLastDraw()
         blankHistoryBoxes(elements_);
     drawHistoryStrip(game_, s, elements_);
     if (s.lastResult)
-        elements_.wheel->setRotation(game_.restAngles.value(*s.lastResult));
+        elements_.wheel->setTurn(game_.restAngles.value(*s.lastResult));
     showCentre();
     elements_.nextDraw->setText(shell::amPm_fn(s.nextDrawTime));
 }

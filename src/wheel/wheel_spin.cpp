@@ -62,7 +62,7 @@ void WheelSpin::start(int position, net::Money winAmount)
     winAmount_ = winAmount;
     int &counter = screen_.terminal().gameState<SpinCounter>().rotationtime_setter;
     motion_ = std::make_unique<SpinMotion>(game.baseAngles.value(position), game.fastCounter, game.stepFloor, counter);
-    screen_.elements().wheel->setRotation(motion_->shownAngle());
+    screen_.elements().wheel->setTurn(motion_->shownAngle());
     showStart();
     screen_.terminal().sound().play(game.wheelCue);
 
@@ -104,7 +104,7 @@ void WheelSpin::stop()
 void WheelSpin::frame()
 {
     const bool turning = motion_->frame();
-    screen_.elements().wheel->setRotation(motion_->shownAngle());
+    screen_.elements().wheel->setTurn(motion_->shownAngle());
     if (!turning)
         finish();
 }

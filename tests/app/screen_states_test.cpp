@@ -137,7 +137,7 @@ TEST(StagedFlows, SpinFramesFollowTheWheel)
     auto wheelAngle = [](const QString &state, const QString &wheel) {
         const auto staged = stagedIn(state);
         const display::Element *shown = element(*staged, wheel);
-        return shown ? shown->rotation() : qQNaN();
+        return shown ? shown->turn() : qQNaN();
     };
     EXPECT_NE(wheelAngle("fortune-spin-10", "fortune2_wheel"), wheelAngle("fortune-spin-80", "fortune2_wheel"));
     EXPECT_NEAR(wheelAngle("fortune-spin-end", "fortune2_wheel"), -144, 0.01);

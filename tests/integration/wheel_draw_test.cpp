@@ -115,8 +115,8 @@ TEST_P(WheelDraw, WinningTicketEndToEnd)
         ++frames;
     }
     EXPECT_EQ(frames, draw.spinFrames);
-    EXPECT_LT(angleBetween(el(game().names.wheel).rotation(), game().endAngles.at(draw.position)), 1e-9)
-        << el(game().names.wheel).rotation();
+    EXPECT_LT(angleBetween(el(game().names.wheel).turn(), game().endAngles.at(draw.position)), 1e-9)
+        << el(game().names.wheel).turn();
     EXPECT_EQ(el(game().names.centreText).text(), game().codes.at(draw.position));
     EXPECT_EQ(el(game().names.totalWin).text(), game().winPrefix + QString::number(draw.win));
     EXPECT_TRUE(client().sound.playedCue(cues::bonusWin(draw.multiplier)));

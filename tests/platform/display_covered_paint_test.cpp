@@ -98,6 +98,7 @@ const Leak kLeaks[] = {
     {"HalfOpacity", [](Element &c, LookRenderer &) { c.setOpacity(0.5); }, kUnderCentre},
     {"EdgeBetweenPixels", [](Element &c, LookRenderer &) { c.setPos(0.5, 0); }, std::nullopt},
     {"Turned", [](Element &c, LookRenderer &) { c.setRotation(1); }, std::nullopt},
+    {"TurnedInsideItsBox", [](Element &c, LookRenderer &) { c.setTurn(1); }, std::nullopt},
     {"SmallerThanTheLook", [](Element &c, LookRenderer &) { c.setSize({450, 768}); }, QPoint(480, 200)},
     {"BelowTheLook", [](Element &c, LookRenderer &) { c.setZValue(-1); }, kUnderCentre},
 };
@@ -122,6 +123,23 @@ TEST_F(CoveredPaintTest, UprightLookUnderAZoomIsDrawnAtItsDeviceSizeOnWholePixel
     under->setRotation(10);
     draw();
     EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), {600, 300})) << "rendered at 1.5x and resampled";
+}
+
+// A turned look is drawn turned about its centre but inside its box, so the
+// area to repaint stays the box whatever the angle.
+TEST_F(CoveredPaintTest, TurnedLookStaysInsideItsBox)
+{
+    cover->hide();
+    const QRectF box = under->sceneBoundingRect();
+    under->setTurn(45);
+    EXPECT_EQ(under->sceneBoundingRect(), box);
+    const QImage frame = draw();
+    EXPECT_EQ(frame.pixelColor(kUnderCentre), QColor(Qt::red));
+    // Unclipped, the turned corners would reach above and below the box.
+    for (const QPoint outside : {QPoint(300, 95), QPoint(300, 305)})
+        EXPECT_EQ(frame.pixelColor(outside), QColor(Qt::black)) << outside.x() << "," << outside.y();
+    // The box's own corners are uncovered by the turn.
+    EXPECT_EQ(frame.pixelColor(QPoint(102, 102)), QColor(Qt::black));
 }
 
 // Rounding the place and the size apart would put this look's last column on

@@ -426,7 +426,7 @@ TEST_F(WheelFixture, FortuneEntryShowsTheHistoryAndTheLastResult)
     const char *labels[] = {"N", "N", "N", "4x", "7x", "N", "N", "N", "N", "N"};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(named(QStringLiteral("hstb_%1").arg(i)).text(), QString::fromLatin1(labels[i])) << i;
-    EXPECT_DOUBLE_EQ(named(game.names.wheel).rotation(), -35);
+    EXPECT_DOUBLE_EQ(named(game.names.wheel).turn(), -35);
     EXPECT_EQ(named(game.names.centre).look(), 5);
     EXPECT_EQ(named(game.names.centreText).text(), QStringLiteral("1"));
     EXPECT_EQ(named(game.names.drawNumber).text(), QStringLiteral("700"));
@@ -446,7 +446,7 @@ TEST_F(WheelFixture, JokerEntryShowsCardsTimesAndOverwritesHistoryEntryByEntry)
     EXPECT_EQ(named("SHst2").look(), 4);
     EXPECT_EQ(named("his_tim_0").text(), QStringLiteral("12:58"));
     EXPECT_EQ(named("his_tim_3").text(), QString());
-    EXPECT_DOUBLE_EQ(named(game.names.wheel).rotation(), -149.999);
+    EXPECT_DOUBLE_EQ(named(game.names.wheel).turn(), -149.999);
     EXPECT_EQ(named(game.names.centreText).text(), QStringLiteral("QC"));
     EXPECT_EQ(named(game.names.drawNumber).text(), QStringLiteral("700"));
 

@@ -52,7 +52,7 @@ TEST_P(SpinEnd, StopsOnTheTableAngleOfTheDrawnPosition)
     http.replyLastOf("win", json(winReply(*game, position)));
     const int frames = spinToTheEnd(*game);
     EXPECT_EQ(frames, game == &fortuneGame() ? 267 : 237);
-    const double shown = named(game->names.wheel).rotation();
+    const double shown = named(game->names.wheel).turn();
     EXPECT_GE(shown, -180);
     EXPECT_LE(shown, 180);
     EXPECT_LT(angleBetween(shown, game->endAngles.at(position)), 1e-9) << shown;
@@ -62,7 +62,7 @@ TEST_P(SpinEnd, StopsOnTheTableAngleOfTheDrawnPosition)
     QJsonObject reply = startReply(*game, 0);
     reply["win_position"] = game->serverNumbers.at(position);
     enter(*game, reply);
-    EXPECT_DOUBLE_EQ(named(game->names.wheel).rotation(), game->restAngles.at(position));
+    EXPECT_DOUBLE_EQ(named(game->names.wheel).turn(), game->restAngles.at(position));
     EXPECT_EQ(named(game->names.centreText).text(), game->codes.at(position));
 }
 
@@ -324,7 +324,7 @@ TEST_P(BothGames, NextDrawsRequestReplacesAWaitThatNeverEnded)
     spinToTheEnd(game());
     EXPECT_EQ(sound.count(game().wheelCue), 1);
     EXPECT_EQ(named(game().names.drawNumber).text(), QStringLiteral("702"));
-    EXPECT_LT(angleBetween(named(game().names.wheel).rotation(), game().endAngles.at(2)), 1e-9);
+    EXPECT_LT(angleBetween(named(game().names.wheel).turn(), game().endAngles.at(2)), 1e-9);
 }
 
 TEST_P(BothGames, RestartDelayEndingInTheLastSecondsKeepsBettingClosed)

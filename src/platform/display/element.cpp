@@ -393,7 +393,7 @@ bool Element::isUnderOpaqueLook(const QTransform &toDevice) const
 
 bool Element::coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const
 {
-    if (!hasLook() || !isVisible() || effectiveOpacity() < 1 || isClipped() || graphicsEffect())
+    if (!hasLook() || !isVisible() || effectiveOpacity() < 1 || isClipped() || graphicsEffect() || turn_ != 0)
         return false;
     // Only an upright box on whole device pixels covers exactly: a smoothed
     // edge lets what lies below show through.
@@ -413,6 +413,10 @@ void Element::paintLook(QPainter *painter, const QTransform &toDevice)
     const QPixmap pixmap = renderer_->pixmap(currentLook(), rasterSize(toDevice));
     if (pixmap.isNull())
         return;
+    if (turn_ != 0) {
+        paintTurned(painter, pixmap);
+        return;
+    }
     if (!box) {
         painter->drawPixmap(boundingRect(), pixmap, QRectF(pixmap.rect()));
         return;
@@ -423,6 +427,27 @@ void Element::paintLook(QPainter *painter, const QTransform &toDevice)
     painter->setWorldTransform(QTransform::fromTranslate(box->x(), box->y()) * toDevice.inverted() * world);
     painter->drawPixmap(QPoint(0, 0), pixmap);
     painter->setWorldTransform(world);
+}
+
+void Element::paintTurned(QPainter *painter, const QPixmap &pixmap) const
+{
+    const QRectF box = boundingRect();
+    painter->save();
+    painter->setClipRect(box, Qt::IntersectClip);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->translate(box.center());
+    painter->rotate(turn_);
+    painter->translate(-box.center());
+    painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
+    painter->restore();
+}
+
+void Element::setTurn(qreal degrees)
+{
+    if (degrees == turn_)
+        return;
+    turn_ = degrees;
+    update();
 }
 
 void Element::paintText(QPainter *painter)

@@ -60,6 +60,13 @@ public:
     void setSize(QSizeF size);
     QSizeF size() const { return size_; }
 
+    // Turns the look about the box centre, drawn inside the box (clipped to
+    // it): for round art such as a wheel this repaints only the box at every
+    // angle, where a rotation() repaints the bounding box of the turned box.
+    // Text and children do not turn.
+    void setTurn(qreal degrees);
+    qreal turn() const { return turn_; }
+
     // Looks.
     void setLooks(const QStringList &svgIds, LookRenderer *renderer);
     QStringList looks() const { return looks_; }
@@ -130,6 +137,7 @@ private:
     bool isUnderOpaqueLook(const QTransform &toDevice) const;
     bool coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const;
     void paintLook(QPainter *painter, const QTransform &toDevice);
+    void paintTurned(QPainter *painter, const QPixmap &pixmap) const;
     void paintText(QPainter *painter);
     // The font and the words that fit the box, found again only when the
     // text, its style or the box changes.
@@ -140,6 +148,7 @@ private:
     FittedText fitText() const;
     void updateAcceptance();
 
+    qreal turn_ = 0;
     QString name_;
     QSizeF size_;
     QStringList looks_;
