@@ -1061,6 +1061,22 @@ def write_layout(name, doc):
         fp.write("\n")
 
 
+def controls(els, game, names):
+    """The coin tray, action buttons, zoom backdrop, wheel group and close
+    button, laid out alike on both games under each game's own names; then
+    writes the layout."""
+    for i, v in enumerate(names["coins"]):
+        els.append(pic(names["coin"] % v, (COIN_X0 + i * COIN_STEP, COIN_Y, COIN, COIN),
+                       ["%s_coin_%d_1" % (game, v), "%s_coin_%d_2" % (game, v)]))
+    for action in ("double", "clear", "rebet", "buy"):
+        els.append(pic(names[action], BTN[action], ["%s_btn_%s" % (game, action)]))
+    els.append(pic("zoom_bg", (0, 0, W, H), ["%s_zoom_bg" % game], z=50, visible=False))
+    els.append(group(names["group"], GROUP, wheel_children(
+        game, names["wheel"], names["pointer"], names["centre"], names["overlay"], names["deco"]), z=60))
+    els.append(pic(names["close"], CLOSE, ["%s_btn_close" % game], z=70))
+    write_layout(game, {"art": ["common", game], "elements": els})
+
+
 def fortune_layout():
     els = [pic("fortune_bg", (0, 0, W, H), ["fortune_bg"], z=0)]
     els.append(pic("fortune2_exit_btn", (10, 2, 104, 56), ["fortune_btn_exit"], z=2))
@@ -1085,19 +1101,12 @@ def fortune_layout():
             els.append(pic("history_box_%d" % i, (hx + 8, y, 52, 52), ["fortune_hist_%d" % d for d in range(10)]))
         els.append(txt("hstb_%d" % i, (hx + 62, y + 12, 50, 28), style(17, GOLD)))
     els.append(pic("fortune_coin_5000", (20, 672, 88, 88), ["fortune_coin_5000"]))
-    for i, v in enumerate((1, 2, 5, 10, 20, 50, 100, 500)):
-        els.append(pic("fortune_coin_%d" % v, (COIN_X0 + i * COIN_STEP, COIN_Y, COIN, COIN),
-                       ["fortune_coin_%d_1" % v, "fortune_coin_%d_2" % v]))
-    els.append(pic("fortune2_double_bet", BTN["double"], ["fortune_btn_double"]))
-    els.append(pic("clear2_btn", BTN["clear"], ["fortune_btn_clear"]))
-    els.append(pic("fortune2_previous_btn", BTN["rebet"], ["fortune_btn_rebet"]))
-    els.append(pic("buy2_btn", BTN["buy"], ["fortune_btn_buy"]))
-    els.append(pic("zoom_bg", (0, 0, W, H), ["fortune_zoom_bg"], z=50, visible=False))
-    els.append(group("fortune2_wheel_group", GROUP, wheel_children(
-        "fortune", "fortune2_wheel", "fortune2_pointer", "singleCenter", "fortune2_spin_overlay",
-        ("diamond", 8, "fortune_diamond_%d", True)), z=60))
-    els.append(pic("close_zindo2", CLOSE, ["fortune_btn_close"], z=70))
-    write_layout("fortune", {"art": ["common", "fortune"], "elements": els})
+    controls(els, "fortune", {
+        "coin": "fortune_coin_%d", "coins": (1, 2, 5, 10, 20, 50, 100, 500),
+        "double": "fortune2_double_bet", "clear": "clear2_btn", "rebet": "fortune2_previous_btn", "buy": "buy2_btn",
+        "group": "fortune2_wheel_group", "wheel": "fortune2_wheel", "pointer": "fortune2_pointer",
+        "centre": "singleCenter", "overlay": "fortune2_spin_overlay", "deco": ("diamond", 8, "fortune_diamond_%d", True),
+        "close": "close_zindo2"})
 
 
 def wheel_children(p, wheel, ptr, centre, overlay, deco):
@@ -1145,19 +1154,12 @@ def joker_layout():
             els.append(txt("his_tim_%d" % i, (hx + 54, y + 4, 62, 22), style(13, "#f0d8ff")))
         els.append(txt("hstb_%d" % i, (hx + 56, y + 30, 58, 24), style(17, GOLD)))
     els.append(pic("joker_tray_deco", (20, 672, 88, 88), ["joker_tray_deco"]))
-    for i, v in enumerate((1, 2, 5, 10, 50, 100, 500, 1000)):
-        els.append(pic("jokerCoin_%d" % v, (COIN_X0 + i * COIN_STEP, COIN_Y, COIN, COIN),
-                       ["joker_coin_%d_1" % v, "joker_coin_%d_2" % v]))
-    els.append(pic("joker2DoubleUp", BTN["double"], ["joker_btn_double"]))
-    els.append(pic("joker2Clear", BTN["clear"], ["joker_btn_clear"]))
-    els.append(pic("joker2Repeat", BTN["rebet"], ["joker_btn_rebet"]))
-    els.append(pic("joker2Buy_btn", BTN["buy"], ["joker_btn_buy"]))
-    els.append(pic("zoom_bg", (0, 0, W, H), ["joker_zoom_bg"], z=50, visible=False))
-    els.append(group("joker2_wheel_group", GROUP, wheel_children(
-        "joker", "joker2Wheel", "joker2_pointer", "joker2Center", "joker2_spin_overlay",
-        ("blink_light", 4, "joker_blink_%d", True)), z=60))
-    els.append(pic("close_joker2", CLOSE, ["joker_btn_close"], z=70))
-    write_layout("joker", {"art": ["common", "joker"], "elements": els})
+    controls(els, "joker", {
+        "coin": "jokerCoin_%d", "coins": (1, 2, 5, 10, 50, 100, 500, 1000),
+        "double": "joker2DoubleUp", "clear": "joker2Clear", "rebet": "joker2Repeat", "buy": "joker2Buy_btn",
+        "group": "joker2_wheel_group", "wheel": "joker2Wheel", "pointer": "joker2_pointer",
+        "centre": "joker2Center", "overlay": "joker2_spin_overlay", "deco": ("blink_light", 4, "joker_blink_%d", True),
+        "close": "close_joker2"})
 
 
 if __name__ == "__main__":
