@@ -23,7 +23,7 @@ constexpr char kArt[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100
 </svg>)svg";
 
 constexpr QSize kBig{128, 128};  // enough pixels to go to disk
-constexpr QSize kSmall{32, 32};  // too few
+constexpr QSize kSmall{32, 32};
 
 class LookDiskCacheTest : public ::testing::Test {
 protected:
@@ -68,13 +68,13 @@ TEST_F(LookDiskCacheTest, BigLookRenderedOnceIsReadBackByLaterRuns)
     EXPECT_EQ(half.pixelColor(100, 64).alpha(), 0) << "transparency survives the file";
 }
 
-TEST_F(LookDiskCacheTest, SmallLooksAndChangedArtAreRenderedAgain)
+TEST_F(LookDiskCacheTest, SmallLooksAreStoredButChangedArtIsRenderedAgain)
 {
     newRun()->pixmap(QStringLiteral("green"), kSmall);
     newRun()->pixmap(QStringLiteral("green"), kBig);
     auto again = newRun();
     again->pixmap(QStringLiteral("green"), kSmall);
-    EXPECT_EQ(again->renderCount(), 1) << "a small look is not stored";
+    EXPECT_EQ(again->renderCount(), 0) << "a small look is stored as well";
 
     writeArt(QByteArray(kArt).replace("#00ff00", "#0000ff"));
     auto changed = newRun();

@@ -196,8 +196,9 @@ LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
     Key key{id, pixelSize};
     if (const Raster *cached = pixmaps_.object(key))
         return *cached;
-    const bool big = qint64(pixelSize.width()) * pixelSize.height() >= kDiskCacheMinPixels;
-    const ArtFile *file = disk_ && big ? fileDeclaring(id) : nullptr;
+    // Small looks go to the disk too: one of them left to render would make a
+    // warm start parse its whole art file.
+    const ArtFile *file = disk_ ? fileDeclaring(id) : nullptr;
     if (file && file->digest.isEmpty())
         file = nullptr;
     const QByteArray stored = file ? diskKey(*file, id, pixelSize) : QByteArray();

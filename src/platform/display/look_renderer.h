@@ -26,9 +26,6 @@ class LookDiskCache;
 // The shell holds one renderer for the whole process.
 class LookRenderer {
 public:
-    // Looks of at least this many pixels go to the disk cache; smaller ones
-    // render about as fast as a file reads.
-    static constexpr int kDiskCacheMinPixels = 64 * 64;
     // Rendered looks kept in memory, the least recently drawn dropped first:
     // every window size renders its own set.
     static constexpr qint64 kDefaultMemoryByteLimit = 256 * 1024 * 1024;
