@@ -129,15 +129,6 @@ svg = svgdoc('Lobby looks: lobby_bg (top bar, game stage, agent desk, message li
 open(os.path.join(ASSETS, 'art/lobby.svg'), 'w').write(svg)
 
 
-def el(name, box, looks=None, **kw):
-    e = {'name': name, 'x': box[0], 'y': box[1], 'w': box[2], 'h': box[3]}
-    if looks:
-        e['looks'] = looks
-        e['look'] = 1
-    e.update(kw)
-    return e
-
-
 PWD = {'family': 'Arial', 'size': 22, 'bold': False, 'color': '#fff6dc', 'align': 'left'}
 BTN = {'family': 'Arial', 'size': 24, 'bold': True, 'color': '#fff6dc', 'align': 'center'}
 ICON = (260, 330, 190, 230)

@@ -214,15 +214,6 @@ open(os.path.join(ASSETS, 'art/login.svg'), 'w').write(svgdoc('Login screen look
 
 
 # ---- layout ----
-def el(name, box, looks=None, **kw):
-    e = {'name': name, 'x': box[0], 'y': box[1], 'w': box[2], 'h': box[3]}
-    if looks:
-        e['looks'] = looks
-        e['look'] = 1
-    e.update(kw)
-    return e
-
-
 INPUT = {'family': 'Arial', 'size': 22, 'bold': False, 'color': '#fff6dc', 'align': 'left'}
 els = [
     el('login_bg', (0, 0, W, H), ['login_bg']),

@@ -332,3 +332,13 @@ def svgdoc(comment, defs, groups, w=1366, h=768):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" version="1.2" '
             'baseProfile="tiny" width="%d" height="%d" viewBox="0 0 %d %d">\n%s<defs>\n%s\n</defs>\n%s\n</svg>\n'
             % (w, h, w, h, ('<!--\n%s\n-->\n' % comment) if comment else '', '\n'.join(defs), '\n'.join(groups)))
+
+
+# A layout element: its box, and its looks with the first shown.
+def el(name, box, looks=None, **kw):
+    e = {'name': name, 'x': box[0], 'y': box[1], 'w': box[2], 'h': box[3]}
+    if looks:
+        e['looks'] = looks
+        e['look'] = 1
+    e.update(kw)
+    return e
