@@ -4,9 +4,7 @@
 #include "platform/display/element.h"
 #include "shell/cues.h"
 #include "shell/terminal.h"
-#include "wheel/board_stakes.h"
-#include "wheel/board_texts.h"
-#include "wheel/coin_rack.h"
+#include "wheel/stake_board.h"
 #include "wheel/wheel_elements.h"
 
 #include <array>
@@ -25,8 +23,6 @@ constexpr qint64 kMaxStake = 5000;
 // Doubling stops here so that a doubled stake never passes kMaxStake.
 constexpr qint64 kMaxDoubled = kMaxStake / 2;
 constexpr int kRepeatMs = 150;
-constexpr int kMinSecondsToRebet = 11;
-constexpr qint64 kDefaultCoin = 10;
 
 enum Look { Plain = 1, Staked = 2, Highlighted = 3 };
 
@@ -36,29 +32,33 @@ struct Position {
     Element *label = nullptr;
 };
 
-class FortuneBoard final : public WheelBoard {
+const StakeBoardLayout kLayout = {
+    .positions = kPositionCount,
+    .coinPrefix = QStringLiteral("fortune_coin_"),
+    .coins = {1, 2, 5, 10, 20, 50, 100, 500},
+    .texts = {QStringLiteral("fortune2_total_bet_txt"), QStringLiteral("fortune2Balance_txt"),
+              QStringLiteral("fortune2_total_win_txt"), QStringLiteral("fortune2_info_txt")},
+    .totalFormat = [](qint64 total) { return total > 0 ? QString::number(total) : QString(); },
+    .doubleButton = QStringLiteral("fortune2_double_bet"),
+    .clearButton = QStringLiteral("clear2_btn"),
+    .rebetButton = QStringLiteral("fortune2_previous_btn"),
+};
+
+class FortuneBoard final : public StakeBoard {
 public:
     FortuneBoard(shell::Terminal &terminal, Element &root, BoardHost &host);
 
-    void enter() override;
-    void setOpen(bool open) override;
     void reset() override;
-    void rebet() override;
-    Money total() const override { return Money::points(stakes_.total()); }
-    QList<qint64> stakeList() const override;
-    void showBalance() override { texts_.showBalance(balance()); }
+    QList<qint64> stakeList() const override { return stakes_.values(); }
     void plainEmptyPositions() override;
 
 private:
-    Money &balance() { return terminal_.session().game_balance; }
     bool canLay(int index) const;
     void lay(int index);
-    void showPosition(int index);
-    void showPositions();
-    void writeMoney();
+    void showPosition(int index) override;
 
-    void arm();
-    void disarm();
+    void arm() override;
+    void disarm() override;
     void selectCoin(qint64 value);
     void addCoin(int index);
     void repeatTick();
@@ -70,54 +70,19 @@ private:
     void clearBoard();
     void previousBet();
 
-    shell::Terminal &terminal_;
-    BoardHost &host_;
     std::array<Position, kPositionCount> positions_;
-    BoardStakes stakes_;
-    CoinRack coins_;
-    BoardTexts texts_;
-    Element &doubleButton_;
-    Element &clearButton_;
-    Element &previousButton_;
     std::unique_ptr<platform::Timer> repeat_;
     int held_ = -1;
 };
 
 FortuneBoard::FortuneBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
-    : terminal_(terminal),
-      host_(host),
-      stakes_(kPositionCount, terminal.session().game_balance),
-      coins_(root, QStringLiteral("fortune_coin_"), {1, 2, 5, 10, 20, 50, 100, 500}),
-      texts_(root,
-             {QStringLiteral("fortune2_total_bet_txt"), QStringLiteral("fortune2Balance_txt"),
-              QStringLiteral("fortune2_total_win_txt"), QStringLiteral("fortune2_info_txt")},
-             [](qint64 total) { return total > 0 ? QString::number(total) : QString(); }),
-      doubleButton_(requiredElement(root, QStringLiteral("fortune2_double_bet"))),
-      clearButton_(requiredElement(root, QStringLiteral("clear2_btn"))),
-      previousButton_(requiredElement(root, QStringLiteral("fortune2_previous_btn"))),
-      repeat_(terminal.clock().createTimer())
+    : StakeBoard(terminal, root, host, kLayout), repeat_(terminal.clock().createTimer())
 {
     for (int i = 0; i < kPositionCount; ++i) {
         positions_[size_t(i)].element = &requiredElement(root, QStringLiteral("fortune2_bet%1").arg(i));
         positions_[size_t(i)].label = &requiredElement(root, QStringLiteral("bet_txt%1").arg(i));
     }
     repeat_->onTick([this] { repeatTick(); });
-}
-
-void FortuneBoard::enter()
-{
-    stopRepeat();
-    stakes_.forgetPrevious();
-    coins_.select(kDefaultCoin);
-    reset();
-}
-
-void FortuneBoard::setOpen(bool open)
-{
-    if (open)
-        arm();
-    else
-        disarm();
 }
 
 void FortuneBoard::plainEmptyPositions()
@@ -131,19 +96,7 @@ void FortuneBoard::plainEmptyPositions()
 void FortuneBoard::reset()
 {
     stopRepeat();
-    stakes_.empty();
-    showPositions();
-    writeMoney();
-}
-
-void FortuneBoard::rebet()
-{
-    stakes_.recordPrevious();
-}
-
-QList<qint64> FortuneBoard::stakeList() const
-{
-    return stakes_.values();
+    StakeBoard::reset();
 }
 
 bool FortuneBoard::canLay(int index) const
@@ -167,18 +120,6 @@ void FortuneBoard::showPosition(int index)
     position.element->setLook(stake > 0 ? Staked : Plain);
 }
 
-void FortuneBoard::showPositions()
-{
-    for (int i = 0; i < kPositionCount; ++i)
-        showPosition(i);
-}
-
-void FortuneBoard::writeMoney()
-{
-    texts_.showTotal(stakes_.total());
-    showBalance();
-}
-
 void FortuneBoard::arm()
 {
     coins_.arm(PointerEvent::Tap, [this](qint64 value) { selectCoin(value); });
@@ -192,18 +133,15 @@ void FortuneBoard::arm()
     }
     doubleButton_.arm(PointerEvent::Press, [this] { doubleBoard(); });
     clearButton_.arm(PointerEvent::Press, [this] { clearBoard(); });
-    previousButton_.arm(PointerEvent::Tap, [this] { previousBet(); });
+    rebetButton_.arm(PointerEvent::Tap, [this] { previousBet(); });
 }
 
 void FortuneBoard::disarm()
 {
     stopRepeat();
-    coins_.disarm();
+    StakeBoard::disarm();
     for (Position &position : positions_)
         position.element->disarmAll();
-    doubleButton_.disarmAll();
-    clearButton_.disarmAll();
-    previousButton_.disarmAll();
 }
 
 void FortuneBoard::selectCoin(qint64 value)
@@ -280,7 +218,7 @@ void FortuneBoard::clearBoard()
 
 void FortuneBoard::previousBet()
 {
-    if (!stakes_.canRestorePrevious() || host_.remaining() < kMinSecondsToRebet)
+    if (!mayRestorePrevious())
         return;
     stakes_.restorePrevious();
     showPositions();

@@ -4,10 +4,8 @@
 #include "platform/random_source.h"
 #include "shell/cues.h"
 #include "shell/terminal.h"
-#include "wheel/board_stakes.h"
-#include "wheel/board_texts.h"
-#include "wheel/coin_rack.h"
 #include "wheel/joker/joker_cards.h"
+#include "wheel/stake_board.h"
 #include "wheel/wheel_elements.h"
 
 #include <algorithm>
@@ -24,8 +22,6 @@ namespace cues = shell::cues;
 
 constexpr qint64 kMaxStake = 10000;
 constexpr qint64 kMaxDoubled = kMaxStake / 2;
-constexpr int kMinSecondsToRebet = 11;
-constexpr qint64 kDefaultCoin = 10;
 // The bet request's slots 0..6 are the lines, which never carry a stake of
 // their own; the cards follow from slot 7.
 constexpr int kLineSlots = 7;
@@ -44,28 +40,31 @@ struct LineButton {
     QList<int> cards;
 };
 
-class JokerBoard final : public WheelBoard {
+const StakeBoardLayout kLayout = {
+    .positions = kCardCount,
+    .coinPrefix = QStringLiteral("jokerCoin_"),
+    .coins = {1, 2, 5, 10, 50, 100, 500, 1000},
+    .texts = {QStringLiteral("joker2_total_bet_txt"), QStringLiteral("joker2_balance_txt"),
+              QStringLiteral("joker2_total_win_txt"), QStringLiteral("joker2_info_txt")},
+    .totalFormat = [](qint64 total) { return QStringLiteral("Play : %1").arg(total); },
+    .doubleButton = QStringLiteral("joker2DoubleUp"),
+    .clearButton = QStringLiteral("joker2Clear"),
+    .rebetButton = QStringLiteral("joker2Repeat"),
+};
+
+class JokerBoard final : public StakeBoard {
 public:
     JokerBoard(shell::Terminal &terminal, Element &root, BoardHost &host);
 
-    void enter() override;
-    void setOpen(bool open) override;
-    void reset() override;
-    void rebet() override;
-    Money total() const override { return Money::points(stakes_.total()); }
     QList<qint64> stakeList() const override;
-    void showBalance() override { texts_.showBalance(balance()); }
 
 private:
-    Money &balance() { return terminal_.session().game_balance; }
     void layCoin(int index);
     void takeOff(int index);
-    void showCard(int index);
-    void showCards();
-    void writeMoney();
+    void showPosition(int index) override;
 
-    void arm();
-    void disarm();
+    void arm() override;
+    void disarm() override;
     void selectCoin(qint64 value);
     void pressCard(int index);
     void removeCard(int index);
@@ -76,31 +75,13 @@ private:
     void clearAll();
     void repeatBet();
 
-    shell::Terminal &terminal_;
-    BoardHost &host_;
     std::array<CardView, kCardCount> cards_;
-    BoardStakes stakes_;
     QList<LineButton> lines_;
     QList<std::pair<Element *, int>> randomButtons_;
-    CoinRack coins_;
-    BoardTexts texts_;
-    Element &doubleButton_;
-    Element &clearButton_;
-    Element &repeatButton_;
 };
 
 JokerBoard::JokerBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
-    : terminal_(terminal),
-      host_(host),
-      stakes_(kCardCount, terminal.session().game_balance),
-      coins_(root, QStringLiteral("jokerCoin_"), {1, 2, 5, 10, 50, 100, 500, 1000}),
-      texts_(root,
-             {QStringLiteral("joker2_total_bet_txt"), QStringLiteral("joker2_balance_txt"),
-              QStringLiteral("joker2_total_win_txt"), QStringLiteral("joker2_info_txt")},
-             [](qint64 total) { return QStringLiteral("Play : %1").arg(total); }),
-      doubleButton_(requiredElement(root, QStringLiteral("joker2DoubleUp"))),
-      clearButton_(requiredElement(root, QStringLiteral("joker2Clear"))),
-      repeatButton_(requiredElement(root, QStringLiteral("joker2Repeat")))
+    : StakeBoard(terminal, root, host, kLayout)
 {
     for (int i = 0; i < kCardCount; ++i) {
         CardView &card = cards_[size_t(i)];
@@ -116,33 +97,6 @@ JokerBoard::JokerBoard(shell::Terminal &terminal, Element &root, BoardHost &host
         randomButtons_.append({&requiredElement(root, QStringLiteral("roker_random_%1").arg(count)), count});
 }
 
-void JokerBoard::enter()
-{
-    stakes_.forgetPrevious();
-    coins_.select(kDefaultCoin);
-    reset();
-}
-
-void JokerBoard::setOpen(bool open)
-{
-    if (open)
-        arm();
-    else
-        disarm();
-}
-
-void JokerBoard::reset()
-{
-    stakes_.empty();
-    showCards();
-    writeMoney();
-}
-
-void JokerBoard::rebet()
-{
-    stakes_.recordPrevious();
-}
-
 QList<qint64> JokerBoard::stakeList() const
 {
     return QList<qint64>(kLineSlots, 0) + stakes_.values();
@@ -154,7 +108,7 @@ void JokerBoard::layCoin(int index)
     if (!stakes_.canLay(index, coins_.value(), kMaxStake))
         return;
     stakes_.lay(index, coins_.value());
-    showCard(index);
+    showPosition(index);
     terminal_.sound().play(cues::bet_snd);
     writeMoney();
     texts_.clearMessages();
@@ -164,27 +118,15 @@ void JokerBoard::takeOff(int index)
 {
     stakes_.takeOff(index);
     writeMoney();
-    showCard(index);
+    showPosition(index);
 }
 
-void JokerBoard::showCard(int index)
+void JokerBoard::showPosition(int index)
 {
     const qint64 stake = stakes_.at(index);
     const CardView &card = cards_[size_t(index)];
     card.element->setLook(stake > 0 ? Staked : Plain);
     card.valueText->setText(stake > 0 ? QString::number(stake) : QString());
-}
-
-void JokerBoard::showCards()
-{
-    for (int i = 0; i < kCardCount; ++i)
-        showCard(i);
-}
-
-void JokerBoard::writeMoney()
-{
-    texts_.showTotal(stakes_.total());
-    showBalance();
 }
 
 void JokerBoard::arm()
@@ -204,21 +146,18 @@ void JokerBoard::arm()
         element->arm(PointerEvent::Press, [this, count = count] { randomBet(count); });
     doubleButton_.arm(PointerEvent::Press, [this] { doubleUp(); });
     clearButton_.arm(PointerEvent::Press, [this] { clearAll(); });
-    repeatButton_.arm(PointerEvent::Tap, [this] { repeatBet(); });
+    rebetButton_.arm(PointerEvent::Tap, [this] { repeatBet(); });
 }
 
 void JokerBoard::disarm()
 {
-    coins_.disarm();
+    StakeBoard::disarm();
     for (CardView &card : cards_)
         card.element->disarmAll();
     for (const LineButton &line : lines_)
         line.element->disarmAll();
     for (const auto &button : randomButtons_)
         button.first->disarmAll();
-    doubleButton_.disarmAll();
-    clearButton_.disarmAll();
-    repeatButton_.disarmAll();
 }
 
 void JokerBoard::selectCoin(qint64 value)
@@ -259,7 +198,7 @@ void JokerBoard::removeLine(const LineButton &line)
 void JokerBoard::randomBet(int count)
 {
     stakes_.giveBack();
-    showCards();
+    showPositions();
     QList<int> left;
     for (int i = 0; i < kCardCount; ++i)
         left.append(i);
@@ -277,7 +216,7 @@ void JokerBoard::doubleUp()
     if (stakes_.total() <= 0 || balance() <= Money::points(stakes_.total()) * 2)
         return;
     for (int index : stakes_.doubleUpTo(kMaxDoubled))
-        showCard(index);
+        showPosition(index);
     writeMoney();
 }
 
@@ -286,16 +225,16 @@ void JokerBoard::clearAll()
     terminal_.sound().play(cues::click_sound);
     stakes_.giveBack();
     writeMoney();
-    showCards();
+    showPositions();
 }
 
 void JokerBoard::repeatBet()
 {
     terminal_.sound().play(cues::click_sound);
-    if (!stakes_.canRestorePrevious() || host_.remaining() < kMinSecondsToRebet)
+    if (!mayRestorePrevious())
         return;
     stakes_.restorePrevious();
-    showCards();
+    showPositions();
     texts_.clearWin();
     writeMoney();
 }

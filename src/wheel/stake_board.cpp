@@ -1,0 +1,74 @@
+#include "wheel/stake_board.h"
+
+#include "platform/display/element.h"
+#include "shell/terminal.h"
+#include "wheel/wheel_elements.h"
+
+namespace terminal::wheel {
+
+StakeBoard::StakeBoard(shell::Terminal &terminal, display::Element &root, BoardHost &host,
+                       const StakeBoardLayout &layout)
+    : terminal_(terminal),
+      host_(host),
+      stakes_(layout.positions, terminal.session().game_balance),
+      coins_(root, layout.coinPrefix, layout.coins),
+      texts_(root, layout.texts, layout.totalFormat),
+      doubleButton_(requiredElement(root, layout.doubleButton)),
+      clearButton_(requiredElement(root, layout.clearButton)),
+      rebetButton_(requiredElement(root, layout.rebetButton))
+{
+}
+
+void StakeBoard::enter()
+{
+    stakes_.forgetPrevious();
+    coins_.select(kDefaultCoin);
+    reset();
+}
+
+void StakeBoard::setOpen(bool open)
+{
+    if (open)
+        arm();
+    else
+        disarm();
+}
+
+void StakeBoard::reset()
+{
+    stakes_.empty();
+    showPositions();
+    writeMoney();
+}
+
+void StakeBoard::disarm()
+{
+    coins_.disarm();
+    doubleButton_.disarmAll();
+    clearButton_.disarmAll();
+    rebetButton_.disarmAll();
+}
+
+net::Money &StakeBoard::balance()
+{
+    return terminal_.session().game_balance;
+}
+
+void StakeBoard::showPositions()
+{
+    for (int i = 0; i < int(stakes_.values().size()); ++i)
+        showPosition(i);
+}
+
+void StakeBoard::writeMoney()
+{
+    texts_.showTotal(stakes_.total());
+    showBalance();
+}
+
+bool StakeBoard::mayRestorePrevious() const
+{
+    return stakes_.canRestorePrevious() && host_.remaining() >= kMinSecondsToRebet;
+}
+
+}  // namespace terminal::wheel
