@@ -558,6 +558,29 @@ DIGIT_COLORS = ["#12a150", "#e0283c", "#2f6fe0", "#f08a12", "#8a3ce0",
                 "#e8b40c", "#10a5a5", "#d81b7a", "#5a6fd0", "#a8261e"]
 
 
+def wheel_disc(svg, segments, stops_a, stops_b):
+    """The turning disc of a wheel: a gold rim, segments in two alternating
+    colours from the pointer's position on, gold dividers with pins."""
+    c = [circle(190, 190, 190, svg.rad("discrim", [(0, "#3a2a08"), (0.93, "#8a6414"), (0.965, "#fff0a8"),
+                                                   (0.985, GOLD), (1, "#8a6414")]))]
+    seg_a = svg.rad("seg_a", stops_a, 190, 190, 178, user=True)
+    seg_b = svg.rad("seg_b", stops_b, 190, 190, 178, user=True)
+    step = 360 / segments
+    for i in range(segments):
+        a = i * step
+        c.append(path(wedge(190, 190, 0, 178, a - step / 2, a + step / 2), seg_a if i % 2 == 0 else seg_b))
+    for i in range(segments):
+        a = i * step + step / 2
+        x0, y0 = pt(190, 190, 84, a)
+        x1, y1 = pt(190, 190, 177, a)
+        c.append(line(x0, y0, x1, y1, GOLD_DD, 4))
+        c.append(line(x0, y0, x1, y1, GOLD, 2))
+        x, y = pt(190, 190, 170, a)
+        c.append(circle(x, y, 4.2, svg.rad("pin", [(0, "#fff"), (0.4, GOLD), (1, GOLD_DD)]), stroke=GOLD_DD, sw=0.6))
+    c.append(circle(190, 190, 176, "none", stroke="#fff0a8", sw=1, op=0.6))
+    return c
+
+
 def fortune():
     svg = Svg("fortune")
     emerald = svg.rad("felt", [(0, "#13854a"), (0.6, "#0d6b3a"), (1, "#0a4f2b")], 0.5, 0.45, 0.7)
@@ -603,22 +626,8 @@ def fortune():
     svg.look("fortune_zoom_bg", W, H, rect(0, 0, W, H, "#000", op=0.6))
 
     # wheel disc
-    c = [circle(190, 190, 190, svg.rad("discrim", [(0, "#3a2a08"), (0.93, "#8a6414"), (0.965, "#fff0a8"),
-                                                   (0.985, GOLD), (1, "#8a6414")]))]
-    seg_a = svg.rad("seg_a", [(0, "#052a16"), (0.55, "#0a5a30"), (1, "#18a45a")], 190, 190, 178, user=True)
-    seg_b = svg.rad("seg_b", [(0, "#080c2a"), (0.55, "#1a2466"), (1, "#3346b0")], 190, 190, 178, user=True)
-    for i, d in enumerate(F_ORDER):
-        a = i * 36
-        c.append(path(wedge(190, 190, 0, 178, a - 18, a + 18), seg_a if i % 2 == 0 else seg_b))
-    for i in range(10):
-        a = i * 36 + 18
-        x0, y0 = pt(190, 190, 84, a)
-        x1, y1 = pt(190, 190, 177, a)
-        c.append(line(x0, y0, x1, y1, GOLD_DD, 4))
-        c.append(line(x0, y0, x1, y1, GOLD, 2))
-        x, y = pt(190, 190, 170, a)
-        c.append(circle(x, y, 4.2, svg.rad("pin", [(0, "#fff"), (0.4, GOLD), (1, GOLD_DD)]), stroke=GOLD_DD, sw=0.6))
-    c.append(circle(190, 190, 176, "none", stroke="#fff0a8", sw=1, op=0.6))
+    c = wheel_disc(svg, 10, [(0, "#052a16"), (0.55, "#0a5a30"), (1, "#18a45a")],
+                   [(0, "#080c2a"), (0.55, "#1a2466"), (1, "#3346b0")])
     numfill = svg.lin("num", [(0, "#ffffff"), (0.6, CREAM), (1, "#ffe08a")])
     for i, d in enumerate(F_ORDER):
         a = i * 36
@@ -889,22 +898,8 @@ def joker():
     svg.look("joker_zoom_bg", W, H, rect(0, 0, W, H, "#000", op=0.6))
 
     # wheel disc
-    c = [circle(190, 190, 190, svg.rad("discrim", [(0, "#3a2a08"), (0.93, "#8a6414"), (0.965, "#fff0a8"),
-                                                   (0.985, GOLD), (1, "#8a6414")]))]
-    seg_a = svg.rad("seg_a", [(0, "#2a0410"), (0.55, "#7a0c26"), (1, "#d0203e")], 190, 190, 178, user=True)
-    seg_b = svg.rad("seg_b", [(0, "#120626"), (0.55, "#3a1470"), (1, "#6a32c0")], 190, 190, 178, user=True)
-    for i in range(12):
-        a = i * 30
-        c.append(path(wedge(190, 190, 0, 178, a - 15, a + 15), seg_a if i % 2 == 0 else seg_b))
-    for i in range(12):
-        a = i * 30 + 15
-        x0, y0 = pt(190, 190, 84, a)
-        x1, y1 = pt(190, 190, 177, a)
-        c.append(line(x0, y0, x1, y1, GOLD_DD, 4))
-        c.append(line(x0, y0, x1, y1, GOLD, 2))
-        x, y = pt(190, 190, 170, a)
-        c.append(circle(x, y, 4.2, svg.rad("pin", [(0, "#fff"), (0.4, GOLD), (1, GOLD_DD)]), stroke=GOLD_DD, sw=0.6))
-    c.append(circle(190, 190, 176, "none", stroke="#fff0a8", sw=1, op=0.6))
+    c = wheel_disc(svg, 12, [(0, "#2a0410"), (0.55, "#7a0c26"), (1, "#d0203e")],
+                   [(0, "#120626"), (0.55, "#3a1470"), (1, "#6a32c0")])
     paper = svg.lin("paper", [(0, "#ffffff"), (1, "#f3e6c4")])
     for i, code in enumerate(J_ORDER):
         a = i * 30
