@@ -12,6 +12,10 @@ Run: python3 assets/art/make_wheel_art.py
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "generators"))
+from lib import clip_poly  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAYOUTS = os.path.join(os.path.dirname(HERE), "layouts")
@@ -178,33 +182,6 @@ def rrpath(x, y, w, h, r):
 def polygon(pts, fill, op=None):
     o = ' opacity="%s"' % f(op) if op is not None else ""
     return '<polygon points="%s" fill="%s" stroke="none"%s/>' % (" ".join("%s,%s" % (f(x), f(y)) for x, y in pts), fill, o)
-
-
-def clip_poly(pts, x0, y0, x1, y1):
-    """Sutherland-Hodgman clip of a convex polygon to a rectangle (no clipPath in the renderer)."""
-    def clip(pts, inside, cross):
-        out = []
-        for i, p in enumerate(pts):
-            q = pts[i - 1]
-            if inside(p):
-                if not inside(q):
-                    out.append(cross(q, p))
-                out.append(p)
-            elif inside(q):
-                out.append(cross(q, p))
-        return out
-
-    def cx(v):
-        return lambda a, b: (v, a[1] + (b[1] - a[1]) * (v - a[0]) / (b[0] - a[0]))
-
-    def cy(v):
-        return lambda a, b: (a[0] + (b[0] - a[0]) * (v - a[1]) / (b[1] - a[1]), v)
-
-    pts = clip(pts, lambda p: p[0] >= x0, cx(x0))
-    pts = clip(pts, lambda p: p[0] <= x1, cx(x1))
-    pts = clip(pts, lambda p: p[1] >= y0, cy(y0))
-    pts = clip(pts, lambda p: p[1] <= y1, cy(y1))
-    return pts
 
 
 def star4(cx, cy, s, fill, op=1.0):
@@ -375,7 +352,7 @@ def background(svg, lid, accent, title, emblem, board_fill, captions_tot):
     gx, gy = GROUP[0] + GC, GROUP[1] + GC
     rays = []
     for k in range(24):
-        pts = clip_poly([(gx, gy), pt(gx, gy, 700, k * 15), pt(gx, gy, 700, k * 15 + 6)], 0, 0, W, H)
+        pts = clip_poly([(gx, gy), pt(gx, gy, 700, k * 15), pt(gx, gy, 700, k * 15 + 6)], W, H)
         rays.append(polygon(pts, "#fff", op=0.035))
     c.append("".join(rays))
     c.append(rect(0, 0, W, H, svg.rad("stage", [(0, accent, 0.5), (0.55, accent, 0.18), (1, accent, 0)],
