@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 using terminal::platform::HttpOutcome;
 using terminal::platform::HttpResult;
 using terminal::platform::QtHttpClient;
@@ -84,6 +86,86 @@ private:
     bool complete_ = false;
 };
 
+// A keep-alive HTTP server on loopback that counts every whole request on
+// every connection and plays one step per request: the n-th request gets
+// steps[n]; requests past the list are answered.
+class CountingServer {
+public:
+    enum class Step { Answer, Close, Reset, HalfClose };
+
+    explicit CountingServer(QList<Step> steps) : steps_(std::move(steps))
+    {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+        server_.listen(QHostAddress::LocalHost);
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/api/x").arg(server_.serverPort())); }
+    int requests() const { return requests_; }
+    int connections() const { return connections_; }
+
+private:
+    void accept()
+    {
+        QTcpSocket *socket = server_.nextPendingConnection();
+        ++connections_;
+        auto received = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+            *received += socket->readAll();
+            while (takeRequest(*received)) {
+                const Step step = requests_ < steps_.size() ? steps_[requests_] : Step::Answer;
+                ++requests_;
+                play(step, socket);
+            }
+        });
+    }
+
+    // Removes one whole request from the front of `received`.
+    static bool takeRequest(QByteArray &received)
+    {
+        const qsizetype end = received.indexOf("\r\n\r\n");
+        if (end < 0)
+            return false;
+        qsizetype length = 0;
+        for (const QByteArray &line : received.left(end).split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        }
+        if (received.size() < end + 4 + length)
+            return false;
+        received.remove(0, end + 4 + length);
+        return true;
+    }
+
+    static void play(Step step, QTcpSocket *socket)
+    {
+        switch (step) {
+        case Step::Answer:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                          "Content-Length: 15\r\n\r\n{\"status\":true}");
+            return;
+        case Step::Close:
+            socket->disconnectFromHost();
+            return;
+        case Step::Reset: {
+            // No lingering: closing sends a reset in place of the orderly end.
+            const linger noLinger{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+            socket->abort();
+            return;
+        }
+        case Step::HalfClose:
+            // The server stops writing but keeps reading.
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+            return;
+        }
+    }
+
+    QTcpServer server_;
+    QList<Step> steps_;
+    int requests_ = 0;
+    int connections_ = 0;
+};
+
 // Collects every outcome a request delivers.
 struct Outcomes {
     QList<HttpResult> results;
@@ -91,10 +173,10 @@ struct Outcomes {
     {
         return [this](const HttpResult &result) { results.append(result); };
     }
-    // Waits for the first outcome, then a little longer to catch a second one.
-    void settle(int timeoutMs = 3000)
+    // Waits for `count` outcomes, then a little longer to catch one more.
+    void settle(int timeoutMs = 3000, qsizetype count = 1)
     {
-        if (QTest::qWaitFor([this] { return !results.isEmpty(); }, timeoutMs))
+        if (QTest::qWaitFor([this, count] { return results.size() >= count; }, timeoutMs))
             QTest::qWait(100);
     }
 };
@@ -160,6 +242,54 @@ TEST(QtHttpClient, EveryFailureEndsAsOneTransferFailure)
         EXPECT_EQ(outcomes.results[0].outcome, HttpOutcome::TransferFailure);
         EXPECT_TRUE(outcomes.results[0].body.isEmpty());
         EXPECT_LT(elapsed.elapsed(), 2000);
+    }
+}
+
+// A connection that ends before any reply is one failed transfer: the request
+// is on the wire once, whether the connection was fresh or kept alive from an
+// answered request, and whichever way it ended. The next request is sent
+// once too, and answered.
+TEST(QtHttpClient, AConnectionEndedBeforeTheReplyIsOneRequestAndOneFailure)
+{
+    using Step = CountingServer::Step;
+    struct Case {
+        const char *name;
+        QList<Step> steps;  // one post per step; the last one ends the connection
+        QByteArray form;
+    };
+    const Case cases[] = {
+        {"fresh connection closed", {Step::Close}, "a=1"},
+        {"fresh connection reset", {Step::Reset}, "a=1"},
+        {"fresh connection half-closed", {Step::HalfClose}, "a=1"},
+        {"fresh connection closed, empty form", {Step::Close}, ""},
+        {"kept-alive connection closed", {Step::Answer, Step::Close}, "a=1"},
+        {"kept-alive connection reset", {Step::Answer, Step::Reset}, "a=1"},
+        {"kept-alive connection half-closed", {Step::Answer, Step::HalfClose}, "a=1"},
+        {"kept-alive connection closed, empty form", {Step::Answer, Step::Close}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingServer server(c.steps);
+        QtHttpClient client(1000);
+        Outcomes outcomes;
+        for (qsizetype sent = 1; sent <= c.steps.size(); ++sent) {
+            client.post(server.url(), c.form, outcomes.handler());
+            outcomes.settle(3000, sent);
+        }
+
+        EXPECT_EQ(server.requests(), c.steps.size());
+        EXPECT_EQ(server.connections(), 1) << "the requests did not share the connection";
+        ASSERT_EQ(outcomes.results.size(), c.steps.size());
+        for (qsizetype i = 0; i + 1 < c.steps.size(); ++i)
+            EXPECT_EQ(outcomes.results[i].outcome, HttpOutcome::Completed);
+        EXPECT_EQ(outcomes.results.last().outcome, HttpOutcome::TransferFailure);
+
+        client.post(server.url(), c.form, outcomes.handler());
+        outcomes.settle(3000, c.steps.size() + 1);
+        EXPECT_EQ(server.requests(), c.steps.size() + 1);
+        ASSERT_EQ(outcomes.results.size(), c.steps.size() + 1);
+        EXPECT_EQ(outcomes.results.last().outcome, HttpOutcome::Completed);
+        EXPECT_EQ(outcomes.results.last().body, QByteArray(R"({"status":true})"));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/qt/loopback.h"
 
+#include <QIODevice>
+
+#include <algorithm>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,6 +24,34 @@ public:
     }
 };
 
+// The form body, readable once. When a connection ends before any reply, the
+// HTTP/1.1 layer below silently sends the request again on a new connection
+// (also after a 401/407 challenge), and first rewinds the body with reset().
+// This body refuses the rewind, so such a request ends with
+// ContentReSendError instead: every request here moves money, and a dropped
+// connection must stay one failed transfer, never a second request.
+class SendOnceBody : public QIODevice {
+public:
+    SendOnceBody(QByteArray bytes, QObject *parent) : QIODevice(parent), bytes_(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return bytes_.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, bytes_.size() - pos());
+        std::copy_n(bytes_.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray bytes_;
+};
+
 const char *const kSecurityRefused = "terminalSecurityRefused";
 
 bool isSecurityError(QNetworkReply::NetworkError error)
@@ -35,8 +66,11 @@ HttpResult resultOf(QNetworkReply *reply)
     if (error == QNetworkReply::NoError)
         return {HttpOutcome::Completed, reply->readAll(), {}};
     const bool refused = reply->property(kSecurityRefused).toBool() || isSecurityError(error);
-    return {refused ? HttpOutcome::SecurityRefusal : HttpOutcome::TransferFailure, {},
-            reply->errorString()};
+    // The layer below gives a refused resend no text of its own.
+    const QString text = error == QNetworkReply::ContentReSendError
+                             ? QStringLiteral("connection ended before the reply; not sent again")
+                             : reply->errorString();
+    return {refused ? HttpOutcome::SecurityRefusal : HttpOutcome::TransferFailure, {}, text};
 }
 
 }  // namespace
@@ -59,8 +93,13 @@ void QtHttpClient::post(const QUrl &url, const QByteArray &formBody, Handler han
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(transferTimeoutMs_);
+    // HTTP/2 has resend rules of its own, outside the body's rewind; the
+    // requests stay on HTTP/1.1, where a refused rewind ends every resend.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
-    QNetworkReply *reply = manager_.post(request, formBody);
+    auto *body = new SendOnceBody(formBody, nullptr);
+    QNetworkReply *reply = manager_.post(request, body);
+    body->setParent(reply);  // lives exactly as long as the request
     // Certificate errors are never ignored; the reply then fails its handshake.
     QObject::connect(reply, &QNetworkReply::sslErrors, &manager_,
                      [reply] { reply->setProperty(kSecurityRefused, true); });

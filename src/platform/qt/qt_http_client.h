@@ -9,8 +9,9 @@ namespace terminal::platform {
 // POSTs form bodies through QNetworkAccessManager. TLS verification stays on:
 // certificate errors end the request as a security refusal. Network errors,
 // the transfer timeout and HTTP error statuses (4xx/5xx, whatever their body)
-// are transfer failures. Requests still open when the client is destroyed end
-// without an outcome.
+// are transfer failures. Each request goes on the wire once: a connection
+// that ends before the reply is a transfer failure, never resent. Requests
+// still open when the client is destroyed end without an outcome.
 class QtHttpClient : public HttpClient {
 public:
     explicit QtHttpClient(int transferTimeoutMs = kTransferTimeoutMs);
