@@ -46,6 +46,11 @@ bool playFault(const Fault &fault, QHttpServerResponder &responder,
                                   "Content-Length: 1000\r\n\r\n{\"status\":");
         responder.socket()->disconnectFromHost();
         return true;
+    case Fault::Kind::DropBeforeReply:
+        // Nothing written: to the client the connection ended before any
+        // reply, the case an HTTP client may silently send again.
+        responder.socket()->disconnectFromHost();
+        return true;
     case Fault::Kind::NotJson:
         responder.write(QByteArrayLiteral("<html>stand-in fault: not JSON</html>"), "text/html");
         return true;
@@ -113,6 +118,7 @@ bool ApiHost::listen(const QHostAddress &address, quint16 port, QString *error)
 void ApiHost::serve(const QString &verb, const QHttpServerRequest &request, QHttpServerResponder &responder)
 {
     standin_.pump();
+    ++received_[verb];
     const std::optional<Fault> fault = standin_.faults().take(verb);
     if (fault && playFault(*fault, responder, held_))
         return;

@@ -28,6 +28,8 @@ public:
 
     bool listen(const QHostAddress &address, quint16 port, QString *error);
     quint16 port() const { return port_; }
+    // The requests of the verb read so far, whatever they were answered.
+    int received(const QString &verb) const { return received_.value(verb); }
 
 private:
     enum class Games { None, Wheel, Triple };
@@ -77,6 +79,7 @@ private:
     QHttpServer http_;
     quint16 port_ = 0;
     std::vector<std::unique_ptr<QHttpServerResponder>> held_;  // NoAnswer faults
+    QHash<QString, int> received_;
 };
 
 }  // namespace terminal::standin

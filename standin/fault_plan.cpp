@@ -8,6 +8,8 @@ std::optional<Fault> Fault::fromName(const QString &name, const QString &text)
         return noAnswer();
     if (name == u"broken")
         return brokenConnection();
+    if (name == u"drop")
+        return dropBeforeReply();
     if (name == u"not_json")
         return notJson();
     if (name == u"refuse")

@@ -13,7 +13,8 @@ namespace terminal::standin {
 struct Fault {
     enum class Kind {
         NoAnswer,          // the request is held: no reply ever comes
-        BrokenConnection,  // the connection is dropped without a reply
+        BrokenConnection,  // a reply cut off in its body, then the connection closes
+        DropBeforeReply,   // the request is read, then the connection closes: not one byte back
         NotJson,           // a reply body that is not JSON
         Refuse,            // {"status": false, "message": text, "msg": text}
         Wait,              // {"status": "wait"}
@@ -24,11 +25,12 @@ struct Fault {
 
     static Fault noAnswer() { return {Kind::NoAnswer, {}}; }
     static Fault brokenConnection() { return {Kind::BrokenConnection, {}}; }
+    static Fault dropBeforeReply() { return {Kind::DropBeforeReply, {}}; }
     static Fault notJson() { return {Kind::NotJson, {}}; }
     static Fault refuse(const QString &msg) { return {Kind::Refuse, msg}; }
     static Fault wait() { return {Kind::Wait, {}}; }
     static Fault version(const QString &version) { return {Kind::Version, version}; }
-    // "no_answer", "broken", "not_json", "refuse", "wait", "version".
+    // "no_answer", "broken", "drop", "not_json", "refuse", "wait", "version".
     static std::optional<Fault> fromName(const QString &name, const QString &text);
 };
 

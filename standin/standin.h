@@ -41,6 +41,8 @@ public:
     quint16 apiPort() const;
     quint16 socketPort() const;
     quint16 betPort() const;
+    // The API requests of the verb the stand-in has read, faults included.
+    int apiRequests(const QString &verb) const;
 
     const StandinOptions &options() const { return options_; }
     OperatorBooks &books() { return books_; }

@@ -3,6 +3,7 @@
 #include "standin_harness.h"
 
 #include <QEventLoop>
+#include <QTcpSocket>
 #include <QTimer>
 
 namespace terminal::standin::testing {
@@ -62,6 +63,31 @@ TEST_F(StandinTest, noAnswerLeavesTheRequestUnansweredWhileOthersGoOn)
     QEventLoop settle;
     QTimer::singleShot(200, &settle, &QEventLoop::quit);
     settle.exec();
+}
+
+// Seen on a raw socket: a client library may hide the drop by sending again.
+TEST_F(StandinTest, dropBeforeReplyReadsTheRequestAndClosesWithoutAByte)
+{
+    login();
+    standin_->faults().inject("credit", Fault::dropBeforeReply());
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, standin_->apiPort());
+    ASSERT_TRUE(socket.waitForConnected(kWaitMs));
+    socket.write("POST /api/credit?api_token=" + token_.toUtf8()
+                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                   "Content-Length: 0\r\n\r\n");
+    QByteArray received;
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] { received += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState) << "the connection stayed open";
+    EXPECT_TRUE(received.isEmpty()) << received.toStdString();
+    EXPECT_EQ(standin_->apiRequests("credit"), 1);
+    EXPECT_TRUE(api("credit", {}).ok());
+    EXPECT_EQ(standin_->apiRequests("credit"), 2);
 }
 
 TEST_F(StandinTest, waitNTimesThenTheResult)
