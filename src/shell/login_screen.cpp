@@ -23,6 +23,15 @@ int enableFlag(const net::ApiReply &reply, const QString &key)
 {
     return reply.number(key) == 0.0 ? 0 : 1;
 }
+
+// The members every later request carries or starts from; without them a
+// login is as unusable as no reply.
+bool carriesSession(const net::ApiReply &reply)
+{
+    const std::optional<QString> token = reply.text(QStringLiteral("api_token"));
+    return token && !token->isEmpty() && reply.integer(QStringLiteral("uid"))
+        && reply.money(QStringLiteral("credit"));
+}
 }  // namespace
 
 LoginScreen::LoginScreen(Terminal &terminal) : Screen(terminal, ScreenId::Login)
@@ -141,6 +150,8 @@ void LoginScreen::completed_login_fn(const net::ApiReply &reply)
 {
     const bool accepted = reply.status() == net::ReplyStatus::True;
     if (accepted && isExpectedVersion(reply)) {
+        if (!carriesSession(reply))
+            return IOErrorEventlogin_fn();
         storeLogin(reply);
         terminal_.switchTo(ScreenId::Lobby);
     } else if (accepted) {

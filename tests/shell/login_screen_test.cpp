@@ -6,6 +6,7 @@
 #include "shell/login_screen.h"
 #include "shell/remembered_login.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 using namespace terminal;
@@ -139,6 +140,52 @@ TEST_F(LoginScreenTest, RefusalsAndFailuresShowTheirMessageAndRearmSubmit)
     }
 }
 
+// An accepted login whose token, user id or balance cannot be used: no lobby
+// and no session, the network error, and submit armed again.
+TEST_F(LoginScreenTest, AnAcceptedLoginWithoutAUsableTokenUidOrCreditIsANetworkError)
+{
+    const QJsonObject accepted = net::ApiReply::parse(kAccepted)->object();
+    const struct { const char *name; QJsonValue value; } unusable[] = {
+        {"missing", QJsonValue(QJsonValue::Undefined)},
+        {"an object", QJsonObject{{"value", "1"}}},
+        {"an array", QJsonArray{1}},
+        {"null", QJsonValue(QJsonValue::Null)},
+    };
+    passCover();
+    for (const char *member : {"api_token", "uid", "credit"}) {
+        for (const auto &c : unusable) {
+            SCOPED_TRACE(std::string(member) + " " + c.name);
+            QJsonObject reply = accepted;
+            if (c.value.isUndefined())
+                reply.remove(QLatin1String(member));
+            else
+                reply[QLatin1String(member)] = c.value;
+            submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+            http.replyLastOf("login", QJsonDocument(reply).toJson());
+
+            EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
+            EXPECT_EQ(el("error_txt").text(), QStringLiteral("Network Error!!!"));
+            EXPECT_EQ(session().api, QString());
+            EXPECT_EQ(session().uid, 0);
+            const int before = http.count();
+            EXPECT_TRUE(el("submit_btn").tap());
+            EXPECT_EQ(http.count(), before + 1);
+            http.failLast();
+        }
+    }
+    QJsonObject emptyToken = accepted;
+    emptyToken["api_token"] = "";
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+    http.replyLastOf("login", QJsonDocument(emptyToken).toJson());
+    EXPECT_EQ(el("error_txt").text(), QStringLiteral("Network Error!!!")) << "an empty token";
+
+    // The same reply with all three members still opens the lobby.
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+    http.replyLastOf("login", QJsonDocument(accepted).toJson());
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+    EXPECT_EQ(session().api, QStringLiteral("tok+en&1"));
+}
+
 struct VersionCase {
     const char *json;  // the `version` member as written by the server; empty: absent
     bool expected;
@@ -193,7 +240,7 @@ TEST_F(LoginScreenTest, EnableFlagsCountZeroInAnyNumericSpelling)
         terminal().switchTo(ScreenId::Login);
         passCover();
         submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
-        http.replyLastOf("login", QByteArray(R"({"status":true,"version":"1.0","zindoapk":)") + c.json +
+        http.replyLastOf("login", QByteArray(R"({"status":true,"version":"1.0","uid":9,"credit":1,"api_token":"t","zindoapk":)") + c.json +
                                       R"(,"quilletapk":)" + c.json + "}");
         ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby)) << c.json;
         EXPECT_EQ(session().zindo2_active, c.flag) << c.json;
