@@ -92,6 +92,9 @@ void DroppedConnection::loginDropped()
     ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby)) << el(QStringLiteral("error_txt")).text().toStdString();
     EXPECT_EQ(onWire(), 2);
     EXPECT_EQ(el(QStringLiteral("balance_txt")).text(), books().toPlainString());
+    const QList<QUrl> &sent = client().http.addresses();
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_NE(sent[0].query(), sent[1].query()) << "the second login reused the random part";
 }
 
 void DroppedConnection::betDropped()

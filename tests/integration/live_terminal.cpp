@@ -44,6 +44,7 @@ bool waitUntil(const std::function<bool()> &condition, const QString &what, int 
 void TrackedHttp::post(const QUrl &url, const QByteArray &formBody, Handler handler)
 {
     verbs_.append(url.path().section(u'/', -1));
+    addresses_.append(url);
     ++open_;
     real_.post(url, formBody, [this, handler = std::move(handler)](const platform::HttpResult &result) {
         --open_;

@@ -50,10 +50,12 @@ public:
     int open() const { return open_; }
     int count(const QString &verb) const { return int(verbs_.count(verb)); }
     const QStringList &verbs() const { return verbs_; }
+    const QList<QUrl> &addresses() const { return addresses_; }
 
 private:
     platform::QtHttpClient real_;
     QStringList verbs_;
+    QList<QUrl> addresses_;
     int open_ = 0;
 };
 

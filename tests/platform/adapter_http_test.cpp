@@ -91,7 +91,7 @@ private:
 // steps[n]; requests past the list are answered.
 class CountingServer {
 public:
-    enum class Step { Answer, Close, Reset, HalfClose };
+    enum class Step { Answer, Close, Reset, HalfClose, CutInHead };
 
     explicit CountingServer(QList<Step> steps) : steps_(std::move(steps))
     {
@@ -153,6 +153,11 @@ private:
             socket->abort();
             return;
         }
+        case Step::CutInHead:
+            // A status line, then the connection ends before the headers do.
+            socket->write("HTTP/1.1 200 OK\r\n");
+            socket->disconnectFromHost();
+            return;
         case Step::HalfClose:
             // The server stops writing but keeps reading.
             ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
@@ -245,7 +250,7 @@ TEST(QtHttpClient, EveryFailureEndsAsOneTransferFailure)
     }
 }
 
-// A connection that ends before any reply is one failed transfer: the request
+// A connection that ends before a whole reply head is one failed transfer: the request
 // is on the wire once, whether the connection was fresh or kept alive from an
 // answered request, and whichever way it ended. The next request is sent
 // once too, and answered.
@@ -262,10 +267,12 @@ TEST(QtHttpClient, AConnectionEndedBeforeTheReplyIsOneRequestAndOneFailure)
         {"fresh connection reset", {Step::Reset}, "a=1"},
         {"fresh connection half-closed", {Step::HalfClose}, "a=1"},
         {"fresh connection closed, empty form", {Step::Close}, ""},
+        {"fresh connection cut in the reply's head", {Step::CutInHead}, "a=1"},
         {"kept-alive connection closed", {Step::Answer, Step::Close}, "a=1"},
         {"kept-alive connection reset", {Step::Answer, Step::Reset}, "a=1"},
         {"kept-alive connection half-closed", {Step::Answer, Step::HalfClose}, "a=1"},
         {"kept-alive connection closed, empty form", {Step::Answer, Step::Close}, ""},
+        {"kept-alive connection cut in the reply's head", {Step::Answer, Step::CutInHead}, "a=1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,11 +3,11 @@
 #include "platform/qt/loopback.h"
 
 #include <QIODevice>
-
-#include <algorithm>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <algorithm>
 
 namespace terminal::platform {
 
@@ -25,8 +25,8 @@ public:
 };
 
 // The form body, readable once. When a connection ends before any reply, the
-// HTTP/1.1 layer below silently sends the request again on a new connection
-// (also after a 401/407 challenge), and first rewinds the body with reset().
+// HTTP/1.1 layer below silently sends the request again on a new connection,
+// after rewinding the body with reset().
 // This body refuses the rewind, so such a request ends with
 // ContentReSendError instead: every request here moves money, and a dropped
 // connection must stay one failed transfer, never a second request.
