@@ -4,6 +4,9 @@
 #                   and open the terminal full screen against it
 #   ./run.sh test   install what is missing, build, run every test, then build
 #                   and run them again under AddressSanitizer and UBSan
+#   ./run.sh package  build the Debian package (build/package/*.deb); its
+#                   installation settings are CMake cache variables, e.g.
+#                   TERMINAL_API_BASE=https://api.example ./run.sh package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,7 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-qpa-plugins qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 hyperfine openssl
-  xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc
+  xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool dpkg-dev desktop-file-utils iproute2
 )
 
 as_root() {
@@ -88,8 +91,21 @@ run_demo() {
   "$bin/src/app/terminal"
 }
 
+# Its own build folder, so the settings of a package never reach the demo's
+# or the tests' build; a setting not given falls back to its default.
+run_package() {
+  local settings=(-UTERMINAL_API_BASE -UTERMINAL_GAME_SERVER)
+  if [ -n "${TERMINAL_API_BASE:-}" ]; then settings+=("-DTERMINAL_API_BASE=$TERMINAL_API_BASE"); fi
+  if [ -n "${TERMINAL_GAME_SERVER:-}" ]; then settings+=("-DTERMINAL_GAME_SERVER=$TERMINAL_GAME_SERVER"); fi
+  cmake --preset package "${settings[@]}" >/dev/null
+  cmake --build --preset package -j "$(cores)" --target terminal
+  (cd build/package && cpack)
+  echo "Package: $(ls build/package/*.deb)"
+}
+
 case "${1:-}" in
   demo) install_missing; run_demo ;;
   test) install_missing; run_tests ;;
-  *) echo "usage: $0 demo | test" >&2; exit 2 ;;
+  package) install_missing; run_package ;;
+  *) echo "usage: $0 demo | test | package" >&2; exit 2 ;;
 esac
