@@ -1,7 +1,8 @@
-// The real terminal on real X servers with no window manager: its window must
-// cover the whole screen at start and again after the screen changes size.
-// Xvfb is the plain kiosk X session; its screen cannot change size, so the
-// size changes run on an Xephyr inside it, whose screen xrandr can resize.
+// The real terminal on real X servers: its window must cover the whole screen
+// at start and again after the screen changes size, with no window manager
+// (a kiosk X session, where the full-screen request is read by nobody) and
+// with one. Xvfb's screen cannot change size, so the size changes run on an
+// Xephyr inside it, whose screen xrandr can resize.
 #include "x_display.h"
 
 #include <QProcess>
@@ -24,6 +25,7 @@ const QString kTitle = QStringLiteral("Tavrel Terminal");
 struct CoverCase {
     const char *name;
     bool nested;              // Xephyr inside Xvfb, so the screen can be resized
+    bool windowManager;       // openbox runs on the terminal's display
     QStringList resizes;      // xrandr -s sizes, applied one after another
 };
 
@@ -46,15 +48,34 @@ protected:
                                                                 QStringLiteral("-resizeable")}, &error, host_->name());
             ASSERT_TRUE(kiosk_) << error.toStdString();
         }
+        if (GetParam().windowManager)
+            startWindowManager();
+    }
+
+    void startWindowManager()
+    {
+        manager_.setProcessEnvironment(kiosk().clientEnvironment());
+        manager_.setProcessChannelMode(QProcess::MergedChannels);
+        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(manager_.waitForStarted(10000)) << manager_.errorString().toStdString();
+        // The manager is in charge once it names its check window on the root.
+        ASSERT_TRUE(waitUntil([&] {
+            QString property;
+            return kiosk().run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                               &property) &&
+                   property.contains(u"window id");
+        })) << manager_.readAll().toStdString();
     }
 
     void TearDown() override
     {
-        if (terminal_.state() != QProcess::NotRunning) {
-            terminal_.terminate();
-            if (!terminal_.waitForFinished(5000))
-                terminal_.kill();
-            terminal_.waitForFinished(5000);
+        for (QProcess *client : {&terminal_, &manager_}) {
+            if (client->state() == QProcess::NotRunning)
+                continue;
+            client->terminate();
+            if (!client->waitForFinished(5000))
+                client->kill();
+            client->waitForFinished(5000);
         }
         kiosk_.reset();
         host_.reset();
@@ -91,6 +112,7 @@ protected:
     std::unique_ptr<XDisplay> host_;
     std::unique_ptr<XDisplay> kiosk_;
     QProcess terminal_;
+    QProcess manager_;
 };
 
 TEST_P(WindowCoverTest, WindowCoversTheScreenAndFollowsItsSize)
@@ -110,9 +132,11 @@ TEST_P(WindowCoverTest, WindowCoversTheScreenAndFollowsItsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NoWindowManager, WindowCoverTest,
-    ::testing::Values(CoverCase{"Xvfb", false, {}},
-                      CoverCase{"ResizedScreen", true,
+    XServers, WindowCoverTest,
+    ::testing::Values(CoverCase{"Xvfb", false, false, {}},
+                      CoverCase{"ResizedScreen", true, false,
+                                {QStringLiteral("1024x768"), QStringLiteral("1600x1200"), QStringLiteral("800x600")}},
+                      CoverCase{"ResizedScreenWithWindowManager", true, true,
                                 {QStringLiteral("1024x768"), QStringLiteral("1600x1200"), QStringLiteral("800x600")}}),
     [](const ::testing::TestParamInfo<CoverCase> &info) { return std::string(info.param.name); });
 
