@@ -4,6 +4,9 @@
 #                   and open the terminal full screen against it
 #   ./run.sh test   install what is missing, build, run every test, then build
 #                   and run them again under AddressSanitizer and UBSan
+#   ./run.sh package  build the Debian package (build/package/*.deb); its
+#                   installation settings are CMake cache variables, e.g.
+#                   TERMINAL_API_BASE=https://api.example ./run.sh package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +15,8 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-qpa-plugins qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 hyperfine openssl
+  xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox
+  dpkg-dev file desktop-file-utils iproute2
 )
 
 as_root() {
@@ -49,26 +54,59 @@ run_tests() {
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$(cores)"
 }
 
+# Without a display the terminal runs on a private X server (no window
+# manager: the window covers the screen by itself) and x11vnc shares that
+# screen on the loopback interface only. Sets VNC_PORT.
+serve_private_screen() {  # folder for logs
+  local dir=$1 display="" port=""
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  children+=($!)
+  for _ in $(seq 100); do display=$(cat "$dir/display" 2>/dev/null || true); [ -n "$display" ] && break; sleep 0.1; done
+  [ -n "$display" ] || { echo "Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; return 1; }
+  x11vnc -display ":$display" -localhost -autoport 5900 -nopw -forever -shared \
+         >"$dir/vnc.log" 2>&1 &
+  children+=($!)
+  for _ in $(seq 100); do
+    port=$(sed -n 's/^PORT=\([0-9]*\)$/\1/p' "$dir/vnc.log" 2>/dev/null || true); [ -n "$port" ] && break; sleep 0.1
+  done
+  [ -n "$port" ] || { echo "x11vnc did not start:" >&2; cat "$dir/vnc.log" >&2; return 1; }
+  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+  VNC_PORT=$port
+}
+
 run_demo() {
   build release terminal terminal-standin
   local bin=build/release
+  demo_dir=$(mktemp -d)
+  children=()
+  trap 'kill "${children[@]}" 2>/dev/null || true; rm -rf "$demo_dir"' EXIT
   "$bin/standin/terminal-standin" --agents standin/demo_agents.json &
-  local standin=$!
-  trap 'kill $standin 2>/dev/null || true' EXIT
+  children+=($!)
   sleep 1
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found: serving the terminal over VNC."
-    echo "Open vnc://127.0.0.1:5900 in a VNC viewer (1366 x 768). Ctrl+C ends the demo."
-    echo "Qt's VNC server listens on every network interface and asks no password:"
-    echo "run the demo this way on a trusted network only."
-    QT_QPA_PLATFORM="vnc:size=1366x768:port=5900" "$bin/src/app/terminal"
-  else
-    "$bin/src/app/terminal"
+    serve_private_screen "$demo_dir"
+    echo "No display found: serving the terminal over VNC on this machine only."
+    echo "Open vnc://127.0.0.1:$VNC_PORT in a VNC viewer (1366 x 768); from another machine,"
+    echo "tunnel it first (ssh -L $VNC_PORT:127.0.0.1:$VNC_PORT). Ctrl+C ends the demo."
   fi
+  "$bin/src/app/terminal"
+}
+
+# Its own build folder, so the settings of a package never reach the demo's
+# or the tests' build; a setting not given falls back to its default.
+run_package() {
+  local settings=(-UTERMINAL_API_BASE -UTERMINAL_GAME_SERVER)
+  if [ -n "${TERMINAL_API_BASE:-}" ]; then settings+=("-DTERMINAL_API_BASE=$TERMINAL_API_BASE"); fi
+  if [ -n "${TERMINAL_GAME_SERVER:-}" ]; then settings+=("-DTERMINAL_GAME_SERVER=$TERMINAL_GAME_SERVER"); fi
+  cmake --preset package "${settings[@]}" >/dev/null
+  cmake --build --preset package -j "$(cores)" --target terminal
+  (cd build/package && cpack)
+  echo "Package: $(ls build/package/*.deb)"
 }
 
 case "${1:-}" in
   demo) install_missing; run_demo ;;
   test) install_missing; run_tests ;;
-  *) echo "usage: $0 demo | test" >&2; exit 2 ;;
+  package) install_missing; run_package ;;
+  *) echo "usage: $0 demo | test | package" >&2; exit 2 ;;
 esac

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_random_source.h"
 #include "platform/qt/qt_sound_player.h"
 #include "platform/qt/qt_text_socket.h"
+#include "platform/qt/screen_cover.h"
 #include "platform/qt/settings_records.h"
 #include "shell/terminal.h"
 
@@ -32,6 +33,7 @@ struct TerminalApp::Parts {
     platform::QtRandomSource random;
     std::unique_ptr<shell::Terminal> terminal;
     std::unique_ptr<display::StageView> view;
+    std::unique_ptr<platform::ScreenCover> cover;
 
     platform::Platform ports()
     {
@@ -51,10 +53,12 @@ TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/looks")));
     parts_->view = std::make_unique<display::StageView>(&parts_->terminal->stage());
     parts_->view->setWindowTitle(QStringLiteral("Tavrel Terminal"));
+    parts_->cover = std::make_unique<platform::ScreenCover>(parts_->view.get());
 }
 
 TerminalApp::~TerminalApp()
 {
+    parts_->cover.reset();
     parts_->view.reset();
     parts_->terminal.reset();
 }
@@ -62,7 +66,7 @@ TerminalApp::~TerminalApp()
 void TerminalApp::start()
 {
     parts_->terminal->start();
-    parts_->view->showFullScreen();
+    parts_->cover->show();
 }
 
 shell::Terminal &TerminalApp::terminal()
