@@ -3,7 +3,6 @@
 #include "platform/display/element.h"
 #include "widgets/calendar.h"
 
-#include <QFrame>
 
 namespace terminal::wheel_info {
 
@@ -25,7 +24,6 @@ widgets::Calendar::Options pickerOptions()
 constexpr double kPickerScale = 1.5;
 
 const QString kPickerStyle = QStringLiteral(
-    "QFrame#picker_frame { background: #fffaf0; border: 2px solid #c8961e; border-radius: 6px; }"
     "QComboBox, QSpinBox { font: 12px 'Arial'; color: black; background: #fffaf0; border: 1px solid #c8961e;"
     " border-radius: 3px; padding: 1px 4px; min-height: 18px; }");
 
@@ -36,14 +34,11 @@ DatePickerSlot::DatePickerSlot(display::Element &place, display::Element &field)
 void DatePickerSlot::open(const QDateTime &now)
 {
     close();
-    auto *frame = new QFrame;
-    frame->setObjectName(QStringLiteral("picker_frame"));
-    frame->setStyleSheet(kPickerStyle);
-    auto *calendar = new widgets::Calendar(now, pickerOptions(), frame);
-    frame->resize(calendar->size());
+    auto *calendar = new widgets::Calendar(now, pickerOptions());
+    calendar->setStyleSheet(kPickerStyle);
     auto *holder = new display::Element(QStringLiteral("picker"), &place_);
     holder->setSize(calendar->size());
-    holder->embed(frame);
+    holder->embed(calendar);
     holder->setTransformOriginPoint(0, 0);
     holder->setScale(kPickerScale);
     holder_ = holder;

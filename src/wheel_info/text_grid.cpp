@@ -2,6 +2,7 @@
 
 #include "platform/display/element.h"
 
+#include <QGraphicsProxyWidget>
 #include <QHeaderView>
 #include <QScroller>
 #include <QTableView>
@@ -103,6 +104,15 @@ TextGrid::TextGrid(display::Element &slot, QStringList headers, QList<int> width
     for (int c = 0; c < widthShares.size(); ++c)
         view_->setColumnWidth(c, int(usable * widthShares[c] / std::max(total, 1)));
     view_->horizontalHeader()->setStretchLastSection(true);
+}
+
+QTableView *TextGrid::viewIn(const display::Element &slot)
+{
+    for (QGraphicsItem *item : slot.childItems()) {
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item))
+            return qobject_cast<QTableView *>(proxy->widget());
+    }
+    return nullptr;
 }
 
 void TextGrid::setRows(std::vector<QStringList> rows)

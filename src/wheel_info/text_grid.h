@@ -51,6 +51,8 @@ public:
     void selectRow(int row);
     QTableView &view() const { return *view_; }
     static QFont gridFont();
+    // The view embedded in `slot`, or nullptr.
+    static QTableView *viewIn(const display::Element &slot);
 
 private:
     TextGridModel *model_;

@@ -13,6 +13,9 @@ namespace {
 // Above the wheel (which a draw zooms over the board) and below the screen's
 // own close button.
 constexpr double kInfoLayer = 65;
+// Dark on the lit tab, light on the others.
+const QColor kShownTabText(0x2a, 0x1a, 0x00);
+const QColor kOtherTabText(0xff, 0xf6, 0xdc);
 
 display::Element &buildOn(shell::Terminal &terminal, const InfoGame &game, display::Element &screenRoot)
 {
@@ -128,6 +131,7 @@ void WheelInfo::switchPage(Tab tab)
     for (size_t i = 0; i < pages_.size(); ++i) {
         const bool shown = i == size_t(tab);
         tabButtons_[i]->setLook(shown ? 1 : 2);
+        tabButtons_[i]->setTextColor(shown ? kShownTabText : kOtherTabText);
         pages_[i]->setVisible(shown);
     }
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -53,7 +54,7 @@ Calendar::Calendar(const QDateTime &now, const Options &options, QWidget *parent
 
     const int right = std::max(options.origin.x() + 7 * cellW_, yearPickerNS_->geometry().right() + 1);
     const int bottom = std::max(options.origin.y() + 6 * cellW_, yearPickerNS_->geometry().bottom() + 1);
-    resize(right + options.origin.x(), bottom + 4);
+    resize(right + options.origin.x(), bottom + 8);
 }
 
 void Calendar::makeCells(const Options &options)
@@ -118,6 +119,16 @@ bool Calendar::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && (watched == monthPickerCB_ || watched == yearPickerNS_))
         emit pressed();
     return QWidget::eventFilter(watched, event);
+}
+
+// A sheet of paper under the cells, so the picker reads on any page.
+void Calendar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xc8, 0x96, 0x1e), 2));
+    painter.setBrush(QColor(0xff, 0xfa, 0xf0));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }
 
 void Calendar::buttonClickfN1()

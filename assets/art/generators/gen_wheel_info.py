@@ -39,6 +39,7 @@ def grads():
         lin(P + 'g_dim', [(0, '#5b5f78'), (1, '#2b2e40')]),
         rad(P + 'g_ok', [(0, '#8af0b2'), (0.6, '#17a85a'), (1, '#0a5a30')]),
         msg_grad(P),
+        lin(P + 'g_body', [(0, '#141d52'), (0.6, '#0b1030'), (1, '#1d1450')]),
     ]
 
 
@@ -105,9 +106,16 @@ def tab(lit):
                            stroke='#f5c542', stroke_opacity=0.55, stroke_width=1.5)])
 
 
+def solid_panel(w, h, title, title_size, header, rx=18):
+    # An opaque body under the shared frame: the game behind does not show through.
+    return '\n'.join([rect(4, 7, w - 8, h - 8, rx=rx, fill='#000', fill_opacity=0.5),
+                      rect(3, 3, w - 6, h - 6, rx=rx, fill='url(#%sg_body)' % P),
+                      panel(P, w, h, rx=rx, title=title, title_size=title_size, header=header)])
+
+
 def popup_panel(g):
     w, h = POPUP[2], POPUP[3]
-    out = [panel(P, w, h, rx=18, title='%s  \u00b7  INFORMATION' % g['title'], title_size=26, header=56)]
+    out = [solid_panel(w, h, '%s  \u00b7  INFORMATION' % g['title'], 26, 56)]
     x, y, pw, ph = PAGE
     out.append(rect(x - 14, y - 12, pw + 28, ph + 20, rx=12, fill='#000', fill_opacity=0.3))
     out.append(rect(x - 14, y - 12, pw + 28, ph + 20, rx=12, fill='none', stroke='#f5c542', stroke_opacity=0.25))
@@ -116,7 +124,7 @@ def popup_panel(g):
 
 
 def details_panel():
-    return panel(P, DETAILS[2], DETAILS[3], rx=16, title='BET DETAILS', title_size=24, header=52)
+    return solid_panel(DETAILS[2], DETAILS[3], 'BET DETAILS', 24, 52, rx=16)
 
 
 def rules_page(title, lines):
