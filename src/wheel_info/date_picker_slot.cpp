@@ -3,7 +3,6 @@
 #include "platform/display/element.h"
 #include "widgets/calendar.h"
 
-
 namespace terminal::wheel_info {
 
 namespace {

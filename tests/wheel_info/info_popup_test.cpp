@@ -1,7 +1,11 @@
 #include "info_test_support.h"
 
+#include "platform/display/stage.h"
+
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTest>
 
 namespace terminal::wheel_info::testing {
 namespace {
@@ -242,6 +246,37 @@ TEST_P(InfoPopup, HistoryShowsUnclaimedWinsThenEveryTicket)
     EXPECT_EQ(rows(historyView()), 0);
     popupEl(QStringLiteral("info_gamehistory/showAll_btn")).tap();
     EXPECT_EQ(rows(historyView()), 0);
+}
+
+// A real pointer press on a row, through the stage's view and the embedded
+// grid (with its drag scrolling), selects that row and only that one.
+TEST_P(InfoPopup, APressOnARowSelectsIt)
+{
+    const InfoGame &g = *GetParam();
+    enterAndOpen(g);
+    popupEl(QStringLiteral("info_gamehistory/loadvalues_btn")).tap();
+    http.replyLastOf("gamesummary", threeTickets(g));
+    popupEl(QStringLiteral("info_gamehistory/showAll_btn")).tap();
+    display::StageView stageView(&terminal().stage());
+    stageView.resize(display::Stage::kWidth, display::Stage::kHeight);
+    stageView.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stageView));
+
+    QTableView &grid = historyView();
+    const auto pressRow = [&](int row) {
+        const QRect cellBox = grid.visualRect(grid.model()->index(row, 1));
+        const QPoint inGrid = grid.viewport()->mapTo(&grid, cellBox.center());
+        display::Element &slot = popupEl(QStringLiteral("info_gamehistory/history_grid"));
+        const QPoint inView = stageView.mapFromScene(slot.mapToScene(QPointF(inGrid)));
+        QTest::mouseClick(stageView.viewport(), Qt::LeftButton, {}, inView);
+        processEvents();
+    };
+    pressRow(2);
+    ASSERT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().first().row(), 2);
+    pressRow(0);
+    ASSERT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(info().history().selectedTicketId(), QStringLiteral("9007199254740993"));
 }
 
 TEST_P(InfoPopup, HistoryRefusalsAndBadRepliesKeepTheLastList)
