@@ -14,7 +14,7 @@ namespace {
 const QStringList kColumns = {QStringLiteral("Ticket ID"), QStringLiteral("Game ID"),   QStringLiteral("Play"),
                               QStringLiteral("Win"),       QStringLiteral("Claim"),     QStringLiteral("Result"),
                               QStringLiteral("Draw Time"), QStringLiteral("Ticket Time")};
-const QList<int> kColumnShares = {150, 80, 65, 70, 70, 95, 220, 220};
+const QList<int> kColumnShares = {152, 92, 62, 68, 68, 88, 220, 220};
 
 }  // namespace
 
