@@ -7,6 +7,8 @@
 #include "wheel_info/info_context.h"
 #include "wheel_info/info_replies.h"
 
+#include <QLineEdit>
+
 namespace terminal::wheel_info {
 
 using display::PointerEvent;
@@ -26,6 +28,12 @@ TicketActions::TicketActions(InfoContext &context, HistoryPage &history, Control
     controls_.reprint.arm(PointerEvent::Tap, [this] { reprint(); });
     controls_.printToggle.arm(PointerEvent::Tap, [this] { flipPrint(); });
     setClaimsArmed();
+    if (QLineEdit *box = controls_.claimBox.input()) {
+        box->setPlaceholderText(QStringLiteral("Ticket ID"));
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::PlaceholderText, QColor(0xff, 0xf6, 0xdc, 0x80));
+        box->setPalette(palette);
+    }
 }
 
 void TicketActions::enter()
