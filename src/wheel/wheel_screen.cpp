@@ -314,6 +314,8 @@ void WheelScreen::zoomIn()
     group.setTransformOriginPoint(box.center());
     group.setScale(game_.zoomScale);
     group.setPos(target - box.center());
+    if (info_)
+        info_->setWheelZoomed(true);
 }
 
 void WheelScreen::zoomOut()
@@ -321,6 +323,8 @@ void WheelScreen::zoomOut()
     elements_.backdrop->hide();
     elements_.wheelGroup->setScale(1);
     elements_.wheelGroup->setPos(groupPlace_);
+    if (info_)
+        info_->setWheelZoomed(false);
 }
 
 // Leaving.

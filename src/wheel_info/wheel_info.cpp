@@ -48,6 +48,8 @@ WheelInfo::WheelInfo(shell::Screen &screen, shell::Terminal &terminal, const Inf
                   &popup_.at(QStringLiteral("rules_btn")), &popup_.at(QStringLiteral("report_btn"))},
       pages_{&popup_.at(QStringLiteral("info_result")), &popup_.at(QStringLiteral("info_gamehistory")),
              &popup_.at(QStringLiteral("info_rules")), &popup_.at(QStringLiteral("info_report"))},
+      besideWheel_{&infoButton_, &root_.at(game.names.printToggle), &root_.at(QStringLiteral("claim_frame")),
+                   &root_.at(game.names.claimBox), &root_.at(game.names.claimButton)},
       betDetails_(context_, root_.at(game.names.betDetails)),
       results_(context_, *pages_[0]),
       history_(context_, *pages_[1], betDetails_),
@@ -100,6 +102,12 @@ void WheelInfo::setBettingOpen(bool open)
     else
         infoButton_.disarm(PointerEvent::Tap);
     actions_.setBettingOpen(open);
+}
+
+void WheelInfo::setWheelZoomed(bool zoomed)
+{
+    for (display::Element *control : besideWheel_)
+        control->setVisible(!zoomed);
 }
 
 void WheelInfo::open()

@@ -31,6 +31,9 @@ public:
     void enter();
     // The open- and close-betting operations of the screen.
     void setBettingOpen(bool open);
+    // While the wheel is zoomed over the screen for a draw, the controls the
+    // piece lays beside it stand aside (an open popup stays over the wheel).
+    void setWheelZoomed(bool zoomed);
 
     display::Element &popup() const { return popup_; }
     ResultsPage &results() { return results_; }
@@ -52,6 +55,7 @@ private:
     display::Element &infoButton_;
     std::array<display::Element *, 4> tabButtons_;
     std::array<display::Element *, 4> pages_;
+    std::array<display::Element *, 5> besideWheel_;
     BetDetailsWindow betDetails_;
     ResultsPage results_;
     HistoryPage history_;

@@ -122,6 +122,21 @@ TEST_P(InfoPopup, ClosingLeavesTheBetDetailsWindowAndWritesTheMainLine)
     EXPECT_TRUE(screenEl(g.names.betDetails).isVisible());
 }
 
+TEST_P(InfoPopup, ControlsBesideTheWheelStandAsideWhileItIsZoomed)
+{
+    const InfoGame &g = *GetParam();
+    enterAndOpen(g);
+    const QString beside[] = {g.names.infoButton, g.names.printToggle, g.names.claimBox, g.names.claimButton};
+    info().setWheelZoomed(true);
+    for (const QString &name : beside)
+        EXPECT_FALSE(screenEl(name).isVisible()) << name.toStdString();
+    EXPECT_TRUE(popup().isVisible());
+    EXPECT_FALSE(screenEl(g.names.printToggle).tap());
+    info().setWheelZoomed(false);
+    for (const QString &name : beside)
+        EXPECT_TRUE(screenEl(name).isVisible()) << name.toStdString();
+}
+
 // Results by date.
 
 TEST_P(InfoPopup, ResultsAreAskedForTheDateInTheGamesForm)
