@@ -201,6 +201,10 @@ TEST_P(InfoPopup, ThePickerFillsTheDateAndClosesOnceADayIsChosen)
     widgets::Calendar *picker = results.picker().calendar();
     // The picker opens on the clock's month, whatever the field shows.
     EXPECT_EQ(picker->firstDay(), QDate(clock.now().date().year(), clock.now().date().month(), 1));
+    // A dimmed day of the month before changes nothing.
+    picker->allDatesCells().at(0)->click();
+    EXPECT_TRUE(results.picker().isOpen());
+    EXPECT_EQ(selectDate.text(), QStringLiteral("05/03/2024"));
     picker->monthPickerCB()->setCurrentIndex(8);  // September
     EXPECT_TRUE(results.picker().isOpen());
     EXPECT_EQ(selectDate.text(), QString());
