@@ -10,6 +10,7 @@
 #include "wheel/history_strip.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_state.h"
+#include "wheel_info/wheel_info.h"
 
 namespace terminal::wheel {
 
@@ -41,6 +42,18 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
     restartDelay_ = &makeTimer();
     restartDelay_->onComplete(whileCurrent([this] { restartDelayEnded(); }));
     pollDelay_ = &makeTimer();
+    if (const wheel_info::InfoGame *info = wheel_info::infoGameOf(game.screen)) {
+        info_ = std::make_unique<wheel_info::WheelInfo>(
+            *this, terminal, *info, root(),
+            wheel_info::WheelInfoHooks{.showMessage = [this](const QString &text) { showMessage(text); },
+                                       .balanceChanged =
+                                           [this](net::Money balance) {
+                                               terminal_.session().game_balance = balance;
+                                               board_->showBalance();
+                                           },
+                                       .closeGame = [this] { closeScreen(); }});
+        addBettingControl([this](bool open) { info_->setBettingOpen(open); });
+    }
 }
 
 WheelScreen::~WheelScreen() = default;
@@ -65,6 +78,8 @@ void WheelScreen::setUp()
     bettingByRemaining();
     if (remaining() <= kResultRequestAt)
         retrieval_.request();
+    if (info_)
+        info_->enter();
     armButtons();
     zoomOut();
     if (elements_.blink)
@@ -299,6 +314,8 @@ void WheelScreen::zoomIn()
     group.setTransformOriginPoint(box.center());
     group.setScale(game_.zoomScale);
     group.setPos(target - box.center());
+    if (info_)
+        info_->setWheelZoomed(true);
 }
 
 void WheelScreen::zoomOut()
@@ -306,6 +323,8 @@ void WheelScreen::zoomOut()
     elements_.backdrop->hide();
     elements_.wheelGroup->setScale(1);
     elements_.wheelGroup->setPos(groupPlace_);
+    if (info_)
+        info_->setWheelZoomed(false);
 }
 
 // Leaving.

@@ -16,6 +16,9 @@
 namespace terminal::net {
 class ApiReply;
 }
+namespace terminal::wheel_info {
+class WheelInfo;
+}
 
 namespace terminal::wheel {
 
@@ -109,6 +112,7 @@ private:
     QPointF groupPlace_;
     bool drawOver_ = false;  // from the countdown's end to the end of the restart delay
     std::vector<std::function<void(bool)>> bettingControls_;
+    std::unique_ptr<wheel_info::WheelInfo> info_;
 };
 
 }  // namespace terminal::wheel

@@ -2,6 +2,7 @@
 
 #include "app/screenshot/staged_platform.h"
 #include "app/screenshot/staged_steps.h"
+#include "app/screenshot/wheel_info_states.h"
 #include "app/screenshot/wheel_states.h"
 #include "platform/display/element.h"
 #include "shell/terminal.h"
@@ -56,7 +57,7 @@ const QList<ScreenState> &screenStates()
              at(t, QStringLiteral("Tavrel_Hollin")).press();
              settle(p);
          }},
-    } + wheelStates();
+    } + wheelStates() + wheelInfoStates();
     return states;
 }
 

@@ -1,0 +1,197 @@
+#include "widgets/calendar.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace terminal::widgets {
+
+namespace {
+
+const QString kCellStyle = QStringLiteral(
+    "QPushButton { color: rgba(0,0,0,%1); background: rgba(%2,%1); border: 1px solid rgba(120,90,20,%1);"
+    " border-radius: 3px; padding: 0; }");
+
+}  // namespace
+
+const QStringList &Calendar::weekDays()
+{
+    static const QStringList days = {QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
+                                     QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"),
+                                     QStringLiteral("Sat")};
+    return days;
+}
+
+const QStringList &Calendar::monthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    return names;
+}
+
+Calendar::Calendar(const QDateTime &now, const Options &options, QWidget *parent)
+    : QWidget(parent), cellW_(options.cellWidth), cellP_(options.padding), currDateTime_(now)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    dateCellFormat_ = QFont(options.fontFace);
+    dateCellFormat_.setPixelSize(options.fontSize);
+    dayLabelTxtFmt_ = QFont(QStringLiteral("sans-serif"));
+    dayLabelTxtFmt_.setStyleHint(QFont::SansSerif);
+    dayLabelTxtFmt_.setPixelSize(std::max(1, options.fontSize - 2));
+    firstDay_ = QDate(now.date().year(), now.date().month(), 1);
+
+    makeCells(options);
+    makeDayLabels(options);
+    monthSetup();
+    makeMonthList(options);
+    makeYearStepper(options);
+
+    const int right = std::max(options.origin.x() + 7 * cellW_, yearPickerNS_->geometry().right() + 1);
+    const int bottom = std::max(options.origin.y() + 6 * cellW_, yearPickerNS_->geometry().bottom() + 1);
+    resize(right + options.origin.x(), bottom + 8);
+}
+
+void Calendar::makeCells(const Options &options)
+{
+    for (int i = 0; i < kCalendarCells; ++i) {
+        auto *cell = new QPushButton(this);
+        cell->setFocusPolicy(Qt::NoFocus);
+        cell->move(options.origin.x() + cellW_ * (i % kCalendarColumns),
+                   options.origin.y() + cellW_ * (i / kCalendarColumns));
+        connect(cell, &QPushButton::clicked, this, [this, cell] { buttonClickfN(cell); });
+        allDatesCells_.append(cell);
+    }
+}
+
+void Calendar::makeDayLabels(const Options &options)
+{
+    for (int i = 0; i < kCalendarColumns; ++i) {
+        auto *label = new QLabel(weekDays().at(i), this);
+        label->setFont(dayLabelTxtFmt_);
+        label->setStyleSheet(QStringLiteral("color: black;"));
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(options.origin.x() + cellW_ * i, options.origin.y() - 15, cellW_, 15);
+        dayLabels_.append(label);
+    }
+}
+
+void Calendar::makeMonthList(const Options &options)
+{
+    monthPickerCB_ = new QComboBox(this);
+    for (int m = 0; m < 12; ++m)
+        monthPickerCB_->addItem(monthNames().at(m), m);
+    monthPickerCB_->setCurrentIndex(currDateTime_.date().month() - 1);
+    monthPickerCB_->adjustSize();
+    monthPickerCB_->move(options.monthList.x(), 6 * cellW_ + options.monthList.y());
+    monthPickerCB_->installEventFilter(this);
+    connect(monthPickerCB_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        pickMonth(index);
+        emit pressed();
+    });
+}
+
+void Calendar::makeYearStepper(const Options &options)
+{
+    yearPickerNS_ = new QSpinBox(this);
+    const int year = currDateTime_.date().year();
+    yearPickerNS_->setRange(year - options.monthsRange, year + options.monthsRange);
+    yearPickerNS_->setValue(year);
+    yearPickerNS_->adjustSize();
+    yearPickerNS_->move(monthPickerCB_->width() + options.yearStepper.x(), 6 * cellW_ + options.yearStepper.y());
+    yearPickerNS_->installEventFilter(this);
+    connect(yearPickerNS_, &QSpinBox::valueChanged, this, [this](int value) {
+        pickYear(value);
+        emit pressed();
+    });
+}
+
+// A press that opens the month list or lands on the stepper's field chooses
+// nothing yet, but still reaches the host.
+bool Calendar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == monthPickerCB_ || watched == yearPickerNS_))
+        emit pressed();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A sheet of paper under the cells, so the picker reads on any page.
+void Calendar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xc8, 0x96, 0x1e), 2));
+    painter.setBrush(QColor(0xff, 0xfa, 0xf0));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+void Calendar::buttonClickfN1()
+{
+    cellsArmed_ = true;
+}
+
+void Calendar::monthSetup()
+{
+    setup_ = widgets::monthSetup(firstDay_.year(), firstDay_.month());
+    for (int i = 0; i < kCalendarCells; ++i) {
+        QPushButton *cell = allDatesCells_.at(i);
+        cell->resize(cellW_ - cellP_, cellW_ - cellP_);
+        cell->setFont(dateCellFormat_);
+        cell->setText(QString::number(setup_.cells[i].day));
+        cell->setEnabled(setup_.cells[i].inMonth);
+        styleCell(i);
+    }
+}
+
+void Calendar::styleCell(int cell)
+{
+    const bool chosen = cell == chosen_;
+    const QString alpha = isDimmed(cell) ? QStringLiteral("50%") : QStringLiteral("100%");
+    const QString fill = chosen ? QStringLiteral("245,197,66") : QStringLiteral("255,250,235");
+    allDatesCells_.at(cell)->setStyleSheet(kCellStyle.arg(alpha, fill));
+}
+
+void Calendar::clearEmphasis()
+{
+    const int was = chosen_;
+    chosen_ = -1;
+    if (was >= 0)
+        styleCell(was);
+}
+
+void Calendar::pickMonth(int index)
+{
+    clearEmphasis();
+    dateArray_.clear();
+    firstDay_ = QDate(firstDay_.year(), monthPickerCB_->itemData(index).toInt() + 1, 1);
+    monthSetup();
+}
+
+void Calendar::pickYear(int year)
+{
+    clearEmphasis();
+    dateArray_.clear();
+    firstDay_ = QDate(year, firstDay_.month(), 1);
+    monthSetup();
+}
+
+void Calendar::buttonClickfN(QObject *source)
+{
+    const int cell = int(allDatesCells_.indexOf(static_cast<QPushButton *>(source)));
+    if (cell < 0 || !cellsArmed_ || isDimmed(cell))
+        return;
+    clearEmphasis();
+    chosen_ = cell;
+    styleCell(cell);
+    const int month = monthPickerCB_->currentIndex() + 1;
+    dateArray_ = {dateText(setup_.cells[cell].day, month, yearPickerNS_->value())};
+    emit pressed();
+}
+
+}  // namespace terminal::widgets
