@@ -19,18 +19,18 @@ namespace terminal::testing {
 // A log of cues, so a test can say "the coin cue played, the clear cue did not".
 class FakeSound : public platform::SoundPlayer {
 public:
-    void play(const QString &cue, int loops = 1) override
+    void play(platform::SoundCue cue, int loops = 1) override
     {
         played.append(cue);
         lastLoops = loops;
     }
     void stopAll() override { ++stops; }
 
-    int count(const QString &cue) const { return int(played.count(cue)); }
-    bool playedCue(const QString &cue) const { return played.contains(cue); }
+    int count(platform::SoundCue cue) const { return int(played.count(cue)); }
+    bool playedCue(platform::SoundCue cue) const { return played.contains(cue); }
     void clear() { played.clear(); stops = 0; }
 
-    QStringList played;
+    QList<platform::SoundCue> played;
     int lastLoops = 0;
     int stops = 0;
 };
