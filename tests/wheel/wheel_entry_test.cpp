@@ -140,5 +140,32 @@ TEST_F(RealBoards, BothScreensSetUpAndRefuseAnEmptyTicket)
     }
 }
 
+// The board's balance text follows the balance, but a draw's credit shows
+// only once the wheel has stopped: the spin must not give the result away.
+TEST_F(RealBoards, TheDrawsCreditShowsOnceTheWheelHasStopped)
+{
+    for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
+        terminal().switchTo(ScreenId::Lobby);
+        const int winsBefore = http.countOf("win");
+        terminal().games().enter(game->screen);
+        http.replyLastOf("start", json(startReply(*game, 116)));
+        ASSERT_TRUE(terminal().isCurrent(game->screen));
+        display::Element &balance = *findElement(root(), game->names.balance);
+        ASSERT_EQ(http.countOf("win"), winsBefore + 1);
+        http.replyLastOf("win", json(winReply(*game, 2, 1, 40)));
+        EXPECT_EQ(session().balance.value(), *net::Money::parse(u"480.5"));
+        EXPECT_EQ(balance.text(), QStringLiteral("500.00"));
+
+        sound.clear();
+        clock.advance(4000 + 1000);  // the countdown's end and a second of the spin
+        ASSERT_TRUE(sound.playedCue(game->wheelCue));
+        EXPECT_FALSE(sound.playedCue(platform::SoundCue::WheelStop));
+        EXPECT_EQ(balance.text(), QStringLiteral("500.00"));
+        clock.advance(10000);
+        ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop));
+        EXPECT_EQ(balance.text(), QStringLiteral("480.50"));
+    }
+}
+
 }  // namespace
 }  // namespace terminal::wheel::testing
