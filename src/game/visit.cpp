@@ -4,8 +4,7 @@
 
 namespace terminal::game {
 
-Visit::Visit(const shell::Screen &screen)
-    : token_(std::make_shared<Token>(Token{const_cast<shell::Screen *>(&screen), nullptr, false}))
+Visit::Visit(shell::Screen &screen) : token_(std::make_shared<Token>(Token{&screen, nullptr, false}))
 {
 }
 

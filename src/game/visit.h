@@ -19,7 +19,7 @@ namespace terminal::game {
 class Visit {
 public:
     // As long as the screen's own visit.
-    explicit Visit(const shell::Screen &screen);
+    explicit Visit(shell::Screen &screen);
 
     // A new visit inside this one: it ends with this one, or earlier by end().
     Visit inner() const;

@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace terminal::testing {
 
@@ -21,16 +23,18 @@ class FakeSound : public platform::SoundPlayer {
 public:
     void play(platform::SoundCue cue, int loops = 1) override
     {
-        played.append(cue);
+        played.push_back(cue);
         lastLoops = loops;
     }
     void stopAll() override { ++stops; }
 
-    int count(platform::SoundCue cue) const { return int(played.count(cue)); }
-    bool playedCue(platform::SoundCue cue) const { return played.contains(cue); }
+    int count(platform::SoundCue cue) const { return int(std::count(played.begin(), played.end(), cue)); }
+    bool playedCue(platform::SoundCue cue) const { return count(cue) > 0; }
     void clear() { played.clear(); stops = 0; }
 
-    QList<platform::SoundCue> played;
+    // A std::vector: Qt's list of a plain enum compares two empty lists with
+    // a null pointer given to memcmp, which the sanitizer rejects.
+    std::vector<platform::SoundCue> played;
     int lastLoops = 0;
     int stops = 0;
 };

@@ -15,7 +15,7 @@ namespace {
 using display::Element;
 using net::Money;
 using platform::SoundCue;
-using Cues = QList<SoundCue>;
+using Cues = std::vector<SoundCue>;
 
 using testing::TestHost;
 
@@ -289,13 +289,13 @@ TEST_F(FortuneBoardTest, DoubleNeedsABalanceOfAtLeastTheTotal)
     board_->reset();
     sound.clear();
     find(QStringLiteral("fortune2_double_bet")).press();
-    EXPECT_TRUE(sound.played.isEmpty()) << "an empty board does not double";
+    EXPECT_TRUE(sound.played.empty()) << "an empty board does not double";
 }
 
 TEST_F(FortuneBoardTest, ClearGivesEverythingBackAndIsSilentOnAnEmptyBoard)
 {
     find(QStringLiteral("clear2_btn")).press();
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.empty());
 
     stake(0, 30);
     stake(9, 15);
@@ -377,7 +377,7 @@ TEST_F(FortunePreviousBet, RefusedUnlessEmptyFundedAndInTime)
         pressPrevious();
         EXPECT_EQ(board_->stakeList(), before);
         EXPECT_EQ(balance(), balanceBefore);
-        EXPECT_TRUE(sound.played.isEmpty());
+        EXPECT_TRUE(sound.played.empty());
     }
 }
 
@@ -434,7 +434,7 @@ TEST_F(FortuneBoardTest, ClosedBoardIgnoresEveryControl)
     EXPECT_EQ(board_->stakeList(), (QList<qint64>{50, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(coin(10).look(), 2);
     EXPECT_EQ(position(2).look(), 1);
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.empty());
 
     board_->setOpen(true);
     position(1).press();

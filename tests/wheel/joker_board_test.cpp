@@ -16,7 +16,7 @@ using display::Element;
 using net::Money;
 using testing::TestHost;
 using platform::SoundCue;
-using Cues = QList<SoundCue>;
+using Cues = std::vector<SoundCue>;
 
 const QList<qint64> kCoins = {1, 2, 5, 10, 50, 100, 500, 1000};
 enum Card { JH, QH, KH, JS, QS, KS, JD, QD, KD, JC, QC, KC };
@@ -194,7 +194,7 @@ TEST_F(JokerBoardTest, SecondaryPressTakesStakesOff)
 
     sound.clear();
     card(QH).secondaryPress();
-    EXPECT_TRUE(sound.played.isEmpty()) << "an empty card does nothing";
+    EXPECT_TRUE(sound.played.empty()) << "an empty card does nothing";
 
     find("spades").secondaryPress();  // holds only the king of spades
     EXPECT_EQ(stakeOn(KS), 0);
@@ -204,7 +204,7 @@ TEST_F(JokerBoardTest, SecondaryPressTakesStakesOff)
     EXPECT_EQ(balance(), Money::points(1000));
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : 0"));
     EXPECT_EQ(text("joker2_balance_txt"), QStringLiteral("1000.00"));
-    EXPECT_TRUE(sound.played.isEmpty()) << "a line gives back without a cue";
+    EXPECT_TRUE(sound.played.empty()) << "a line gives back without a cue";
 }
 
 TEST_F(JokerBoardTest, RandomGivesTheBoardBackThenStakesDistinctCards)
@@ -395,7 +395,7 @@ TEST_F(JokerBoardTest, ClosedBoardIgnoresEveryControl)
     EXPECT_EQ(board_->stakeList(), expected);
     EXPECT_EQ(balance(), balanceBefore);
     EXPECT_EQ(coin(10).look(), 2);
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.empty());
 
     board_->setOpen(true);
     card(KH).press();
