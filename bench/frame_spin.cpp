@@ -2,8 +2,8 @@
 
 #include "app/terminal_wiring.h"
 #include "platform/display/element.h"
-#include "shell/cues.h"
 #include "wheel/draw_clock.h"
+#include "wheel/fortune/fortune_game.h"
 #include "wheel/wheel_game.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ QByteArray winReply(int position)
 
 }  // namespace
 
-bool CueLog::takePlayed(const QString &cue)
+bool CueLog::takePlayed(platform::SoundCue cue)
 {
     const bool played = played_.contains(cue);
     played_.clear();
@@ -61,8 +61,8 @@ FortuneSpins::FortuneSpins()
     terminal_.start();
     shell::Session &session = terminal_.session();
     session.user_name = QStringLiteral("maya.ortiz");
-    session.game_balance = net::Money::points(12500);
-    session.zindo2_active = 0;  // as a sign-in with Fortune enabled leaves it
+    session.balance.set(net::Money::points(12500));
+    session.setEnabled(shell::ScreenId::Fortune, true);  // as a sign-in with Fortune enabled leaves it
     terminal_.switchTo(shell::ScreenId::Lobby);
 
     staged_.http.setReply(QStringLiteral("credit"), R"({"status":true,"credit":"12500.5"})");
@@ -91,7 +91,7 @@ void FortuneSpins::runToSpin(int position)
     cues_.forget();
     for (int second = 0; second <= wheel::kDrawSeconds + 5; ++second) {
         passSecond();
-        if (cues_.takePlayed(wheel::fortuneGame().wheelCue))
+        if (cues_.takePlayed(wheel::fortune::fortuneGame().wheelCue))
             return;
     }
     fail("the draw ran out without a spin");
@@ -100,7 +100,7 @@ void FortuneSpins::runToSpin(int position)
 bool FortuneSpins::frame()
 {
     staged_.clock.advance(platform::Clock::kFrameIntervalMs);
-    return !cues_.takePlayed(shell::cues::cling_snd);
+    return !cues_.takePlayed(platform::SoundCue::WheelStop);
 }
 
 }  // namespace terminal::bench

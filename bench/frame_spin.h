@@ -3,21 +3,21 @@
 #include "app/screenshot/staged_platform.h"
 #include "shell/terminal.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace terminal::bench {
 
 // Remembers the cues played, so the driver can tell when a spin begins and ends.
 class CueLog : public platform::SoundPlayer {
 public:
-    void play(const QString &cue, int) override { played_.append(cue); }
+    void play(platform::SoundCue cue, int) override { played_.append(cue); }
     void stopAll() override {}
     // Whether `cue` was played since the last call; forgets what was played.
-    bool takePlayed(const QString &cue);
+    bool takePlayed(platform::SoundCue cue);
     void forget() { played_.clear(); }
 
 private:
-    QStringList played_;
+    QList<platform::SoundCue> played_;
 };
 
 // The real terminal on the staged platform, signed in and on the Fortune

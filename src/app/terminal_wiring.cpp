@@ -4,9 +4,8 @@
 #include "shell/login_screen.h"
 #include "shell/terminal.h"
 #include "triple/triple_screen.h"
-#include "wheel/fortune/fortune_board.h"
-#include "wheel/joker/joker_board.h"
-#include "wheel/wheel_entry.h"
+#include "wheel/fortune/fortune_game.h"
+#include "wheel/joker/joker_game.h"
 
 namespace terminal::app {
 
@@ -16,8 +15,10 @@ void registerScreens(shell::Terminal &terminal)
 {
     terminal.registerScreen(ScreenId::Login, [](shell::Terminal &t) { return std::make_unique<shell::LoginScreen>(t); });
     terminal.registerScreen(ScreenId::Lobby, [](shell::Terminal &t) { return std::make_unique<shell::LobbyScreen>(t); });
-    terminal.registerScreen(ScreenId::Triple, [](shell::Terminal &t) { return std::make_unique<triple::TripleScreen>(t); });
-    wheel::registerWheelGames(terminal, wheel::fortune::makeFortuneBoard, wheel::joker::makeJokerBoard);
+    // The games, in the order the lobby lays out their icons.
+    wheel::fortune::registerFortune(terminal);
+    wheel::joker::registerJoker(terminal);
+    triple::registerTriple(terminal);
 }
 
 }  // namespace terminal::app

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "platform/sound_cue.h"
 
 namespace terminal::platform {
 
-// Plays named cues from assets/sounds (<name>.wav). Plays overlap and mix.
+// Plays sound cues by their role. Plays overlap and mix.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     // Plays the cue once from its start, or `loops` times over.
-    virtual void play(const QString &cue, int loops = 1) = 0;
+    virtual void play(SoundCue cue, int loops = 1) = 0;
     virtual void stopAll() = 0;
 };
 

@@ -4,7 +4,7 @@
 
 namespace terminal::shell {
 
-QString amPm_fn(const QString &time)
+QString twelveHourText(const QString &time)
 {
     bool ok = false;
     const int hour = time.left(2).toInt(&ok);
@@ -20,7 +20,7 @@ QString timeOfDay(const QString &serverDateTime)
     return serverDateTime.mid(11, 8);
 }
 
-void findCurrentDate_fn(Session &session)
+void setCurrentDate(Session &session)
 {
     const QDate date = session.today.date();
     session.currentMonth = QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));

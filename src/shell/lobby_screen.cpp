@@ -2,6 +2,7 @@
 
 #include "platform/display/element.h"
 #include "net/api_reply.h"
+#include "shell/game_registry.h"
 #include "shell/terminal.h"
 
 namespace terminal::shell {
@@ -10,19 +11,6 @@ using display::PointerEvent;
 
 namespace {
 const QString kDialog = QStringLiteral("changePwd_bg");
-
-struct GameIcon {
-    const char *name;
-    int Session::*flag;
-    ScreenId game;
-};
-
-// In the order the icons fill the slots.
-const GameIcon kIcons[] = {
-    {"Tavrel_Zindo2", &Session::zindo2_active, ScreenId::Fortune},
-    {"Tavrel_Mirabo2", &Session::quillet2_active, ScreenId::Joker},
-    {"Tavrel_Hollin", &Session::hollin_active, ScreenId::Triple},
-};
 }  // namespace
 
 const QList<QPointF> LobbyScreen::kIconSlots = {
@@ -33,68 +21,82 @@ const QList<QPointF> LobbyScreen::kIconSlots = {
 LobbyScreen::LobbyScreen(Terminal &terminal) : Screen(terminal, ScreenId::Lobby)
 {
     setRoot(terminal.buildLayout(QStringLiteral("lobby")));
+    connect(&terminal.games(), &GameRegistry::reported, this, [this](const EntryOutcome &outcome) {
+        if (isCurrent())
+            showEntryOutcome(outcome);
+    });
 }
 
 void LobbyScreen::setUp()
 {
     const Session &session = terminal_.session();
     root().at(QStringLiteral("user_name_txt")).setText(session.user_name);
-    root().at(QStringLiteral("balance_txt")).setText(session.game_balance.toPlainString());
+    balanceText_ = std::make_unique<BalanceText>(session.balance, root().at(QStringLiteral("balance_txt")),
+                                                 [](net::Money balance) { return balance.toPlainString(); });
     root().at(QStringLiteral("mainmarkup/markup/admin_message_txt")).setText(session.admin_message);
-    all_icons_array.clear();
-    for (const GameIcon &icon : kIcons)
-        root().at(QString::fromLatin1(icon.name)).hide();
-    for (const GameIcon &icon : kIcons) {
-        if (session.*icon.flag == 0)
-            all_icons_array.append(&root().at(QString::fromLatin1(icon.name)));
-    }
-    game_active_selection();
+    showEnabledIcons();
     root().at(kDialog).hide();
     terminal_.silenceAll();
-    for (const GameIcon &icon : kIcons) {
-        const ScreenId game = icon.game;
-        root().at(QString::fromLatin1(icon.name)).arm(PointerEvent::Press, [this, game] { game_selection_fn(game); });
-    }
-    balance_check();
-    root().at(QStringLiteral("changePwd")).arm(PointerEvent::Tap, [this] { changePwd_function(); });
+    armIcons();
+    askForBalance();
+    root().at(QStringLiteral("changePwd")).arm(PointerEvent::Tap, [this] { openPasswordDialog(); });
     setChangeArmed(true);
-    dialog(QStringLiteral("passwordClose")).arm(PointerEvent::Tap, [this] { cancelpassword_function(); });
-    dialog(QStringLiteral("cancelpassword_btn")).arm(PointerEvent::Tap, [this] { cancelpassword_function(); });
+    dialog(QStringLiteral("passwordClose")).arm(PointerEvent::Tap, [this] { closePasswordDialog(); });
+    dialog(QStringLiteral("cancelpassword_btn")).arm(PointerEvent::Tap, [this] { closePasswordDialog(); });
     root().at(QStringLiteral("closeLobby")).arm(PointerEvent::Press, [this] { terminal_.quit(); });
 }
 
-void LobbyScreen::game_active_selection()
+// The enabled games' icons fill the slots in the registry's order.
+void LobbyScreen::showEnabledIcons()
 {
-    for (int i = 0; i < all_icons_array.size() && i < kIconSlots.size(); ++i) {
-        all_icons_array[i]->show();
-        all_icons_array[i]->setPos(kIconSlots[i]);
+    const auto &games = terminal_.games().entries();
+    for (const GameEntry &game : games)
+        root().at(game.icon).hide();
+    int slot = 0;
+    for (const GameEntry &game : games) {
+        if (!terminal_.session().isEnabled(game.game) || slot >= kIconSlots.size())
+            continue;
+        display::Element &icon = root().at(game.icon);
+        icon.show();
+        icon.setPos(kIconSlots[slot++]);
     }
 }
 
-void LobbyScreen::game_selection_fn(ScreenId game)
+void LobbyScreen::armIcons()
 {
-    if (game == ScreenId::Triple)
-        terminal_.switchTo(ScreenId::Triple);
-    else
-        terminal_.enterGame(game);
+    for (const GameEntry &game : terminal_.games().entries()) {
+        const ScreenId id = game.game;
+        root().at(game.icon).arm(PointerEvent::Press, [this, id] { terminal_.games().enter(id); });
+    }
 }
 
-void LobbyScreen::balance_check()
+void LobbyScreen::showEntryOutcome(const EntryOutcome &outcome)
+{
+    switch (outcome.kind) {
+    case EntryOutcome::Kind::Ready:
+        terminal_.switchTo(outcome.game);
+        return;
+    case EntryOutcome::Kind::Refused:
+        root().at(QStringLiteral("error_txt")).setText(outcome.message);
+        return;
+    case EntryOutcome::Kind::SessionOver:
+        terminal_.switchTo(ScreenId::Login);
+        return;
+    }
+}
+
+void LobbyScreen::askForBalance()
 {
     terminal_.api().send(net::Verb::Credit, {}, {},
-                         {whileCurrent([this](const net::ApiReply &reply) { complete_roulette_balance_check(reply); }),
-                          {}, {}});
+                         {whileCurrent([this](const net::ApiReply &reply) { onBalanceReply(reply); }), {}, {}});
 }
 
-void LobbyScreen::complete_roulette_balance_check(const net::ApiReply &reply)
+void LobbyScreen::onBalanceReply(const net::ApiReply &reply)
 {
     if (reply.status() != net::ReplyStatus::True)
         return;
-    const auto credit = reply.money(QStringLiteral("credit"));
-    if (!credit)
-        return;
-    terminal_.session().game_balance = *credit;
-    root().at(QStringLiteral("balance_txt")).setText(credit->toPlainString());
+    if (const auto credit = reply.money(QStringLiteral("credit")))
+        terminal_.session().balance.set(*credit);
 }
 
 display::Element &LobbyScreen::dialog(const QString &name) const
@@ -112,19 +114,19 @@ void LobbyScreen::setChangeArmed(bool armed)
 {
     display::Element &button = dialog(QStringLiteral("changepassword_btn"));
     if (armed)
-        button.arm(PointerEvent::Press, [this] { change_password(); });
+        button.arm(PointerEvent::Press, [this] { sendPasswordChange(); });
     else
         button.disarm(PointerEvent::Press);
 }
 
-void LobbyScreen::changePwd_function()
+void LobbyScreen::openPasswordDialog()
 {
     root().at(kDialog).show();
     emptyPasswordFields();
     dialog(QStringLiteral("passwordmessage")).setText({});
 }
 
-void LobbyScreen::change_password()
+void LobbyScreen::sendPasswordChange()
 {
     const QString current = dialog(QStringLiteral("crntpassword")).text();
     const QString fresh = dialog(QStringLiteral("newpassword")).text();
@@ -144,12 +146,12 @@ void LobbyScreen::change_password()
     net::Form form{{QStringLiteral("new_password"), fresh}, {QStringLiteral("old_password"), current}};
     terminal_.api().send(net::Verb::ChangePassword, form, {},
                          net::guarded(changeGuard_,
-                                      {whileCurrent([this](const net::ApiReply &reply) { completed_change(reply); }),
-                                       whileCurrent([this] { onIOErrorEvent_change(); }),
-                                       whileCurrent([this] { onIOErrorEvent_change(); })}));
+                                      {whileCurrent([this](const net::ApiReply &reply) { onPasswordReply(reply); }),
+                                       whileCurrent([this] { onPasswordFailed(); }),
+                                       whileCurrent([this] { onPasswordFailed(); })}));
 }
 
-void LobbyScreen::completed_change(const net::ApiReply &reply)
+void LobbyScreen::onPasswordReply(const net::ApiReply &reply)
 {
     display::Element &message = dialog(QStringLiteral("passwordmessage"));
     if (reply.status() == net::ReplyStatus::True) {
@@ -162,12 +164,12 @@ void LobbyScreen::completed_change(const net::ApiReply &reply)
     message.setText(reply.text(QStringLiteral("msg")).value_or(QString()));
 }
 
-void LobbyScreen::onIOErrorEvent_change()
+void LobbyScreen::onPasswordFailed()
 {
     dialog(QStringLiteral("passwordmessage")).setText(QStringLiteral("Error!!!!"));
 }
 
-void LobbyScreen::cancelpassword_function()
+void LobbyScreen::closePasswordDialog()
 {
     root().at(kDialog).hide();
     emptyPasswordFields();

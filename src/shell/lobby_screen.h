@@ -1,10 +1,13 @@
 #pragma once
 
 #include "net/send_guard.h"
+#include "shell/balance.h"
 #include "shell/screen.h"
 
 #include <QList>
 #include <QPointF>
+
+#include <memory>
 
 namespace terminal::display {
 class Element;
@@ -15,8 +18,11 @@ class ApiReply;
 
 namespace terminal::shell {
 
+struct EntryOutcome;
+
 // Screen 2: greeting, balance fresh from the server, one icon per enabled
-// game, and the change-password dialog.
+// game of the registry, and the change-password dialog. The lobby shows how
+// a game's entry came out.
 class LobbyScreen : public Screen {
     Q_OBJECT
 
@@ -28,20 +34,21 @@ public:
     void setUp() override;
 
 private:
-    void game_active_selection();
-    void game_selection_fn(ScreenId game);
-    void balance_check();
-    void complete_roulette_balance_check(const net::ApiReply &reply);
-    void changePwd_function();
-    void change_password();
-    void completed_change(const net::ApiReply &reply);
-    void onIOErrorEvent_change();
-    void cancelpassword_function();
+    void showEnabledIcons();
+    void armIcons();
+    void showEntryOutcome(const EntryOutcome &outcome);
+    void askForBalance();
+    void onBalanceReply(const net::ApiReply &reply);
+    void openPasswordDialog();
+    void sendPasswordChange();
+    void onPasswordReply(const net::ApiReply &reply);
+    void onPasswordFailed();
+    void closePasswordDialog();
     void setChangeArmed(bool armed);
     void emptyPasswordFields();
     display::Element &dialog(const QString &name) const;
 
-    QList<display::Element *> all_icons_array;
+    std::unique_ptr<BalanceText> balanceText_;
     net::SendGuard changeGuard_{[this](bool armed) { setChangeArmed(armed); }};
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/display/element.h"
 #include "net/api_reply.h"
-#include "shell/cues.h"
 #include "shell/date_text.h"
 #include "shell/remembered_login.h"
 #include "shell/terminal.h"
@@ -19,9 +18,9 @@ const QString kNetworkError = QStringLiteral("Network Error!!!");
 
 // A login flag: 0 enables the game, in any numeric spelling ("0", 0.0);
 // anything else, or nothing, disables it.
-int enableFlag(const net::ApiReply &reply, const QString &key)
+bool isEnabledByFlag(const net::ApiReply &reply, const QString &key)
 {
-    return reply.number(key) == 0.0 ? 0 : 1;
+    return reply.number(key) == 0.0;
 }
 
 // The members every later request carries or starts from; without them a
@@ -32,6 +31,16 @@ bool carriesSession(const net::ApiReply &reply)
     return token && !token->isEmpty() && reply.integer(QStringLiteral("uid"))
         && reply.money(QStringLiteral("credit"));
 }
+// The login reply's flag of each game.
+struct GameFlag {
+    const char *key;
+    ScreenId game;
+};
+const GameFlag kGameFlags[] = {
+    {"zindoapk", ScreenId::Fortune},
+    {"quilletapk", ScreenId::Joker},
+    {"hollinapk", ScreenId::Triple},
+};
 }  // namespace
 
 LoginScreen::LoginScreen(Terminal &terminal) : Screen(terminal, ScreenId::Login)
@@ -52,19 +61,19 @@ void LoginScreen::setUp()
     Session &session = terminal_.session();
     session.print_enabled = true;
     session.today = terminal_.clock().now();
-    findCurrentDate_fn(session);
-    read_logindetails_fn();
+    setCurrentDate(session);
+    fillRememberedLogin();
     session.reset(terminal_.settings());
     root().at(QStringLiteral("version_available")).hide();
     root().at(QStringLiteral("agree_notes")).hide();
     root().at(QStringLiteral("agree_btn")).hide();
-    terminal_.sound().play(cues::playSnd, kLoginMusicLoops);
+    terminal_.sound().play(platform::SoundCue::LoginMusic, kLoginMusicLoops);
     armControls();
     session.store_id = DeviceStoreId::loadOrCreate(*terminal_.platform().records, terminal_.clock(),
                                                    *terminal_.platform().random);
     versionTimer_ = &makeTimer();
     versionTimer_->onComplete(whileCurrent([this] { terminal_.quit(); }));
-    root().at(QStringLiteral("version_available")).arm(PointerEvent::Tap, [this] { downloadnewversion(); });
+    root().at(QStringLiteral("version_available")).arm(PointerEvent::Tap, [this] { openDownload(); });
     terminal_.resetGameStates();
     root().at(QStringLiteral("closeLogin")).arm(PointerEvent::Press, [this] { terminal_.quit(); });
     lockDown();
@@ -72,9 +81,9 @@ void LoginScreen::setUp()
 
 void LoginScreen::armControls()
 {
-    root().at(QStringLiteral("play_now_btn")).arm(PointerEvent::Press, [this] { play_now_btn_fn(); });
-    root().at(QStringLiteral("agree_btn")).arm(PointerEvent::Press, [this] { agree_fn(); });
-    root().at(QStringLiteral("remember_btn")).arm(PointerEvent::Tap, [this] { remember_password_fn(); });
+    root().at(QStringLiteral("play_now_btn")).arm(PointerEvent::Press, [this] { showAgreement(); });
+    root().at(QStringLiteral("agree_btn")).arm(PointerEvent::Press, [this] { agree(); });
+    root().at(QStringLiteral("remember_btn")).arm(PointerEvent::Tap, [this] { toggleRemember(); });
     setSubmitArmed(true);
 }
 
@@ -82,7 +91,7 @@ void LoginScreen::setSubmitArmed(bool armed)
 {
     display::Element &submit = root().at(QStringLiteral("submit_btn"));
     if (armed)
-        submit.arm(PointerEvent::Tap, [this] { login_fn(); });
+        submit.arm(PointerEvent::Tap, [this] { sendLogin(); });
     else
         submit.disarm(PointerEvent::Tap);
 }
@@ -94,29 +103,29 @@ void LoginScreen::lockDown()
     terminal_.platform().device->keepAwake();
 }
 
-void LoginScreen::play_now_btn_fn()
+void LoginScreen::showAgreement()
 {
-    terminal_.sound().play(cues::clickSnd);
+    terminal_.sound().play(platform::SoundCue::LoginClick);
     root().at(QStringLiteral("play_now_btn")).hide();
     root().at(QStringLiteral("agree_btn")).show();
     root().at(QStringLiteral("agree_notes")).show();
 }
 
-void LoginScreen::agree_fn()
+void LoginScreen::agree()
 {
-    terminal_.sound().play(cues::clickSnd);
+    terminal_.sound().play(platform::SoundCue::LoginClick);
     root().at(QStringLiteral("agree_btn")).hide();
     root().at(QStringLiteral("agree_notes")).hide();
     root().at(QStringLiteral("login_baground")).hide();
 }
 
-void LoginScreen::remember_password_fn()
+void LoginScreen::toggleRemember()
 {
     display::Element &toggle = root().at(QStringLiteral("remember_btn"));
     toggle.setLook(toggle.look() == 2 ? 1 : 2);
 }
 
-void LoginScreen::login_fn()
+void LoginScreen::sendLogin()
 {
     if (!submitGuard_.begin())
         return;
@@ -131,27 +140,27 @@ void LoginScreen::login_fn()
                    {QStringLiteral("store_id"), terminal_.session().store_id}};
     terminal_.api().send(net::Verb::Login, form, {},
                          net::guarded(submitGuard_,
-                                      {whileCurrent([this](const net::ApiReply &reply) { completed_login_fn(reply); }),
-                                       whileCurrent([this] { IOErrorEventlogin_fn(); }),
-                                       whileCurrent([this] { IOErrorEventlogin_fn(); })}));
+                                      {whileCurrent([this](const net::ApiReply &reply) { onLoginReply(reply); }),
+                                       whileCurrent([this] { onLoginFailed(); }),
+                                       whileCurrent([this] { onLoginFailed(); })}));
     RememberedLogin remembered(*terminal_.platform().records, *terminal_.platform().secrets);
     if (root().at(QStringLiteral("remember_btn")).look() == 2)
         remembered.save(name, secret);
     else
         remembered.clear();
-    terminal_.sound().play(cues::clickSnd);
+    terminal_.sound().play(platform::SoundCue::LoginClick);
     message.setText(QStringLiteral("Loading ... "));
     terminal_.session().user_name = name;
     password.setText({});
     loginSent_ = true;
 }
 
-void LoginScreen::completed_login_fn(const net::ApiReply &reply)
+void LoginScreen::onLoginReply(const net::ApiReply &reply)
 {
     const bool accepted = reply.status() == net::ReplyStatus::True;
     if (accepted && isExpectedVersion(reply)) {
         if (!carriesSession(reply))
-            return IOErrorEventlogin_fn();
+            return onLoginFailed();
         storeLogin(reply);
         terminal_.switchTo(ScreenId::Lobby);
     } else if (accepted) {
@@ -167,22 +176,21 @@ void LoginScreen::storeLogin(const net::ApiReply &reply)
 {
     Session &session = terminal_.session();
     session.uid = reply.integer(QStringLiteral("uid")).value_or(0);
-    session.game_balance = reply.money(QStringLiteral("credit")).value_or(net::Money());
+    session.balance.set(reply.money(QStringLiteral("credit")).value_or(net::Money()));
     session.api = reply.text(QStringLiteral("api_token")).value_or(QString());
     session.agent_id = reply.text(QStringLiteral("name")).value_or(QString());
     session.stock_id = reply.text(QStringLiteral("stocke")).value_or(QString());
     session.admin_message = reply.text(QStringLiteral("welcome_message")).value_or(QString());
-    session.zindo2_active = enableFlag(reply, QStringLiteral("zindoapk"));
-    session.quillet2_active = enableFlag(reply, QStringLiteral("quilletapk"));
-    session.hollin_active = enableFlag(reply, QStringLiteral("hollinapk"));
+    for (const GameFlag &flag : kGameFlags)
+        session.setEnabled(flag.game, isEnabledByFlag(reply, QString::fromLatin1(flag.key)));
 }
 
-void LoginScreen::IOErrorEventlogin_fn()
+void LoginScreen::onLoginFailed()
 {
     root().at(QStringLiteral("error_txt")).setText(kNetworkError);
 }
 
-void LoginScreen::downloadnewversion()
+void LoginScreen::openDownload()
 {
     terminal_.platform().device->openInBrowser(terminal_.api().siteAddress("/downloads/tavrel.apk"_L1));
     // A second press must not put the end off.
@@ -190,7 +198,7 @@ void LoginScreen::downloadnewversion()
         versionTimer_->start(kVersionCloseMs, 1);
 }
 
-void LoginScreen::read_logindetails_fn()
+void LoginScreen::fillRememberedLogin()
 {
     RememberedLogin remembered(*terminal_.platform().records, *terminal_.platform().secrets);
     display::Element &toggle = root().at(QStringLiteral("remember_btn"));

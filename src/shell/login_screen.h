@@ -23,14 +23,14 @@ public:
     static bool isExpectedVersion(const net::ApiReply &reply);
 
 private:
-    void play_now_btn_fn();
-    void agree_fn();
-    void remember_password_fn();
-    void login_fn();
-    void completed_login_fn(const net::ApiReply &reply);
-    void IOErrorEventlogin_fn();
-    void downloadnewversion();
-    void read_logindetails_fn();
+    void showAgreement();
+    void agree();
+    void toggleRemember();
+    void sendLogin();
+    void onLoginReply(const net::ApiReply &reply);
+    void onLoginFailed();
+    void openDownload();
+    void fillRememberedLogin();
     void storeLogin(const net::ApiReply &reply);
     void armControls();
     void setSubmitArmed(bool armed);

@@ -2,14 +2,22 @@
 
 namespace terminal::shell {
 
+void Session::setEnabled(ScreenId game, bool enabled)
+{
+    if (enabled)
+        enabledGames.insert(game);
+    else
+        enabledGames.erase(game);
+}
+
 void Session::reset(const Settings &settings)
 {
     api.clear();
-    game_balance = {};
+    balance.set({});
     agent_id = QStringLiteral("aaa");
     stock_id = QStringLiteral("bbb");
     admin_message.clear();
-    zindo2_active = quillet2_active = hollin_active = 1;
+    enabledGames.clear();
     version_no = QStringLiteral("1.0");
     dev = QStringLiteral("2");
     server_ip = settings.gameServer;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "net/money.h"
+#include "shell/balance.h"
+#include "shell/screen_id.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <set>
 
 namespace terminal::shell {
 
@@ -24,13 +28,11 @@ struct Session {
 
     // Put back on every entry to the login screen.
     QString api;
-    net::Money game_balance;
+    Balance balance;
     QString agent_id = QStringLiteral("aaa");
     QString stock_id = QStringLiteral("bbb");
     QString admin_message;
-    int zindo2_active = 1;    // Fortune, enabled when 0
-    int quillet2_active = 1;  // Joker, enabled when 0
-    int hollin_active = 1;    // Triple, enabled when 0
+    std::set<ScreenId> enabledGames;  // as the login reply enabled them
     QString version_no = QStringLiteral("1.0");
     QString dev = QStringLiteral("2");
     QString server_ip;
@@ -44,6 +46,9 @@ struct Session {
     QString frmD;
     QString toD;
     net::Money saleP, winP, commP, ntpP, opp;
+
+    bool isEnabled(ScreenId game) const { return enabledGames.count(game) > 0; }
+    void setEnabled(ScreenId game, bool enabled);
 
     void reset(const Settings &settings);
 };

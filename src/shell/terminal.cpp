@@ -40,17 +40,6 @@ void Terminal::registerScreen(ScreenId id, ScreenFactory factory)
     factories_[id] = std::move(factory);
 }
 
-void Terminal::registerGameEntry(ScreenId id, std::function<void()> enter)
-{
-    entries_[id] = std::move(enter);
-}
-
-void Terminal::enterGame(ScreenId id)
-{
-    if (auto it = entries_.find(id); it != entries_.end())
-        it->second();
-}
-
 void Terminal::resetGameStates()
 {
     for (auto &[type, state] : gameStates_)

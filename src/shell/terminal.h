@@ -2,6 +2,7 @@
 
 #include "net/api_client.h"
 #include "platform/platform.h"
+#include "shell/game_registry.h"
 #include "shell/screen.h"
 #include "shell/screen_id.h"
 #include "shell/session.h"
@@ -10,7 +11,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
+#include <utility>
 
 class QGraphicsItem;
 
@@ -65,21 +66,19 @@ public:
     // Starts the application on the login screen.
     void start();
 
-    // Game entry from the lobby (the wheel games register their start request).
-    void registerGameEntry(ScreenId id, std::function<void()> enter);
-    void enterGame(ScreenId id);
+    // The games the lobby offers.
+    GameRegistry &games() { return games_; }
 
-    // Games' session state, one object per type, reset by the login set-up.
+    // Games' session state, one object per type and owning game (None for
+    // state that games share), reset by the login set-up.
     template <class T>
-    T &gameState()
+    T &gameState(ScreenId owner = ScreenId::None)
     {
-        auto &slot = gameStates_[std::type_index(typeid(T))];
+        auto &slot = gameStates_[{std::type_index(typeid(T)), owner}];
         if (!slot)
             slot = std::make_unique<T>();
         return static_cast<T &>(*slot);
     }
-    template <class T>
-    void setGameState(std::unique_ptr<T> state) { gameStates_[std::type_index(typeid(T))] = std::move(state); }
     void resetGameStates();
 
     // Stops every sound now playing.
@@ -98,8 +97,8 @@ private:
     std::unique_ptr<display::Stage> stage_;
     std::unique_ptr<display::LookRenderer> looks_;
     std::map<ScreenId, ScreenFactory> factories_;
-    std::map<ScreenId, std::function<void()>> entries_;
-    std::unordered_map<std::type_index, std::unique_ptr<GameState>> gameStates_;
+    GameRegistry games_;
+    std::map<std::pair<std::type_index, ScreenId>, std::unique_ptr<GameState>> gameStates_;
     std::unique_ptr<Screen> screen_;
     std::vector<std::unique_ptr<Screen>> retired_;
     ScreenId currentId_ = ScreenId::None;

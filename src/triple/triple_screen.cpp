@@ -17,4 +17,13 @@ void TripleScreen::setUp()
     root().at(QStringLiteral("tripple_back_btn")).arm(display::PointerEvent::Tap, back);
 }
 
+void registerTriple(shell::Terminal &terminal)
+{
+    using shell::ScreenId;
+    terminal.registerScreen(ScreenId::Triple, [](shell::Terminal &t) { return std::make_unique<TripleScreen>(t); });
+    terminal.games().add({ScreenId::Triple, QStringLiteral("Tavrel_Hollin"), [&terminal] {
+                              terminal.games().report({shell::EntryOutcome::Kind::Ready, ScreenId::Triple, {}});
+                          }});
+}
+
 }  // namespace terminal::triple

@@ -14,4 +14,7 @@ public:
     void setUp() override;
 };
 
+// The Triple screen and its lobby entry, which shows the screen at once.
+void registerTriple(shell::Terminal &terminal);
+
 }  // namespace terminal::triple

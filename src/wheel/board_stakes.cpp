@@ -4,7 +4,7 @@ namespace terminal::wheel {
 
 using net::Money;
 
-BoardStakes::BoardStakes(int positions, Money &balance)
+BoardStakes::BoardStakes(int positions, shell::Balance &balance)
     : balance_(balance), values_(positions, 0), previous_(positions, 0)
 {
 }
@@ -29,20 +29,20 @@ void BoardStakes::empty()
 
 bool BoardStakes::canLay(int position, qint64 coin, qint64 limit) const
 {
-    return balance_ >= Money::points(coin) && values_.at(position) + coin <= limit;
+    return balance_.value() >= Money::points(coin) && values_.at(position) + coin <= limit;
 }
 
 void BoardStakes::lay(int position, qint64 coin)
 {
     values_[position] += coin;
     total_ += coin;
-    balance_ -= Money::points(coin);
+    balance_.take(Money::points(coin));
 }
 
 void BoardStakes::takeOff(int position)
 {
     total_ -= values_.at(position);
-    balance_ += Money::points(values_.at(position));
+    balance_.giveBack(Money::points(values_.at(position)));
     values_[position] = 0;
 }
 
@@ -53,7 +53,7 @@ QList<int> BoardStakes::doubleUpTo(qint64 limit)
         qint64 &value = values_[position];
         if (value <= 0 || value > limit)
             continue;
-        balance_ -= Money::points(value);
+        balance_.take(Money::points(value));
         total_ += value;
         value *= 2;
         doubled.append(position);
@@ -63,20 +63,20 @@ QList<int> BoardStakes::doubleUpTo(qint64 limit)
 
 void BoardStakes::giveBack()
 {
-    balance_ += Money::points(total_);
+    balance_.giveBack(Money::points(total_));
     empty();
 }
 
 bool BoardStakes::canRestorePrevious() const
 {
-    return previousTotal_ > 0 && Money::points(previousTotal_) <= balance_ && total_ == 0;
+    return previousTotal_ > 0 && Money::points(previousTotal_) <= balance_.value() && total_ == 0;
 }
 
 void BoardStakes::restorePrevious()
 {
     values_ = previous_;
     total_ = previousTotal_;
-    balance_ -= Money::points(previousTotal_);
+    balance_.take(Money::points(previousTotal_));
 }
 
 }  // namespace terminal::wheel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/money.h"
+#include "shell/balance.h"
 
 #include <QList>
 
@@ -12,7 +13,7 @@ namespace terminal::wheel {
 // the sums live here.
 class BoardStakes {
 public:
-    BoardStakes(int positions, net::Money &balance);
+    BoardStakes(int positions, shell::Balance &balance);
 
     qint64 at(int position) const { return values_.at(position); }
     const QList<qint64> &values() const { return values_; }
@@ -42,7 +43,7 @@ public:
     void restorePrevious();
 
 private:
-    net::Money &balance_;
+    shell::Balance &balance_;
     QList<qint64> values_;
     QList<qint64> previous_;
     qint64 total_ = 0;

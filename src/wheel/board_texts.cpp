@@ -4,23 +4,19 @@
 
 namespace terminal::wheel {
 
-BoardTexts::BoardTexts(display::Element &root, const Names &names, TotalFormat format)
+BoardTexts::BoardTexts(display::Element &root, const Names &names, TotalFormat format,
+                       const shell::Balance &balance)
     : total_(requiredElement(root, names.total)),
-      balance_(requiredElement(root, names.balance)),
       win_(requiredElement(root, names.win)),
       info_(requiredElement(root, names.info)),
-      format_(std::move(format))
+      format_(std::move(format)),
+      balance_(balance, requiredElement(root, names.balance), [](net::Money value) { return value.toFixed2(); })
 {
 }
 
 void BoardTexts::showTotal(qint64 total)
 {
     total_.setText(format_(total));
-}
-
-void BoardTexts::showBalance(net::Money balance)
-{
-    balance_.setText(balance.toFixed2());
 }
 
 void BoardTexts::clearMessages()

@@ -3,44 +3,43 @@
 #include "net/api_client.h"
 #include "platform/clock.h"
 #include "shell/date_text.h"
-#include "shell/terminal.h"
-#include "wheel/history_strip.h"
 #include "wheel/wheel_game.h"
-#include "wheel/wheel_screen.h"
-#include "wheel/wheel_state.h"
 
 #include <algorithm>
 
 namespace terminal::wheel {
 
-ResultRetrieval::ResultRetrieval(WheelScreen &screen) : screen_(screen) {}
-
-void ResultRetrieval::enter(platform::Timer &pollDelay)
+ResultRetrieval::ResultRetrieval(net::ApiClient &api, const WheelGame &game, game::Visit visit,
+                                 platform::Timer &pollDelay)
+    : api_(api), game_(game), visit_(std::move(visit)), pollDelay_(pollDelay)
 {
-    pollDelay_ = &pollDelay;
-    pollDelay_->onComplete(screen_.whileCurrent([this] {
-        resetAttempts();
+    pollDelay_.onComplete(visit_.guard([this] {
+        attemptsLeft_ = kAttempts;
         request();
     }));
-    result_.reset();
+}
+
+void ResultRetrieval::enter()
+{
+    held_.reset();
     waiting_ = false;
-    resetAttempts();
+    attemptsLeft_ = kAttempts;
 }
 
 void ResultRetrieval::request()
 {
-    screen_.zoomIn();
+    emit requesting();
     net::ApiHandlers handlers;
-    handlers.reply = screen_.whileCurrent([this](const net::ApiReply &reply) { onReply(reply); });
-    handlers.unreadable = screen_.whileCurrent([this] { screen_.closeScreen(); });
-    handlers.failed = screen_.whileCurrent([this] { onFailed(); });
-    screen_.terminal().api().send(net::Verb::Win, net::Form{}, screen_.game().gameId, std::move(handlers));
+    handlers.reply = visit_.guard([this](const net::ApiReply &reply) { onReply(reply); });
+    handlers.unreadable = visit_.guard([this] { emit lost(); });
+    handlers.failed = visit_.guard([this] { onFailed(); });
+    api_.send(net::Verb::Win, net::Form{}, game_.gameId, std::move(handlers));
 }
 
 void ResultRetrieval::requestForThisDraw()
 {
     waiting_ = false;
-    resetAttempts();
+    attemptsLeft_ = kAttempts;
     request();
 }
 
@@ -49,13 +48,13 @@ void ResultRetrieval::onFailed()
     if (--attemptsLeft_ > 0)
         request();
     else
-        screen_.closeScreen();
+        emit lost();
 }
 
 void ResultRetrieval::pollLater()
 {
-    pollDelay_->stop();
-    pollDelay_->start(kPollDelayMs, 1);
+    pollDelay_.stop();
+    pollDelay_.start(kPollDelayMs, 1);
 }
 
 void ResultRetrieval::onReply(const net::ApiReply &reply)
@@ -67,13 +66,15 @@ void ResultRetrieval::onReply(const net::ApiReply &reply)
     case net::ReplyStatus::True:
         // A result that names no position cannot be spun to: the reply is
         // unreadable.
-        if (!store(reply)) {
-            screen_.closeScreen();
+        held_ = read(reply);
+        if (!held_) {
+            emit lost();
             return;
         }
+        emit arrived(*held_);
         if (waiting_) {
             waiting_ = false;
-            screen_.startSpin(*result_, winAmount_);
+            emit spinDue(held_->position, held_->winAmount);
         }
         return;
     case net::ReplyStatus::False:
@@ -81,41 +82,38 @@ void ResultRetrieval::onReply(const net::ApiReply &reply)
         break;
     }
     if (reply.text(QStringLiteral("msg")) == QStringLiteral("fail"))
-        screen_.closeScreen();
+        emit lost();
 }
 
-bool ResultRetrieval::store(const net::ApiReply &reply)
+std::optional<DrawResult> ResultRetrieval::read(const net::ApiReply &reply) const
 {
-    const WheelGame &game = screen_.game();
-    const std::optional<int> position = game.positionOf(reply.text(QStringLiteral("winNumber")).value_or(QString()));
+    const std::optional<int> position = game_.positionOf(reply.text(QStringLiteral("winNumber")).value_or(QString()));
     if (!position)
-        return false;
-    shell::Terminal &terminal = screen_.terminal();
-    WheelState &state = screen_.state();
-    result_ = position;
-    if (const auto credit = reply.money(QStringLiteral("credit")))
-        terminal.session().game_balance = *credit;
-    if (const auto draw = reply.integer(QStringLiteral("game_play")))
-        drawNumber(terminal, game) = *draw;
+        return std::nullopt;
+    DrawResult result;
+    result.position = *position;
+    result.credit = reply.money(QStringLiteral("credit"));
+    result.drawNumber = reply.integer(QStringLiteral("game_play"));
     if (const auto next = reply.text(QStringLiteral("next_draw")))
-        state.nextDrawTime = shell::timeOfDay(*next);
-    winAmount_ = reply.money(QStringLiteral("winAmount")).value_or(net::Money());
-    state.multiplier = int(std::clamp<qint64>(reply.integer(QStringLiteral("fortune_joker")).value_or(1), -1, 1000));
-    storeHistories(game, state, reply.value(QStringLiteral("history")), reply.value(QStringLiteral("history_bonus")));
-    return true;
+        result.nextDrawTime = shell::timeOfDay(*next);
+    result.winAmount = reply.money(QStringLiteral("winAmount")).value_or(net::Money());
+    result.multiplier = int(std::clamp<qint64>(reply.integer(QStringLiteral("fortune_joker")).value_or(1), -1, 1000));
+    result.results = reply.value(QStringLiteral("history"));
+    result.bonuses = reply.value(QStringLiteral("history_bonus"));
+    return result;
 }
 
 void ResultRetrieval::countdownEnded()
 {
-    if (result_)
-        screen_.startSpin(*result_, winAmount_);
+    if (held_)
+        emit spinDue(held_->position, held_->winAmount);
     else
         waiting_ = true;
 }
 
 void ResultRetrieval::spinEnded()
 {
-    result_.reset();
+    held_.reset();
 }
 
 }  // namespace terminal::wheel

@@ -10,9 +10,9 @@ StakeBoard::StakeBoard(shell::Terminal &terminal, display::Element &root, BoardH
                        const StakeBoardLayout &layout)
     : terminal_(terminal),
       host_(host),
-      stakes_(layout.positions, terminal.session().game_balance),
+      stakes_(layout.positions, terminal.session().balance),
       coins_(root, layout.coinPrefix, layout.coins),
-      texts_(root, layout.texts, layout.totalFormat),
+      texts_(root, layout.texts, layout.totalFormat, terminal.session().balance),
       doubleButton_(requiredElement(root, layout.doubleButton)),
       clearButton_(requiredElement(root, layout.clearButton)),
       rebetButton_(requiredElement(root, layout.rebetButton))
@@ -39,6 +39,7 @@ void StakeBoard::reset()
     stakes_.empty();
     showPositions();
     writeMoney();
+    texts_.releaseBalance();
 }
 
 void StakeBoard::disarm()
@@ -49,9 +50,9 @@ void StakeBoard::disarm()
     rebetButton_.disarmAll();
 }
 
-net::Money &StakeBoard::balance()
+net::Money StakeBoard::balance() const
 {
-    return terminal_.session().game_balance;
+    return terminal_.session().balance.value();
 }
 
 void StakeBoard::showPositions()
@@ -60,10 +61,10 @@ void StakeBoard::showPositions()
         showPosition(i);
 }
 
+// The balance text follows the balance by itself.
 void StakeBoard::writeMoney()
 {
     texts_.showTotal(stakes_.total());
-    showBalance();
 }
 
 bool StakeBoard::mayRestorePrevious() const

@@ -42,7 +42,7 @@ public:
     void reset() override;
     void rebet() override { stakes_.recordPrevious(); }
     net::Money total() const override { return net::Money::points(stakes_.total()); }
-    void showBalance() override { texts_.showBalance(balance()); }
+    void holdBalance() override { texts_.holdBalance(); }
 
 protected:
     virtual void showPosition(int index) = 0;
@@ -50,7 +50,7 @@ protected:
     // Disarms the coins and the three buttons; a board adds its positions.
     virtual void disarm();
 
-    net::Money &balance();
+    net::Money balance() const;
     void showPositions();
     void writeMoney();
     bool mayRestorePrevious() const;

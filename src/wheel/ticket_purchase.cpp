@@ -1,84 +1,67 @@
 #include "wheel/ticket_purchase.h"
 
 #include "net/api_client.h"
-#include "shell/cues.h"
-#include "shell/terminal.h"
-#include "wheel/wheel_board.h"
-#include "wheel/wheel_game.h"
-#include "wheel/wheel_screen.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace terminal::wheel {
 
-TicketPurchase::TicketPurchase(WheelScreen &screen) : screen_(screen) {}
-
-void TicketPurchase::buyPressed()
+TicketPurchase::TicketPurchase(net::ApiClient &api, QString gameId, game::Visit visit)
+    : api_(api), gameId_(std::move(gameId)), visit_(std::move(visit))
 {
-    const WheelGame &game = screen_.game();
-    auto &sound = screen_.terminal().sound();
-    if (game.clickBeforeBuyTests)
-        sound.play(shell::cues::click_sound);
-    if (inFlight_)
-        return;
-    if (screen_.board().total() < net::Money::points(kMinimumTotal)) {
-        screen_.showMessage(QStringLiteral("Bet must be 2 or more !"));
-        return;
-    }
-    screen_.showMessage(QString());
-    inFlight_ = true;
-    screen_.closeBetting();
-    if (!game.clickBeforeBuyTests)
-        sound.play(shell::cues::click_sound);
-    send();
 }
 
-void TicketPurchase::send()
+void TicketPurchase::buy(const QList<qint64> &stakes, net::Money total, net::Money balance)
 {
-    WheelBoard &board = screen_.board();
-    QJsonArray stakes;
-    for (qint64 stake : board.stakeList())
-        stakes.append(stake);
-    Q_ASSERT(stakes.size() == screen_.game().stakeListSize);
+    emit pressed();
+    if (inFlight_)
+        return;
+    if (total < net::Money::points(kMinimumTotal)) {
+        emit belowMinimum();
+        return;
+    }
+    inFlight_ = true;
+    emit sending();
+    send(stakes, total, balance);
+}
+
+void TicketPurchase::send(const QList<qint64> &stakes, net::Money total, net::Money balance)
+{
+    QJsonArray list;
+    for (qint64 stake : stakes)
+        list.append(stake);
 
     net::Form form;
-    form.add(QStringLiteral("bet_values"), QString::fromUtf8(QJsonDocument(stakes).toJson(QJsonDocument::Compact)));
-    form.add(QStringLiteral("current_balance"), screen_.terminal().session().game_balance.toPlainString());
-    form.add(QStringLiteral("total_bet"), board.total().toPlainString());
+    form.add(QStringLiteral("bet_values"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+    form.add(QStringLiteral("current_balance"), balance.toPlainString());
+    form.add(QStringLiteral("total_bet"), total.toPlainString());
 
     net::ApiHandlers handlers;
-    handlers.reply = screen_.whileCurrent([this](const net::ApiReply &reply) { onReply(reply); });
-    handlers.unreadable = screen_.whileCurrent([this] { onFailed(); });
-    handlers.failed = screen_.whileCurrent([this] { onFailed(); });
-    screen_.terminal().api().send(net::Verb::Bet, std::move(form), screen_.game().gameId, std::move(handlers));
+    handlers.reply = visit_.guard([this](const net::ApiReply &reply) { onReply(reply); });
+    handlers.unreadable = visit_.guard([this] { onFailed(); });
+    handlers.failed = visit_.guard([this] { onFailed(); });
+    api_.send(net::Verb::Bet, std::move(form), gameId_, std::move(handlers));
 }
 
 void TicketPurchase::onFailed()
 {
     inFlight_ = false;
-    screen_.closeScreen();
+    emit lost();
 }
 
 void TicketPurchase::onReply(const net::ApiReply &reply)
 {
     inFlight_ = false;
-    if (screen_.bettingMayReopen())
-        screen_.openBetting();
-
+    emit answered();
     switch (reply.status()) {
-    case net::ReplyStatus::True: {
+    case net::ReplyStatus::True:
         // The id exactly as the server wrote it.
-        const QString id = reply.text(QStringLiteral("unique_id")).value_or(QString());
-        screen_.showMessage(screen_.game().acceptedMessage + id);
-        screen_.board().rebet();
-        screen_.board().reset();
-        screen_.terminal().sound().play(shell::cues::ticket1);
+        emit accepted(reply.text(QStringLiteral("unique_id")).value_or(QString()));
         return;
-    }
     case net::ReplyStatus::False:
         if (reply.text(QStringLiteral("msg")) == QStringLiteral("Expired")) {
-            screen_.endSession();
+            emit expired();
             return;
         }
         break;
@@ -86,7 +69,7 @@ void TicketPurchase::onReply(const net::ApiReply &reply)
     case net::ReplyStatus::Other:
         break;
     }
-    screen_.closeScreen();
+    emit lost();
 }
 
 }  // namespace terminal::wheel

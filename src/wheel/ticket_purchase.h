@@ -1,31 +1,61 @@
 #pragma once
 
+#include "game/visit.h"
+#include "net/money.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
 namespace terminal::net {
+class ApiClient;
 class ApiReply;
 }
 
 namespace terminal::wheel {
 
-class WheelScreen;
-
 // The buy button: the board's stakes sent as one `bet` ticket. While a
-// ticket is in flight betting is closed and a second press sends nothing.
-class TicketPurchase {
+// ticket is in flight a second press sends nothing. It reports each step;
+// the screen decides what the screen does.
+class TicketPurchase : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int kMinimumTotal = 2;
+    static inline const QString kBelowMinimum = QStringLiteral("Bet must be 2 or more !");
 
-    explicit TicketPurchase(WheelScreen &screen);
+    // Replies count only while `visit` lasts.
+    TicketPurchase(net::ApiClient &api, QString gameId, game::Visit visit);
 
     void enter() { inFlight_ = false; }
-    void buyPressed();
+    // A press of the buy button with the board as it stands: the stakes as
+    // the request lists them, their total, and the balance left beside them.
+    void buy(const QList<qint64> &stakes, net::Money total, net::Money balance);
     bool inFlight() const { return inFlight_; }
 
+signals:
+    // Every press, before the checks.
+    void pressed();
+    // The board holds less than the minimum; nothing is sent.
+    void belowMinimum();
+    // The checks passed: the ticket is about to go.
+    void sending();
+    // Any reply; its verdict follows.
+    void answered();
+    void accepted(const QString &ticketId);
+    // The server ended the session.
+    void expired();
+    // Refused, unreadable or not delivered.
+    void lost();
+
 private:
-    void send();
+    void send(const QList<qint64> &stakes, net::Money total, net::Money balance);
     void onReply(const net::ApiReply &reply);
     void onFailed();
 
-    WheelScreen &screen_;
+    net::ApiClient &api_;
+    QString gameId_;
+    game::Visit visit_;
     bool inFlight_ = false;
 };
 

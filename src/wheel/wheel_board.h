@@ -28,7 +28,8 @@ public:
 
 // A wheel game's betting board: stakes on positions, laid with coins, kept in
 // step with the session balance (a stake is taken when laid, given back when
-// removed). The screen opens and closes it with the betting window.
+// removed), whose text follows the balance. The screen opens and closes it
+// with the betting window.
 class WheelBoard {
 public:
     virtual ~WheelBoard() = default;
@@ -39,7 +40,7 @@ public:
     // previous bet); closing also stops any auto-repeat.
     virtual void setOpen(bool open) = 0;
     // Empties the board without touching the balance (after an accepted
-    // ticket and after each spin), and writes the balance text anew.
+    // ticket and after each spin); a held balance text shows the balance again.
     virtual void reset() = 0;
     // Records the board as the previous bet (an accepted ticket).
     virtual void rebet() = 0;
@@ -47,8 +48,9 @@ public:
     // The stakes as the bet request sends them (10 entries for Fortune,
     // 19 for Joker).
     virtual QList<qint64> stakeList() const = 0;
-    // Writes the balance text (two decimals).
-    virtual void showBalance() = 0;
+    // The balance text keeps its figure until the next reset(): a draw's
+    // credit shows once its wheel has stopped.
+    virtual void holdBalance() = 0;
     // Betting has closed at 10 s: positions without a stake go back to their
     // plain look (a highlighted one would otherwise stay lit).
     virtual void plainEmptyPositions() {}

@@ -1,12 +1,11 @@
 #include "wheel/wheel_entry.h"
 
+#include "game/draw_clock.h"
 #include "net/api_client.h"
-#include "platform/display/element.h"
 #include "shell/date_text.h"
 #include "shell/terminal.h"
 #include "wheel/draw_clock.h"
 #include "wheel/history_strip.h"
-#include "wheel/wheel_elements.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_state.h"
 
@@ -16,13 +15,7 @@ namespace terminal::wheel {
 
 namespace {
 
-using shell::ScreenId;
-
-void showOnLobby(shell::Terminal &terminal, const QString &text)
-{
-    if (display::Element *line = findElement(terminal.screen()->root(), QStringLiteral("error_txt")))
-        line->setText(text);
-}
+using shell::EntryOutcome;
 
 // A reply that does not carry the draw state cannot start the game.
 bool readable(const WheelGame &game, const net::ApiReply &reply)
@@ -37,40 +30,40 @@ int storeDrawState(shell::Terminal &terminal, const WheelGame &game, const net::
 {
     WheelState &state = game.state(terminal);
     if (const auto credit = reply.money(QStringLiteral("credit")))
-        terminal.session().game_balance = *credit;
+        terminal.session().balance.set(*credit);
     state.lastResult = game.positionOf(reply.text(QStringLiteral("win_position")).value_or(QString()));
     state.multiplier = int(std::clamp<qint64>(reply.integer(QStringLiteral("bonus")).value_or(1), -1, 1000));
     storeHistories(game, state, reply.value(game.historyKey), reply.value(QStringLiteral("history_bonus")));
     if (const auto draw = reply.integer(QStringLiteral("game_play")))
         drawNumber(terminal, game) = *draw;
     state.nextDrawTime = shell::timeOfDay(*reply.text(QStringLiteral("next_draw")));
-    return remainingFromElapsed(reply.number(game.elapsedKey).value_or(0));
+    return game::remainingFromElapsed(reply.number(game.elapsedKey).value_or(0), kDrawSeconds);
+}
+
+void report(shell::Terminal &terminal, EntryOutcome::Kind kind, const WheelGame &game, QString message = {})
+{
+    terminal.games().report({kind, game.screen, std::move(message)});
 }
 
 void onStartReply(shell::Terminal &terminal, const WheelGame &game, const net::ApiReply &reply)
 {
-    const bool onLobby = terminal.isCurrent(ScreenId::Lobby);
     switch (reply.status()) {
     case net::ReplyStatus::True:
         if (!readable(game, reply)) {
-            if (onLobby)
-                terminal.switchTo(ScreenId::Login);
+            report(terminal, EntryOutcome::Kind::SessionOver, game);
             return;
         }
-        startCountdown(terminal, game, storeDrawState(terminal, game, reply));
-        if (onLobby)
-            terminal.switchTo(game.screen);
+        game.state(terminal).countdown.start(terminal.clock(), storeDrawState(terminal, game, reply));
+        report(terminal, EntryOutcome::Kind::Ready, game);
         return;
     case net::ReplyStatus::False: {
-        if (!onLobby)
-            return;
         const QString message = reply.text(QStringLiteral("message")).value_or(QString());
         if (message == QStringLiteral("User blocked"))
-            terminal.switchTo(ScreenId::Login);
+            report(terminal, EntryOutcome::Kind::SessionOver, game);
         else if (message == QStringLiteral("Game blocked"))
-            showOnLobby(terminal, QStringLiteral("Could Not Connect To Server"));
+            report(terminal, EntryOutcome::Kind::Refused, game, QStringLiteral("Could Not Connect To Server"));
         else
-            showOnLobby(terminal, message);
+            report(terminal, EntryOutcome::Kind::Refused, game, message);
         return;
     }
     case net::ReplyStatus::Wait:
@@ -85,27 +78,18 @@ void sendStart(shell::Terminal &terminal, const WheelGame &game)
 {
     net::ApiHandlers handlers;
     handlers.reply = [&terminal, &game](const net::ApiReply &reply) { onStartReply(terminal, game, reply); };
-    handlers.unreadable = [&terminal] {
-        if (terminal.isCurrent(ScreenId::Lobby))
-            terminal.switchTo(ScreenId::Login);
-    };
+    handlers.unreadable = [&terminal, &game] { report(terminal, EntryOutcome::Kind::SessionOver, game); };
     handlers.failed = [] {};
     terminal.api().send(net::Verb::Start, net::Form{}, game.gameId, std::move(handlers));
 }
 
-void registerWheelGames(shell::Terminal &terminal, BoardFactory fortuneBoard, BoardFactory jokerBoard,
-                        LayoutFactory layout)
+void registerWheelGame(shell::Terminal &terminal, const WheelGame &game, BoardFactory board, LayoutFactory layout)
 {
-    const std::pair<const WheelGame *, BoardFactory> games[] = {
-        {&fortuneGame(), std::move(fortuneBoard)},
-        {&jokerGame(), std::move(jokerBoard)},
-    };
-    for (const auto &[game, board] : games) {
-        terminal.registerScreen(game->screen, [game, board, layout](shell::Terminal &t) {
-            return std::make_unique<WheelScreen>(t, *game, board, layout);
-        });
-        terminal.registerGameEntry(game->screen, [&terminal, game] { sendStart(terminal, *game); });
-    }
+    const WheelGame *g = &game;
+    terminal.registerScreen(game.screen, [g, board = std::move(board), layout = std::move(layout)](shell::Terminal &t) {
+        return std::make_unique<WheelScreen>(t, *g, board, layout);
+    });
+    terminal.games().add({game.screen, game.lobbyIcon, [&terminal, g] { sendStart(terminal, *g); }});
 }
 
 }  // namespace terminal::wheel

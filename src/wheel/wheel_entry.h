@@ -11,12 +11,12 @@ namespace terminal::wheel {
 
 struct WheelGame;
 
-// Registers the Fortune and Joker screens and their lobby entries: pressing a
-// game's icon sends `start`, whose reply starts the game's countdown and
-// shows its screen while the lobby is still current. `layout` builds the
-// screens' trees; by default each game's layout file.
-void registerWheelGames(shell::Terminal &terminal, BoardFactory fortuneBoard, BoardFactory jokerBoard,
-                        LayoutFactory layout = {});
+// Registers a wheel game's screen and its lobby entry: pressing its icon
+// sends `start`, whose reply starts the game's draw clock and reports the
+// entry's outcome to the lobby. `layout` builds the screen's tree; by
+// default the game's layout file.
+void registerWheelGame(shell::Terminal &terminal, const WheelGame &game, BoardFactory board,
+                       LayoutFactory layout = {});
 
 // The `start` request of one game, as the lobby's icon sends it.
 void sendStart(shell::Terminal &terminal, const WheelGame &game);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sound_cue.h"
 #include "shell/screen_id.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@ class Terminal;
 
 namespace terminal::wheel {
 
+class WheelRules;
 class WheelState;
 
 // Names of the screen elements one wheel game uses. An empty name is an
@@ -59,12 +61,14 @@ enum class HistoryForm {
     Records,  // an array of objects with `win_no` and `draw_time`; entry t overwrites stored entry t
 };
 
-// Everything in which the two wheel games differ. One screen, one clock, one
-// purchase and one spin read these values; no behaviour is copied per game.
+// Everything in which the two wheel games differ: the values below, and the
+// game's rules for the moments it handles its own way. One screen, one
+// clock, one purchase and one spin read them; no behaviour is copied per game.
 struct WheelGame {
     shell::ScreenId screen;
     QString gameId;
     QString layout;
+    QString lobbyIcon;
     WheelElementNames names;
     HistoryStripShape strip;
 
@@ -76,7 +80,6 @@ struct WheelGame {
     std::optional<QColor> clockColour;  // outside the last seconds
     int blinkFrom = 0;                 // indicator blinks from here down to blinkTo
     int blinkTo = 0;
-    bool closingResetsBoardLooks = false;  // at 10 s: indicator, decoration, empty positions
 
     // The time check: restart when local - server >= restartWhenBehindBy,
     // close when server - local >= closeWhenAheadBy.
@@ -84,10 +87,7 @@ struct WheelGame {
     int closeWhenAheadBy = 11;
 
     // Messages.
-    bool openingWritesPlaceBets = false;  // written by the open-betting operation
-    bool restartWritesPlaceBets = false;  // written at entry and after the restart delay
     QString acceptedMessage;
-    bool clickBeforeBuyTests = false;
     QString gameOverMessage;
     QString winPrefix;
 
@@ -95,36 +95,32 @@ struct WheelGame {
     QString elapsedKey;
     QString historyKey;
     HistoryForm historyForm = HistoryForm::Plain;
-    bool sessionDrawNumber = false;  // the draw number is the session's `game_count`
 
     int stakeListSize = 0;
 
     // The spin.
-    QString wheelCue;
+    platform::SoundCue wheelCue = platform::SoundCue::FortuneWheelTurn;
     int fastCounter = 0;
     double stepFloor = 0;
     QList<double> baseAngles;
     QList<double> restAngles;
     QList<double> endAngles;
     double zoomScale = 1;
-    bool spinHidesCentre = false;       // otherwise the centre plate is blanked
-    bool spinHidesDecoration = false;   // otherwise it is stopped on its first picture
     int overlayLookAfterSpin = 0;       // 0 keeps the overlay's look
 
     // Positions of the wheel: the server's number and the code shown for each.
     QList<int> serverNumbers;
     QStringList codes;
 
-    WheelState &(*state)(shell::Terminal &) = nullptr;
+    const WheelRules *rules = nullptr;
 
+    // The game's session state.
+    WheelState &state(shell::Terminal &terminal) const;
     int positions() const { return int(codes.size()); }
     // The position a server result names, as its number (11, "42") or its
     // code ("QC"); nullopt when it names none.
     std::optional<int> positionOf(const QString &result) const;
 };
-
-const WheelGame &fortuneGame();
-const WheelGame &jokerGame();
 
 // The stage centre, where a zoomed wheel group is centred.
 inline constexpr double kStageCentreX = 683;

@@ -1,18 +1,22 @@
 #include "wheel/wheel_screen.h"
 
+#include "game/draw_clock.h"
+#include "game/win_cues.h"
 #include "net/api_client.h"
 #include "platform/clock.h"
 #include "platform/display/element.h"
-#include "shell/cues.h"
 #include "shell/date_text.h"
 #include "shell/terminal.h"
 #include "wheel/draw_clock.h"
 #include "wheel/history_strip.h"
 #include "wheel/wheel_game.h"
+#include "wheel/wheel_rules.h"
 #include "wheel/wheel_state.h"
 #include "wheel_info/wheel_info.h"
 
 namespace terminal::wheel {
+
+using platform::SoundCue;
 
 namespace {
 
@@ -29,34 +33,63 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
                          LayoutFactory layoutFactory)
     : Screen(terminal, game.screen),
       game_(game),
+      rules_(*game.rules),
       boardFactory_(std::move(boardFactory)),
       layoutFactory_(layoutFactory ? std::move(layoutFactory) : LayoutFactory(buildGameLayout)),
-      purchase_(*this),
-      retrieval_(*this),
-      spin_(*this)
+      visit_(*this)
 {
     setRoot(layoutFactory_(terminal, game));
     elements_ = WheelElements::resolve(root(), game);
     groupPlace_ = elements_.wheelGroup->pos();
     board_ = boardFactory_(terminal, root(), *this);
     restartDelay_ = &makeTimer();
-    restartDelay_->onComplete(whileCurrent([this] { restartDelayEnded(); }));
+    restartDelay_->onComplete(visit_.guard([this] { restartDelayEnded(); }));
     pollDelay_ = &makeTimer();
+    wirePieces();
+    followDrawClock();
     if (const wheel_info::InfoGame *info = wheel_info::infoGameOf(game.screen)) {
         info_ = std::make_unique<wheel_info::WheelInfo>(
             *this, terminal, *info, root(),
             wheel_info::WheelInfoHooks{.showMessage = [this](const QString &text) { showMessage(text); },
                                        .balanceChanged =
-                                           [this](net::Money balance) {
-                                               terminal_.session().game_balance = balance;
-                                               board_->showBalance();
-                                           },
+                                           [this](net::Money balance) { terminal_.session().balance.set(balance); },
                                        .closeGame = [this] { closeScreen(); }});
         addBettingControl([this](bool open) { info_->setBettingOpen(open); });
     }
 }
 
 WheelScreen::~WheelScreen() = default;
+
+void WheelScreen::wirePieces()
+{
+    purchase_ = std::make_unique<TicketPurchase>(terminal_.api(), game_.gameId, visit_);
+    connect(purchase_.get(), &TicketPurchase::pressed, this, [this] { rules_.buyPressed(*this); });
+    connect(purchase_.get(), &TicketPurchase::belowMinimum, this,
+            [this] { showMessage(TicketPurchase::kBelowMinimum); });
+    connect(purchase_.get(), &TicketPurchase::sending, this, &WheelScreen::onTicketSending);
+    connect(purchase_.get(), &TicketPurchase::answered, this, &WheelScreen::onTicketAnswered);
+    connect(purchase_.get(), &TicketPurchase::accepted, this, &WheelScreen::onTicketAccepted);
+    connect(purchase_.get(), &TicketPurchase::expired, this, &WheelScreen::endSession);
+    connect(purchase_.get(), &TicketPurchase::lost, this, &WheelScreen::closeScreen);
+
+    retrieval_ = std::make_unique<ResultRetrieval>(terminal_.api(), game_, visit_, *pollDelay_);
+    connect(retrieval_.get(), &ResultRetrieval::requesting, this, &WheelScreen::zoomIn);
+    connect(retrieval_.get(), &ResultRetrieval::arrived, this, &WheelScreen::storeResult);
+    connect(retrieval_.get(), &ResultRetrieval::spinDue, this, &WheelScreen::startSpin);
+    connect(retrieval_.get(), &ResultRetrieval::lost, this, &WheelScreen::closeScreen);
+
+    spin_ = std::make_unique<WheelSpin>(terminal_.clock(), *elements_.wheel, visit_);
+    connect(spin_.get(), &WheelSpin::stopped, this, &WheelScreen::showDraw);
+}
+
+// The draw clock outlives the screen: its ticks and its end reach the
+// screen only while this visit lasts.
+void WheelScreen::followDrawClock()
+{
+    game::DrawClock &clock = state().countdown;
+    connect(&clock, &game::DrawClock::ticked, this, visit_.guard([this] { countdownTick(); }));
+    connect(&clock, &game::DrawClock::ended, this, visit_.guard([this] { countdownEnded(); }));
+}
 
 WheelState &WheelScreen::state() const
 {
@@ -71,22 +104,20 @@ int WheelScreen::remaining() const
 void WheelScreen::setUp()
 {
     showSessionTexts();
-    purchase_.enter();
-    retrieval_.enter(*pollDelay_);
+    purchase_->enter();
+    retrieval_->enter();
     board_->enter();
     showLastDraw();
     bettingByRemaining();
     if (remaining() <= kResultRequestAt)
-        retrieval_.request();
+        retrieval_->request();
     if (info_)
         info_->enter();
     armButtons();
     zoomOut();
     if (elements_.blink)
         elements_.blink->stopLooks(1);
-    // A decoration that a spin stops rather than hides starts stopped.
-    if (!game_.spinHidesDecoration)
-        stopDecoration();
+    rules_.entered(*this);
 }
 
 void WheelScreen::showSessionTexts()
@@ -94,7 +125,6 @@ void WheelScreen::showSessionTexts()
     elements_.player->setText(terminal_.session().user_name);
     elements_.drawNumber->setText(QString::number(drawNumber(terminal_, game_)));
     elements_.totalWin->setText(QString());
-    board_->showBalance();
 }
 
 void WheelScreen::showLastDraw()
@@ -106,9 +136,10 @@ void WheelScreen::showLastDraw()
     if (s.lastResult)
         elements_.wheel->setTurn(game_.restAngles.value(*s.lastResult));
     showCentre();
-    elements_.nextDraw->setText(shell::amPm_fn(s.nextDrawTime));
+    elements_.nextDraw->setText(shell::twelveHourText(s.nextDrawTime));
 }
 
+// The centre plate: the last multiplier's picture and the last result.
 void WheelScreen::showCentre()
 {
     const WheelState &s = state();
@@ -116,6 +147,40 @@ void WheelScreen::showCentre()
     elements_.centre->setLook(std::max(s.multiplier, 1));
     elements_.centreText->setText(s.lastResult ? game_.codes.value(*s.lastResult) : QString());
 }
+
+void WheelScreen::armButtons()
+{
+    using display::PointerEvent;
+    elements_.close->arm(PointerEvent::Tap, [this] { closeScreen(); });
+    if (elements_.exit) {
+        elements_.exit->arm(PointerEvent::Tap, [this] {
+            play(SoundCue::Exit);
+            closeScreen();
+        });
+    }
+}
+
+void WheelScreen::showMessage(const QString &text)
+{
+    elements_.message->setText(text);
+}
+
+void WheelScreen::play(SoundCue cue)
+{
+    terminal_.sound().play(cue);
+}
+
+void WheelScreen::stopDecoration()
+{
+    elements_.decoration->stopLooks(1);
+}
+
+void WheelScreen::playLoop(display::Element &element)
+{
+    element.playLooks(terminal_.clock(), 1, element.lookCount(), kLoopFrameMs, true);
+}
+
+// The betting window.
 
 // At entry and at the end of the restart delay.
 void WheelScreen::bettingByRemaining()
@@ -125,31 +190,17 @@ void WheelScreen::bettingByRemaining()
         return;
     }
     openBetting();
-    terminal_.sound().play(shell::cues::place_your_bets);
-    if (game_.restartWritesPlaceBets)
-        showMessage(QStringLiteral("Place your bets."));
-}
-
-void WheelScreen::armButtons()
-{
-    using display::PointerEvent;
-    elements_.close->arm(PointerEvent::Tap, [this] { closeScreen(); });
-    if (elements_.exit) {
-        elements_.exit->arm(PointerEvent::Tap, [this] {
-            terminal_.sound().play(shell::cues::exit_snd);
-            closeScreen();
-        });
-    }
+    play(SoundCue::PlaceYourBets);
+    rules_.bettingRestarted(*this);
 }
 
 void WheelScreen::openBetting()
 {
     board_->setOpen(true);
-    elements_.buy->arm(display::PointerEvent::Tap, [this] { purchase_.buyPressed(); });
+    elements_.buy->arm(display::PointerEvent::Tap, [this] { buy(); });
     for (const auto &control : bettingControls_)
         control(true);
-    if (game_.openingWritesPlaceBets)
-        showMessage(QStringLiteral("Place your bets."));
+    rules_.bettingOpened(*this);
 }
 
 void WheelScreen::closeBetting()
@@ -165,19 +216,41 @@ void WheelScreen::addBettingControl(std::function<void(bool)> control)
     bettingControls_.push_back(std::move(control));
 }
 
-void WheelScreen::showMessage(const QString &text)
+// A ticket reply may open betting again: 11 s or more left, and the draw
+// has not ended (after its end betting waits for the restart delay).
+bool WheelScreen::bettingMayReopen() const
 {
-    elements_.message->setText(text);
+    return !drawOver_ && remaining() >= kBettingOpenFrom;
 }
 
-void WheelScreen::stopDecoration()
+// The ticket.
+
+void WheelScreen::buy()
 {
-    elements_.decoration->stopLooks(1);
+    const QList<qint64> stakes = board_->stakeList();
+    Q_ASSERT(stakes.size() == game_.stakeListSize);
+    purchase_->buy(stakes, board_->total(), terminal_.session().balance.value());
 }
 
-void WheelScreen::playLoop(display::Element &element)
+void WheelScreen::onTicketSending()
 {
-    element.playLooks(terminal_.clock(), 1, element.lookCount(), kLoopFrameMs, true);
+    showMessage(QString());
+    closeBetting();
+    rules_.ticketSending(*this);
+}
+
+void WheelScreen::onTicketAnswered()
+{
+    if (bettingMayReopen())
+        openBetting();
+}
+
+void WheelScreen::onTicketAccepted(const QString &ticketId)
+{
+    showMessage(game_.acceptedMessage + ticketId);
+    board_->rebet();
+    board_->reset();
+    play(SoundCue::TicketDone);
 }
 
 // The countdown.
@@ -185,14 +258,14 @@ void WheelScreen::playLoop(display::Element &element)
 void WheelScreen::countdownTick()
 {
     const int r = remaining();
-    if (!retrieval_.isWaiting() && r < kDrawSeconds)
+    if (!retrieval_->isWaiting() && r < kDrawSeconds)
         writeClock(r);
     lastSeconds(r);
     blinkIndicator(r);
     if (r == kBettingCloses)
         bettingCloses();
     if (r == kResultRequestAt)
-        retrieval_.requestForThisDraw();
+        retrieval_->requestForThisDraw();
     if (r == kTimeCheckAt)
         checkTime();
 }
@@ -209,7 +282,7 @@ void WheelScreen::lastSeconds(int remaining)
         elements_.countdown->setTextColor(*colour);
     if (!last)
         return;
-    terminal_.sound().play(shell::cues::fortune_timer_snd);
+    play(SoundCue::LastSecondsTick);
     showMessage(game_.lastSecondsMessage);
 }
 
@@ -223,25 +296,14 @@ void WheelScreen::blinkIndicator(int remaining)
 void WheelScreen::bettingCloses()
 {
     closeBetting();
-    terminal_.sound().play(shell::cues::no_more_bets);
-    if (!game_.closingResetsBoardLooks)
-        return;
-    if (elements_.blink)
-        elements_.blink->stopLooks(1);
-    stopDecoration();
-    board_->plainEmptyPositions();
-    showMessage(game_.lastSecondsMessage);
+    play(SoundCue::NoMoreBets);
+    rules_.bettingClosedByClock(*this);
 }
 
 void WheelScreen::countdownEnded()
 {
     drawOver_ = true;
-    retrieval_.countdownEnded();
-}
-
-bool WheelScreen::bettingMayReopen() const
-{
-    return !drawOver_ && remaining() >= kBettingOpenFrom;
+    retrieval_->countdownEnded();
 }
 
 // The time check: the server's clock pulls ours back when ours is behind
@@ -249,8 +311,8 @@ bool WheelScreen::bettingMayReopen() const
 void WheelScreen::checkTime()
 {
     net::ApiHandlers handlers;
-    handlers.reply = whileCurrent([this](const net::ApiReply &reply) { onTimeReply(reply); });
-    handlers.unreadable = whileCurrent([this] { closeScreen(); });
+    handlers.reply = visit_.guard([this](const net::ApiReply &reply) { onTimeReply(reply); });
+    handlers.unreadable = visit_.guard([this] { closeScreen(); });
     handlers.failed = [] {};
     terminal_.api().send(net::Verb::Time, net::Form{}, game_.gameId, std::move(handlers));
 }
@@ -262,11 +324,11 @@ void WheelScreen::onTimeReply(const net::ApiReply &reply)
         closeScreen();
         return;
     }
-    const int server = remainingFromElapsed(*seconds);
+    const int server = game::remainingFromElapsed(*seconds, kDrawSeconds);
     const int local = remaining();
     if (local - server >= game_.restartWhenBehindBy) {
         catchUp(local, server);
-        startCountdown(terminal_, game_, server);
+        state().countdown.start(terminal_.clock(), server);
     } else if (server - local >= game_.closeWhenAheadBy) {
         closeScreen();
     }
@@ -281,27 +343,25 @@ void WheelScreen::catchUp(int local, int server)
     if (skipped(kBettingCloses))
         bettingCloses();
     if (skipped(kResultRequestAt))
-        retrieval_.requestForThisDraw();
+        retrieval_->requestForThisDraw();
 }
 
-// The spin.
+// The draw.
 
-void WheelScreen::startSpin(int position, net::Money winAmount)
+void WheelScreen::storeResult(const DrawResult &result)
 {
-    spin_.start(position, winAmount);
-}
-
-void WheelScreen::spinEnded()
-{
-    retrieval_.spinEnded();
-    restartDelay_->start(kRestartDelayMs, 1);
-}
-
-void WheelScreen::restartDelayEnded()
-{
-    drawOver_ = false;
-    zoomOut();
-    bettingByRemaining();
+    WheelState &s = state();
+    if (result.credit) {
+        // The board shows the draw's credit once the wheel has stopped.
+        board_->holdBalance();
+        terminal_.session().balance.set(*result.credit);
+    }
+    if (result.drawNumber)
+        drawNumber(terminal_, game_) = *result.drawNumber;
+    if (result.nextDrawTime)
+        s.nextDrawTime = *result.nextDrawTime;
+    s.multiplier = result.multiplier;
+    storeHistories(game_, s, result.results, result.bonuses);
 }
 
 void WheelScreen::zoomIn()
@@ -327,6 +387,64 @@ void WheelScreen::zoomOut()
         info_->setWheelZoomed(false);
 }
 
+void WheelScreen::startSpin(int position, net::Money winAmount)
+{
+    spinPosition_ = position;
+    spinWin_ = winAmount;
+    showSpinStart();
+    play(game_.wheelCue);
+    int &counter = terminal_.gameState<SpinCounter>().fastPhaseFrames;
+    spin_->start(game_.baseAngles.value(position), game_.fastCounter, game_.stepFloor, counter);
+}
+
+void WheelScreen::showSpinStart()
+{
+    rules_.spinStarting(*this);
+    elements_.totalWin->setText(QString());
+    elements_.nextDraw->setText(QString());
+    elements_.spinOverlay->show();
+    playLoop(*elements_.spinOverlay);
+}
+
+// The wheel has stopped: the draw shows, and betting waits for the restart delay.
+void WheelScreen::showDraw()
+{
+    WheelState &s = state();
+    terminal_.silenceAll();
+    play(SoundCue::WheelStop);
+    qint64 &draw = drawNumber(terminal_, game_);
+    ++draw;
+    elements_.drawNumber->setText(QString::number(draw));
+    elements_.nextDraw->setText(shell::twelveHourText(s.nextDrawTime));
+    elements_.totalWin->setText(game_.winPrefix + spinWin_.toPlainString());
+
+    display::Element &overlay = *elements_.spinOverlay;
+    overlay.stopLooks(game_.overlayLookAfterSpin > 0 ? game_.overlayLookAfterSpin : overlay.look());
+    overlay.hide();
+    s.lastResult = spinPosition_;
+    showCentre();
+    if (s.multiplier != 1 && spinWin_ != net::Money()) {
+        if (const auto cue = game::bonusWinCue(s.multiplier))
+            play(*cue);
+    }
+    elements_.decoration->show();
+    playLoop(*elements_.decoration);
+
+    drawHistoryStrip(game_, s, elements_);
+    board_->reset();
+    if (!game_.gameOverMessage.isEmpty())
+        showMessage(game_.gameOverMessage);
+    retrieval_->spinEnded();
+    restartDelay_->start(kRestartDelayMs, 1);
+}
+
+void WheelScreen::restartDelayEnded()
+{
+    drawOver_ = false;
+    zoomOut();
+    bettingByRemaining();
+}
+
 // Leaving.
 
 void WheelScreen::closeScreen()
@@ -342,7 +460,8 @@ void WheelScreen::endSession()
 void WheelScreen::leaveTo(shell::ScreenId screen)
 {
     state().countdown.stop();
-    spin_.stop();
+    spin_->stop();
+    elements_.spinOverlay->stopLooks(elements_.spinOverlay->look());
     closeBetting();
     restartDelay_->stop();
     pollDelay_->stop();

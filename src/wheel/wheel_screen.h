@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/visit.h"
+#include "platform/sound_cue.h"
 #include "shell/screen.h"
 #include "wheel/result_retrieval.h"
 #include "wheel/ticket_purchase.h"
@@ -23,15 +25,20 @@ class WheelInfo;
 namespace terminal::wheel {
 
 struct WheelGame;
+class WheelRules;
 class WheelState;
 
 // Builds a wheel screen's element tree; by default the game's layout.
 using LayoutFactory = std::function<display::Element *(shell::Terminal &, const WheelGame &)>;
 
-// The screen of a wheel game, one design for both: the draw clock's effects
-// on the screen, the betting window, the time check, and leaving. The
-// per-game values come from WheelGame; the board from its factory.
+// The screen of a wheel game, one design for both. It composes the pieces
+// (board, purchase, result retrieval, spin) and the game's draw clock: each
+// reports what happened, and the screen decides what shows. The per-game
+// values come from WheelGame, the per-game moments from its rules, the
+// board from its factory.
 class WheelScreen : public shell::Screen, public BoardHost {
+    Q_OBJECT
+
 public:
     static constexpr int kBettingOpenFrom = 11;  // betting is open while this much remains
     static constexpr int kBettingCloses = 10;
@@ -45,50 +52,45 @@ public:
 
     void setUp() override;
 
-    // The game's countdown, forwarded while this screen is current.
-    void countdownTick();
-    void countdownEnded();
-    // A ticket reply may open betting again: 11 s or more left, and the draw
-    // has not ended (after its end betting waits for the restart delay).
-    bool bettingMayReopen() const;
-
     // BoardHost.
     int remaining() const override;
     void stopDecoration() override;
 
-    // `add_betting_fortune2_fn` / `addjoker2_betting` and their removal.
-    void openBetting();
-    void closeBetting();
-    // Controls of other features that live and die with the betting window.
-    void addBettingControl(std::function<void(bool open)> control);
-
-    // `close_fortune2_game_fn` / `closeFrom_joker2`: back to the lobby.
-    void closeScreen();
-    // The server ended the session: back to the login screen.
-    void endSession();
-
+    // What the game's rules act on.
+    const WheelGame &game() const { return game_; }
+    WheelBoard &board() const { return *board_; }
+    const WheelElements &elements() const { return elements_; }
     void showMessage(const QString &text);
-    void zoomIn();
-    void zoomOut();
-    // The centre plate: the last multiplier's picture and the last result.
-    void showCentre();
+    void play(platform::SoundCue cue);
     // Plays every look of `element` over and over.
     void playLoop(display::Element &element);
 
-    void startSpin(int position, net::Money winAmount);
-    void spinEnded();
-
-    shell::Terminal &terminal() const { return terminal_; }
-    const WheelGame &game() const { return game_; }
-    WheelState &state() const;
-    WheelBoard &board() const { return *board_; }
-    const WheelElements &elements() const { return elements_; }
+    // Controls of other features that live and die with the betting window.
+    void addBettingControl(std::function<void(bool open)> control);
 
 private:
+    void wirePieces();
+    void followDrawClock();
+    WheelState &state() const;
+
     void showSessionTexts();
     void showLastDraw();
-    void bettingByRemaining();
+    void showCentre();
     void armButtons();
+
+    // The betting window: `add_betting_fortune2_fn` / `addjoker2_betting` and their removal.
+    void bettingByRemaining();
+    void openBetting();
+    void closeBetting();
+    bool bettingMayReopen() const;
+
+    void buy();
+    void onTicketSending();
+    void onTicketAnswered();
+    void onTicketAccepted(const QString &ticketId);
+
+    void countdownTick();
+    void countdownEnded();
     void writeClock(int remaining);
     void lastSeconds(int remaining);
     void blinkIndicator(int remaining);
@@ -96,20 +98,36 @@ private:
     void checkTime();
     void onTimeReply(const net::ApiReply &reply);
     void catchUp(int local, int server);
+
+    void storeResult(const DrawResult &result);
+    void zoomIn();
+    void zoomOut();
+    void startSpin(int position, net::Money winAmount);
+    void showSpinStart();
+    void showDraw();
     void restartDelayEnded();
+
+    // `close_fortune2_game_fn` / `closeFrom_joker2`: back to the lobby.
+    void closeScreen();
+    // The server ended the session: back to the login screen.
+    void endSession();
     void leaveTo(shell::ScreenId screen);
 
     const WheelGame &game_;
+    const WheelRules &rules_;
     BoardFactory boardFactory_;
     LayoutFactory layoutFactory_;
+    game::Visit visit_;
     WheelElements elements_;
     std::unique_ptr<WheelBoard> board_;
-    TicketPurchase purchase_;
-    ResultRetrieval retrieval_;
-    WheelSpin spin_;
     platform::Timer *restartDelay_ = nullptr;
     platform::Timer *pollDelay_ = nullptr;
+    std::unique_ptr<TicketPurchase> purchase_;
+    std::unique_ptr<ResultRetrieval> retrieval_;
+    std::unique_ptr<WheelSpin> spin_;
     QPointF groupPlace_;
+    int spinPosition_ = 0;
+    net::Money spinWin_;
     bool drawOver_ = false;  // from the countdown's end to the end of the restart delay
     std::vector<std::function<void(bool)>> bettingControls_;
     std::unique_ptr<wheel_info::WheelInfo> info_;

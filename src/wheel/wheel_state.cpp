@@ -1,6 +1,7 @@
 #include "wheel/wheel_state.h"
 
 #include "wheel/wheel_game.h"
+#include "wheel/wheel_rules.h"
 
 namespace terminal::wheel {
 
@@ -18,7 +19,7 @@ void WheelState::reset()
 
 qint64 &drawNumber(shell::Terminal &terminal, const WheelGame &game)
 {
-    return game.sessionDrawNumber ? terminal.session().game_count : game.state(terminal).ownDrawNumber;
+    return game.rules->drawNumber(terminal, game.state(terminal));
 }
 
 }  // namespace terminal::wheel

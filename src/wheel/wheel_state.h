@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/draw_clock.h"
 #include "shell/terminal.h"
 #include "wheel/draw_clock.h"
 
@@ -10,11 +11,10 @@
 
 namespace terminal::wheel {
 
-struct WheelGame;
-
 // What a wheel game keeps between visits to its screen: the last draw, the
-// histories, the next draw time and the running countdown that the lobby's
-// `start` reply started. reset() is the login set-up.
+// histories, the next draw time and the draw clock that the lobby's `start`
+// reply started. One per game, kept under the game's screen id. reset() is
+// the login set-up.
 class WheelState : public shell::GameState {
 public:
     void reset() override;
@@ -26,17 +26,14 @@ public:
     QStringList bonusHistory;       // multipliers as the server sent them
     qint64 ownDrawNumber = 0;       // for games without the session's draw number
     QString nextDrawTime;           // HH:MM:SS
-    Countdown countdown;
+    game::DrawClock countdown{kDrawSeconds};
 };
 
-class FortuneState final : public WheelState {};
-class JokerState final : public WheelState {};
-
-// The fast-phase frame counter `rotationtime_setter`, one for both wheels.
+// The fast-phase frame counter of the spin motion, one for both wheels.
 class SpinCounter final : public shell::GameState {
 public:
-    void reset() override { rotationtime_setter = 0; }
-    int rotationtime_setter = 0;
+    void reset() override { fastPhaseFrames = 0; }
+    int fastPhaseFrames = 0;
 };
 
 // The draw number the game shows: the session's `game_count` or its own.

@@ -1,7 +1,7 @@
 #include "wheel_info/history_page.h"
 
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "wheel_info/bet_details_window.h"
 #include "wheel_info/info_context.h"
 
@@ -49,7 +49,7 @@ std::optional<QString> HistoryPage::selectedTicketId() const
 
 void HistoryPage::loadValues()
 {
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     context_.popupMessage(QString());
     requestSummary();
 }
@@ -64,7 +64,7 @@ void HistoryPage::details()
     const auto id = selectedTicketId();
     if (!id)
         return;
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     if (context_.game().detailsEmptiesMessage)
         context_.popupMessage(QString());
     details_.request(*id);

@@ -34,7 +34,7 @@ void InfoContext::send(net::Verb verb, net::Form form, net::ApiHandlers handlers
     terminal_.api().send(verb, std::move(form), game_.gameId, whileCurrent(std::move(handlers)));
 }
 
-void InfoContext::play(const QString &cue) const
+void InfoContext::play(platform::SoundCue cue) const
 {
     terminal_.sound().play(cue);
 }

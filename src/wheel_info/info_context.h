@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sound_cue.h"
 #include "net/api_client.h"
 #include "net/money.h"
 #include "wheel_info/info_game.h"
@@ -47,7 +48,7 @@ public:
     // The same handlers for requests a caller wraps itself (a send guard).
     net::ApiHandlers whileCurrent(net::ApiHandlers handlers) const;
 
-    void play(const QString &cue) const;
+    void play(platform::SoundCue cue) const;
     void popupMessage(const QString &text) const;
     void mainMessage(const QString &text) const { hooks_.showMessage(text); }
     void bothMessages(const QString &text) const;

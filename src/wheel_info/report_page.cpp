@@ -1,7 +1,7 @@
 #include "wheel_info/report_page.h"
 
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "wheel_info/info_context.h"
 #include "wheel_info/info_texts.h"
 
@@ -56,7 +56,7 @@ void ReportPage::openPicker(DatePickerSlot &picker)
 void ReportPage::viewReport()
 {
     closePickers();
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     const QString from = fromDate_.text();
     const QString to = toDate_.text();
     if (from.isEmpty() || to.isEmpty()) {
@@ -87,7 +87,7 @@ void ReportPage::onReply(const net::ApiReply &reply)
 void ReportPage::print()
 {
     if (!lastReport_.from.isEmpty())
-        context_.play(shell::cues::ticket1);
+        context_.play(platform::SoundCue::TicketDone);
 }
 
 }  // namespace terminal::wheel_info

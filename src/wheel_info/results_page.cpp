@@ -1,7 +1,7 @@
 #include "wheel_info/results_page.h"
 
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "wheel_info/info_context.h"
 #include "wheel_info/info_texts.h"
 
@@ -47,7 +47,7 @@ void ResultsPage::openPicker()
 
 void ResultsPage::viewResult()
 {
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     context_.popupMessage(QString());
     if (picker_.isOpen() && !picker_.calendar()->dateArray().isEmpty())
         selectDate_.setText(picker_.calendar()->dateArrayText());

@@ -1,7 +1,7 @@
 #include "wheel_info/ticket_actions.h"
 
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "shell/terminal.h"
 #include "wheel_info/history_page.h"
 #include "wheel_info/info_context.h"
@@ -91,7 +91,7 @@ net::Form TicketActions::ticketForm(const QString &ticketId) const
 
 void TicketActions::cancel()
 {
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     context_.popupMessage(QString());
     const auto id = history_.selectedTicketId();
     if (!id)
@@ -117,14 +117,14 @@ void TicketActions::onCancelReply(const net::ApiReply &reply)
     context_.popupMessage(QStringLiteral("Ticket Cancelled Successfully"));
     context_.takeBalance(*balance);
     history_.requestSummary();
-    context_.play(shell::cues::ticket1);
+    context_.play(platform::SoundCue::TicketDone);
 }
 
 // Reprint.
 
 void TicketActions::reprint()
 {
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     context_.popupMessage(QString());
     const auto id = history_.selectedTicketId();
     if (!id || !reprintGuard_.begin())
@@ -146,14 +146,14 @@ void TicketActions::onReprintReply(const net::ApiReply &reply)
     }
     context_.popupMessage(QStringLiteral("Ticket Reprinted Successfully"));
     if (context_.game().reprintPlaysTicket)
-        context_.play(shell::cues::ticket1);
+        context_.play(platform::SoundCue::TicketDone);
 }
 
 // Claims.
 
 void TicketActions::claimSelected()
 {
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     context_.popupMessage(QString());
     if (const auto id = history_.selectedTicketId())
         sendTake(*id);
@@ -161,7 +161,7 @@ void TicketActions::claimSelected()
 
 void TicketActions::claimFromBox()
 {
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     const QString id = controls_.claimBox.text();
     if (id.isEmpty()) {
         context_.mainMessage(QStringLiteral("Specify your ticket id"));
@@ -184,7 +184,7 @@ void TicketActions::sendTake(const QString &ticketId)
 
 void TicketActions::claimAll()
 {
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
     claimGuard_.begin();
     net::ApiHandlers handlers{
         .reply = [this](const net::ApiReply &reply) { onClaimReply(reply, QStringLiteral("balance"), false); },
@@ -207,7 +207,7 @@ void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &bala
         context_.takeBalance(*balance);
         history_.requestSummary();
         if (playsTicket)
-            context_.play(shell::cues::ticket1);
+            context_.play(platform::SoundCue::TicketDone);
         return;
     }
     case net::ReplyStatus::False:

@@ -1,7 +1,7 @@
 #include "wheel_info/wheel_info.h"
 
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "shell/terminal.h"
 
 namespace terminal::wheel_info {
@@ -112,7 +112,7 @@ void WheelInfo::setWheelZoomed(bool zoomed)
 
 void WheelInfo::open()
 {
-    context_.play(shell::cues::click_sound);
+    context_.play(platform::SoundCue::BoardClick);
     if (context_.game().openingEmptiesMainMessage)
         context_.mainMessage(QString());
     popup_.show();
@@ -130,7 +130,7 @@ void WheelInfo::close()
     context_.popupMessage(QString());
     context_.mainMessage(context_.game().closingMessage);
     if (context_.game().closingPlaysSelect)
-        context_.play(shell::cues::selectSnd);
+        context_.play(platform::SoundCue::InfoSelect);
 }
 
 // The page switch every tab shares; opening the popup does it silently.
@@ -148,7 +148,7 @@ void WheelInfo::showTab(Tab tab)
 {
     switchPage(tab);
     context_.popupMessage(QString());
-    context_.play(shell::cues::selectSnd);
+    context_.play(platform::SoundCue::InfoSelect);
 }
 
 void WheelInfo::historyTab()

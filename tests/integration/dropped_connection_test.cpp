@@ -7,7 +7,8 @@
 
 #include "net/api_client.h"
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
+#include "wheel/fortune/fortune_game.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_state.h"
 
@@ -40,7 +41,7 @@ public:
     void takeDropped();
 
 protected:
-    const wheel::WheelGame &fortune() const { return wheel::fortuneGame(); }
+    const wheel::WheelGame &fortune() const { return wheel::fortune::fortuneGame(); }
     QString verb() const { return QString::fromLatin1(GetParam().verb); }
     int onWire() { return standin().apiRequests(verb()); }
     int sent() { return client().http.count(verb()); }

@@ -1,7 +1,10 @@
 #include "live_terminal.h"
 
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "game/win_cues.h"
+#include "platform/sound_cue.h"
+#include "wheel/fortune/fortune_game.h"
+#include "wheel/joker/joker_game.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_state.h"
 
@@ -12,7 +15,7 @@ namespace {
 
 using display::PointerEvent;
 using shell::ScreenId;
-namespace cues = shell::cues;
+using platform::SoundCue;
 
 // One draw of a wheel game, played from the lobby: the stakes laid with the
 // coin 10, the result the stand-in is told to draw, and what the draw pays.
@@ -33,10 +36,10 @@ struct DrawCase {
 };
 
 const DrawCase kDraws[] = {
-    {"Fortune", wheel::fortuneGame, standin::Game::Fortune, "Tavrel_Zindo2", "fortune_coin_10", PointerEvent::Tap,
+    {"Fortune", wheel::fortune::fortuneGame, standin::Game::Fortune, "Tavrel_Zindo2", "fortune_coin_10", PointerEvent::Tap,
      {"fortune2_bet3", "fortune2_bet7", "fortune2_bet7"}, {0, 0, 0, 10, 0, 0, 0, 20, 0, 0},
      3, 3, 3, 267, 10 * 9 * 3},
-    {"Joker", wheel::jokerGame, standin::Game::Joker, "Tavrel_Mirabo2", "jokerCoin_10", PointerEvent::Press,
+    {"Joker", wheel::joker::jokerGame, standin::Game::Joker, "Tavrel_Mirabo2", "jokerCoin_10", PointerEvent::Press,
      {"spades_queen", "hearts_king"}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 10, 0, 0, 0, 0, 0, 0, 0},
      22, 4, 3, 237, 10 * 11 * 3},
 };
@@ -110,7 +113,7 @@ TEST_P(WheelDraw, WinningTicketEndToEnd)
     ASSERT_TRUE(client().sound.playedCue(game().wheelCue)) << "the spin did not start";
 
     int frames = 0;
-    while (!client().sound.playedCue(cues::cling_snd) && frames < 1000) {
+    while (!client().sound.playedCue(SoundCue::WheelStop) && frames < 1000) {
         ASSERT_TRUE(advance(platform::Clock::kFrameIntervalMs));
         ++frames;
     }
@@ -119,7 +122,7 @@ TEST_P(WheelDraw, WinningTicketEndToEnd)
         << el(game().names.wheel).turn();
     EXPECT_EQ(el(game().names.centreText).text(), game().codes.at(draw.position));
     EXPECT_EQ(el(game().names.totalWin).text(), game().winPrefix + QString::number(draw.win));
-    EXPECT_TRUE(client().sound.playedCue(cues::bonusWin(draw.multiplier)));
+    EXPECT_TRUE(client().sound.playedCue(*game::bonusWinCue(draw.multiplier)));
     EXPECT_EQ(standin().books().winOf(*tickets.front()), draw.win);
     EXPECT_EQ(el(game().names.drawNumber).text(), booksDrawNumber());
     // Wheel wins wait for a claim: the balance stays the one after buying.

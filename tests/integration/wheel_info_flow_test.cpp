@@ -1,7 +1,9 @@
 #include "live_terminal.h"
 
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
+#include "wheel/fortune/fortune_game.h"
+#include "wheel/joker/joker_game.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_state.h"
 #include "wheel_info/info_game.h"
@@ -52,7 +54,7 @@ protected:
     {
         ASSERT_EQ(standin().chooseNextResult(game, result, 1), QString());
         ASSERT_TRUE(advance(qint64(remaining()) * 1000));
-        for (int frame = 0; frame < 1000 && !client().sound.playedCue(shell::cues::cling_snd); ++frame)
+        for (int frame = 0; frame < 1000 && !client().sound.playedCue(platform::SoundCue::WheelStop); ++frame)
             ASSERT_TRUE(advance(platform::Clock::kFrameIntervalMs));
         ASSERT_TRUE(advance(3000));
     }
@@ -83,7 +85,7 @@ protected:
 
 TEST_F(WheelInfoFlow, FortuneWinClaimedFromTheClaimBoxThenResultsAndReport)
 {
-    signInAndEnter(wheel::fortuneGame(), "Tavrel_Zindo2");
+    signInAndEnter(wheel::fortune::fortuneGame(), "Tavrel_Zindo2");
     tap(QStringLiteral("fortune_coin_10"));
     press(QStringLiteral("fortune2_bet3"));
     buy();
@@ -113,7 +115,7 @@ TEST_F(WheelInfoFlow, FortuneWinClaimedFromTheClaimBoxThenResultsAndReport)
     tap(info_->names.claimButton);
     ASSERT_TRUE(settle());
     EXPECT_EQ(el(game_->names.message).text(), QStringLiteral("Win Added Successfully"));
-    EXPECT_TRUE(client().sound.playedCue(shell::cues::ticket1));
+    EXPECT_TRUE(client().sound.playedCue(platform::SoundCue::TicketDone));
     EXPECT_EQ(balanceShown(), booksBalanceText());
     EXPECT_EQ(booksBalance(kPlayer.uid), net::Money::points(5000 - 20 + standin().books().winOf(*winner)));
     EXPECT_EQ(client().http.count(QStringLiteral("gamesummary")), summaries + 1);
@@ -142,7 +144,7 @@ TEST_F(WheelInfoFlow, FortuneWinClaimedFromTheClaimBoxThenResultsAndReport)
 
 TEST_F(WheelInfoFlow, JokerWinTakenWithClaimAll)
 {
-    signInAndEnter(wheel::jokerGame(), "Tavrel_Mirabo2");
+    signInAndEnter(wheel::joker::jokerGame(), "Tavrel_Mirabo2");
     press(QStringLiteral("jokerCoin_10"));
     press(QStringLiteral("spades_queen"));
     buy();

@@ -16,9 +16,10 @@ protected:
         app::registerScreens(terminal());
         session().user_name = QStringLiteral("agent9");
         session().api = QStringLiteral("tok");
-        session().game_balance = *net::Money::parse(u"7.5");
+        session().balance.set(*net::Money::parse(u"7.5"));
         session().admin_message = QStringLiteral("Welcome back");
-        session().zindo2_active = session().quillet2_active = session().hollin_active = 0;
+        for (ScreenId game : {ScreenId::Fortune, ScreenId::Joker, ScreenId::Triple})
+            session().setEnabled(game, true);
     }
 
     void enter() { terminal().switchTo(ScreenId::Lobby); }
@@ -47,7 +48,7 @@ TEST_F(LobbyScreenTest, SetUpGreetsShowsThePlainBalanceAndAsksForAFreshOne)
 
     http.replyLastOf("credit", R"({"status":true,"credit":"25.50"})");
     EXPECT_EQ(el("balance_txt").text(), QStringLiteral("25.5"));
-    EXPECT_EQ(session().game_balance.toPlainString(), QStringLiteral("25.5"));
+    EXPECT_EQ(session().balance.value().toPlainString(), QStringLiteral("25.5"));
 }
 
 TEST_F(LobbyScreenTest, BalanceStaysOnAnyOtherCreditAnswer)
@@ -67,9 +68,9 @@ TEST_F(LobbyScreenTest, IconsFillTheSlotsInOrderForEveryCombinationOfFlags)
 {
     const char *icons[] = {"Tavrel_Zindo2", "Tavrel_Mirabo2", "Tavrel_Hollin"};
     for (int mask = 0; mask < 8; ++mask) {
-        session().zindo2_active = mask & 1 ? 0 : 1;
-        session().quillet2_active = mask & 2 ? 0 : 7;
-        session().hollin_active = mask & 4 ? 0 : 1;
+        session().setEnabled(ScreenId::Fortune, mask & 1);
+        session().setEnabled(ScreenId::Joker, mask & 2);
+        session().setEnabled(ScreenId::Triple, mask & 4);
         enter();
         int slot = 0;
         for (int i = 0; i < 3; ++i) {
@@ -86,8 +87,8 @@ TEST_F(LobbyScreenTest, IconsFillTheSlotsInOrderForEveryCombinationOfFlags)
 TEST_F(LobbyScreenTest, TripleIconSwitchesAtOnceAndWheelIconsAskTheirEntry)
 {
     QList<ScreenId> entered;
-    terminal().registerGameEntry(ScreenId::Fortune, [&] { entered << ScreenId::Fortune; });
-    terminal().registerGameEntry(ScreenId::Joker, [&] { entered << ScreenId::Joker; });
+    terminal().games().add({ScreenId::Fortune, QStringLiteral("Tavrel_Zindo2"), [&] { entered << ScreenId::Fortune; }});
+    terminal().games().add({ScreenId::Joker, QStringLiteral("Tavrel_Mirabo2"), [&] { entered << ScreenId::Joker; }});
     enter();
     ASSERT_TRUE(el("Tavrel_Zindo2").press());
     ASSERT_TRUE(el("Tavrel_Mirabo2").press());
@@ -97,12 +98,41 @@ TEST_F(LobbyScreenTest, TripleIconSwitchesAtOnceAndWheelIconsAskTheirEntry)
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
 }
 
+// A game's entry reports how it came out; whichever lobby is current then shows it.
+TEST_F(LobbyScreenTest, ShowsHowAGamesEntryCameOut)
+{
+    using Kind = shell::EntryOutcome::Kind;
+    struct Case { Kind kind; ScreenId game; const char *message; ScreenId screen; };
+    const Case cases[] = {
+        {Kind::Ready, ScreenId::Triple, "", ScreenId::Triple},
+        {Kind::Refused, ScreenId::Joker, "Could Not Connect To Server", ScreenId::Lobby},
+        {Kind::Refused, ScreenId::Fortune, "", ScreenId::Lobby},
+        {Kind::SessionOver, ScreenId::Joker, "", ScreenId::Login},
+    };
+    for (const Case &c : cases) {
+        enter();
+        el("error_txt").setText(QStringLiteral("before"));
+        terminal().games().report({c.kind, c.game, QString::fromLatin1(c.message)});
+        EXPECT_EQ(terminal().currentScreen(), c.screen) << c.message;
+        if (c.screen == ScreenId::Lobby) {
+            EXPECT_EQ(el("error_txt").text(), QString::fromLatin1(c.message));
+        }
+    }
+
+    // An outcome that comes while another screen shows changes nothing.
+    enter();
+    terminal().switchTo(ScreenId::Triple);
+    terminal().games().report({Kind::SessionOver, ScreenId::Fortune, {}});
+    terminal().games().report({Kind::Ready, ScreenId::Fortune, {}});
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
+}
+
 TEST_F(LobbyScreenTest, ALateCreditReplyAfterLeavingChangesNothing)
 {
     enter();
     terminal().switchTo(ScreenId::Triple);
     http.replyLastOf("credit", R"({"status":true,"credit":999})");
-    EXPECT_EQ(session().game_balance.toPlainString(), QStringLiteral("7.5"));
+    EXPECT_EQ(session().balance.value().toPlainString(), QStringLiteral("7.5"));
 }
 
 TEST_F(LobbyScreenTest, ChangePasswordChecksTheFieldsBeforeSending)

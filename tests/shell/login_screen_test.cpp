@@ -2,7 +2,7 @@
 
 #include "app/terminal_wiring.h"
 #include "net/api_reply.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "shell/login_screen.h"
 #include "shell/remembered_login.h"
 
@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 using namespace terminal;
+using platform::SoundCue;
 using shell::ScreenId;
 
 namespace {
@@ -59,11 +60,11 @@ TEST_F(LoginScreenTest, SetUpStartsOnTheCoverWithMusicAndAResetSession)
     EXPECT_FALSE(el("agree_notes").isVisible());
     EXPECT_FALSE(el("agree_btn").isVisible());
     EXPECT_FALSE(el("version_available").isVisible());
-    EXPECT_EQ(sound.count(shell::cues::playSnd), 1);
+    EXPECT_EQ(sound.count(SoundCue::LoginMusic), 1);
     EXPECT_EQ(sound.lastLoops, 999);
     EXPECT_TRUE(device.awake);
     EXPECT_EQ(session().api, QString());
-    EXPECT_EQ(session().zindo2_active, 1);
+    EXPECT_FALSE(session().isEnabled(ScreenId::Fortune));
     EXPECT_EQ(session().today, clock.now());
     // The cover keeps the form out of reach.
     EXPECT_FALSE(el("submit_btn").tap());
@@ -78,7 +79,7 @@ TEST_F(LoginScreenTest, CoverThenNotesThenForm)
     ASSERT_TRUE(el("agree_btn").press());
     EXPECT_FALSE(el("login_baground").isVisible());
     EXPECT_FALSE(el("agree_notes").isVisible());
-    EXPECT_EQ(sound.count(shell::cues::clickSnd), 2);
+    EXPECT_EQ(sound.count(SoundCue::LoginClick), 2);
 }
 
 TEST_F(LoginScreenTest, SubmitSendsTheFormAndWaits)
@@ -107,14 +108,14 @@ TEST_F(LoginScreenTest, AcceptedLoginFillsTheSessionAndOpensTheLobby)
     http.replyLastOf("login", kAccepted);
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     EXPECT_EQ(session().uid, 9007199254740993LL);
-    EXPECT_EQ(session().game_balance.toPlainString(), QStringLiteral("100.1"));
+    EXPECT_EQ(session().balance.value().toPlainString(), QStringLiteral("100.1"));
     EXPECT_EQ(session().api, QStringLiteral("tok+en&1"));
     EXPECT_EQ(session().agent_id, QStringLiteral("Agent Nine"));
     EXPECT_EQ(session().stock_id, QStringLiteral("S-1"));
     EXPECT_EQ(session().admin_message, QStringLiteral("Good luck today"));
-    EXPECT_EQ(session().zindo2_active, 0);
-    EXPECT_EQ(session().quillet2_active, 0);
-    EXPECT_EQ(session().hollin_active, 1);
+    EXPECT_TRUE(session().isEnabled(ScreenId::Fortune));
+    EXPECT_TRUE(session().isEnabled(ScreenId::Joker));
+    EXPECT_FALSE(session().isEnabled(ScreenId::Triple));
 }
 
 TEST_F(LoginScreenTest, RefusalsAndFailuresShowTheirMessageAndRearmSubmit)
@@ -216,7 +217,7 @@ TEST_F(LoginScreenTest, AnotherVersionShowsTheNoticeThatDownloadsAndEnds)
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
     EXPECT_TRUE(el("version_available").isVisible());
     EXPECT_EQ(session().api, QString());
-    EXPECT_EQ(session().zindo2_active, 1);
+    EXPECT_FALSE(session().isEnabled(ScreenId::Fortune));
     EXPECT_FALSE(el("submit_btn").tap());
 
     ASSERT_TRUE(el("version_available").tap());
@@ -243,9 +244,9 @@ TEST_F(LoginScreenTest, EnableFlagsCountZeroInAnyNumericSpelling)
         http.replyLastOf("login", QByteArray(R"({"status":true,"version":"1.0","uid":9,"credit":1,"api_token":"t","zindoapk":)") + c.json +
                                       R"(,"quilletapk":)" + c.json + "}");
         ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby)) << c.json;
-        EXPECT_EQ(session().zindo2_active, c.flag) << c.json;
-        EXPECT_EQ(session().quillet2_active, c.flag) << c.json;
-        EXPECT_EQ(session().hollin_active, 1) << "absent: disabled";
+        EXPECT_EQ(session().isEnabled(ScreenId::Fortune), c.flag == 0) << c.json;
+        EXPECT_EQ(session().isEnabled(ScreenId::Joker), c.flag == 0) << c.json;
+        EXPECT_FALSE(session().isEnabled(ScreenId::Triple)) << "absent: disabled";
     }
 }
 
@@ -358,9 +359,9 @@ TEST_F(LoginScreenTest, ReturningToLoginResetsTheSessionAndTheGames)
     ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     terminal().switchTo(ScreenId::Login);
     EXPECT_EQ(session().api, QString());
-    EXPECT_EQ(session().game_balance, net::Money());
-    EXPECT_EQ(session().zindo2_active, 1);
-    EXPECT_EQ(session().quillet2_active, 1);
+    EXPECT_EQ(session().balance.value(), net::Money());
+    EXPECT_FALSE(session().isEnabled(ScreenId::Fortune));
+    EXPECT_FALSE(session().isEnabled(ScreenId::Joker));
     EXPECT_EQ(session().user_name, QStringLiteral("agent9"));  // kept
     EXPECT_TRUE(el("login_baground").isVisible());
     EXPECT_EQ(el("username_txt").text(), QString());

@@ -10,27 +10,31 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace terminal::testing {
 
 // A log of cues, so a test can say "the coin cue played, the clear cue did not".
 class FakeSound : public platform::SoundPlayer {
 public:
-    void play(const QString &cue, int loops = 1) override
+    void play(platform::SoundCue cue, int loops = 1) override
     {
-        played.append(cue);
+        played.push_back(cue);
         lastLoops = loops;
     }
     void stopAll() override { ++stops; }
 
-    int count(const QString &cue) const { return int(played.count(cue)); }
-    bool playedCue(const QString &cue) const { return played.contains(cue); }
+    int count(platform::SoundCue cue) const { return int(std::count(played.begin(), played.end(), cue)); }
+    bool playedCue(platform::SoundCue cue) const { return count(cue) > 0; }
     void clear() { played.clear(); stops = 0; }
 
-    QStringList played;
+    // A std::vector: Qt's list of a plain enum compares two empty lists with
+    // a null pointer given to memcmp, which the sanitizer rejects.
+    std::vector<platform::SoundCue> played;
     int lastLoops = 0;
     int stops = 0;
 };

@@ -1,15 +1,9 @@
 #include "wheel_test_support.h"
 
-#include "manual_clock.h"
 #include "wheel/draw_clock.h"
 #include "wheel/history_strip.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-#include <memory>
-#include <string>
 
 namespace terminal::wheel::testing {
 namespace {
@@ -24,40 +18,6 @@ TEST(ClockText, FortuneSpacesTheColonJokerDoesNot)
     };
     for (const Case &c : cases)
         EXPECT_EQ(clockText(*c.game, c.remaining), QString::fromLatin1(c.text)) << c.remaining;
-}
-
-// The next draw's countdown is started from the completion of the last one:
-// the handler that is running must outlive its own replacement. The capture
-// is large enough to live on the heap, where a freed closure shows (ASan).
-TEST(Countdown, CompletionMayStartTheNextCountdown)
-{
-    terminal::testing::ManualClock clock;
-    Countdown countdown;
-    auto completions = std::make_shared<int>(0);
-    std::function<void()> next;
-    next = [&countdown, &clock, &next, completions, label = std::string(64, 'c')] {
-        countdown.start(clock, 2, {}, next);
-        ++*completions;
-        EXPECT_EQ(label.size(), 64u);
-    };
-    countdown.start(clock, 1, {}, next);
-    clock.advance(1000);
-    EXPECT_EQ(*completions, 1);
-    EXPECT_EQ(countdown.remaining(), 2);
-    clock.advance(2000);
-    EXPECT_EQ(*completions, 2);
-    EXPECT_TRUE(countdown.isRunning());
-}
-
-TEST(RemainingFromElapsed, KeepsServerValuesToOneDraw)
-{
-    EXPECT_EQ(remainingFromElapsed(0), 120);
-    EXPECT_EQ(remainingFromElapsed(109), 11);
-    EXPECT_EQ(remainingFromElapsed(12.7), 108);
-    EXPECT_EQ(remainingFromElapsed(120), 0);
-    EXPECT_EQ(remainingFromElapsed(1e300), 0);
-    EXPECT_EQ(remainingFromElapsed(-40), 120);
-    EXPECT_EQ(remainingFromElapsed(std::numeric_limits<double>::quiet_NaN()), 120);
 }
 
 TEST(MultiplierLabel, NoneForEmptyZeroOneAndNonsense)

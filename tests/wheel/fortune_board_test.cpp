@@ -2,7 +2,7 @@
 
 #include "net/money.h"
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "wheel/fortune/fortune_board.h"
 
 #include "board_test_support.h"
@@ -14,7 +14,8 @@ namespace {
 
 using display::Element;
 using net::Money;
-namespace cues = shell::cues;
+using platform::SoundCue;
+using Cues = std::vector<SoundCue>;
 
 using testing::TestHost;
 
@@ -61,14 +62,12 @@ public:
     Element &coin(qint64 value) { return find(QStringLiteral("fortune_coin_%1").arg(value)); }
     QString text(const char *name) { return find(QString::fromLatin1(name)).text(); }
 
-    // As the screen does when a reply carries the balance.
+    // As a reply that carries the balance sets it; the text follows.
     void setBalance(qint64 points)
     {
-        session().game_balance = Money::points(points);
-        if (board_)
-            board_->showBalance();
+        session().balance.set(Money::points(points));
     }
-    Money balance() { return session().game_balance; }
+    Money balance() { return session().balance.value(); }
 
     // Lays `amount` on position `i` with single presses, largest coins first.
     void stake(int i, qint64 amount)
@@ -124,7 +123,7 @@ TEST_P(FortuneLay, LaysOnlyWithinFundsAndTheStakeLimit)
     EXPECT_EQ(label(4), c.expectedStake ? QString::number(c.expectedStake) : QString());
     EXPECT_EQ(text("fortune2_total_bet_txt"), c.expectedStake ? QString::number(c.expectedStake) : QString());
     EXPECT_EQ(text("fortune2Balance_txt"), balance().toFixed2());
-    EXPECT_EQ(sound.played, laid ? QStringList{cues::coin_snd} : QStringList{});
+    EXPECT_EQ(sound.played, laid ? Cues{SoundCue::CoinDrop} : Cues{});
     // A refused coin says nothing: the last message stays.
     EXPECT_EQ(text("fortune2_info_txt"), laid ? QString() : QStringLiteral("Place your bets."));
     EXPECT_EQ(text("fortune2_total_win_txt"), laid ? QString() : QStringLiteral("40"));
@@ -150,7 +149,7 @@ TEST_F(FortuneBoardTest, HoldingRepeatsEvery150msUntilTheBalanceRunsShort)
         EXPECT_EQ(board_->stakeList().at(2), expected);
     }
     EXPECT_EQ(balance(), Money::points(3));
-    EXPECT_EQ(sound.count(cues::coin_snd), 4);
+    EXPECT_EQ(sound.count(SoundCue::CoinDrop), 4);
     EXPECT_EQ(host_.decorationStops, 3);
 
     clock.advance(150);
@@ -244,12 +243,12 @@ TEST_F(FortuneBoardTest, SecondaryPressGivesTheWholeStakeBack)
     EXPECT_EQ(text("fortune2_total_bet_txt"), QStringLiteral("20"));
     EXPECT_EQ(label(3), QString());
     EXPECT_EQ(position(3).look(), 1);
-    EXPECT_EQ(sound.played, QStringList{cues::clear_sound});
+    EXPECT_EQ(sound.played, Cues{SoundCue::StakeRemoved});
 
     sound.clear();
     position(3).secondaryPress();
     position(8).secondaryPress();
-    EXPECT_EQ(sound.played, QStringList{cues::clear_sound}) << "an empty position does nothing";
+    EXPECT_EQ(sound.played, Cues{SoundCue::StakeRemoved}) << "an empty position does nothing";
     EXPECT_EQ(text("fortune2_total_bet_txt"), QString());
     EXPECT_EQ(balance(), Money::points(1000));
 }
@@ -269,7 +268,7 @@ TEST_F(FortuneBoardTest, DoubleSkipsStakesAboveHalfTheLimit)
     EXPECT_EQ(balance(), Money::points(6800));
     EXPECT_EQ(label(6), QStringLiteral("200"));
     EXPECT_EQ(text("fortune2_total_bet_txt"), QStringLiteral("3200"));
-    EXPECT_EQ(sound.played, QStringList{cues::click_sound});
+    EXPECT_EQ(sound.played, Cues{SoundCue::BoardClick});
 }
 
 TEST_F(FortuneBoardTest, DoubleNeedsABalanceOfAtLeastTheTotal)
@@ -285,18 +284,18 @@ TEST_F(FortuneBoardTest, DoubleNeedsABalanceOfAtLeastTheTotal)
         stake(0, 200);
         find(QStringLiteral("fortune2_double_bet")).press();
         EXPECT_EQ(board_->stakeList().at(0), c.expectedStake);
-        EXPECT_EQ(sound.playedCue(cues::click_sound), c.expectedStake != 200);
+        EXPECT_EQ(sound.playedCue(SoundCue::BoardClick), c.expectedStake != 200);
     }
     board_->reset();
     sound.clear();
     find(QStringLiteral("fortune2_double_bet")).press();
-    EXPECT_TRUE(sound.played.isEmpty()) << "an empty board does not double";
+    EXPECT_TRUE(sound.played.empty()) << "an empty board does not double";
 }
 
 TEST_F(FortuneBoardTest, ClearGivesEverythingBackAndIsSilentOnAnEmptyBoard)
 {
     find(QStringLiteral("clear2_btn")).press();
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.empty());
 
     stake(0, 30);
     stake(9, 15);
@@ -308,7 +307,7 @@ TEST_F(FortuneBoardTest, ClearGivesEverythingBackAndIsSilentOnAnEmptyBoard)
     EXPECT_EQ(position(9).look(), 1);
     EXPECT_EQ(text("fortune2_total_bet_txt"), QString());
     EXPECT_EQ(text("fortune2Balance_txt"), QStringLiteral("1000.00"));
-    EXPECT_EQ(sound.played, QStringList{cues::click_sound});
+    EXPECT_EQ(sound.played, Cues{SoundCue::BoardClick});
 }
 
 TEST_F(FortuneBoardTest, StakeListHasTenEntriesByNumber)
@@ -350,7 +349,7 @@ TEST_F(FortunePreviousBet, LaysTheLastTicketAgain)
     }
     EXPECT_EQ(text("fortune2_total_bet_txt"), QStringLiteral("65"));
     EXPECT_EQ(text("fortune2_total_win_txt"), QString());
-    EXPECT_EQ(sound.played, QStringList{cues::click_sound});
+    EXPECT_EQ(sound.played, Cues{SoundCue::BoardClick});
 }
 
 TEST_F(FortunePreviousBet, RefusedUnlessEmptyFundedAndInTime)
@@ -378,7 +377,7 @@ TEST_F(FortunePreviousBet, RefusedUnlessEmptyFundedAndInTime)
         pressPrevious();
         EXPECT_EQ(board_->stakeList(), before);
         EXPECT_EQ(balance(), balanceBefore);
-        EXPECT_TRUE(sound.played.isEmpty());
+        EXPECT_TRUE(sound.played.empty());
     }
 }
 
@@ -400,7 +399,7 @@ TEST_F(FortuneBoardTest, CoinSelectionSetsLooksAndPlaysTheCoinClick)
     coin(50).tap();
     for (qint64 value : kCoins)
         EXPECT_EQ(coin(value).look(), value == 50 ? 2 : 1) << value;
-    EXPECT_EQ(sound.played, QStringList{cues::coin_clickSnd});
+    EXPECT_EQ(sound.played, Cues{SoundCue::CoinSelect});
     EXPECT_FALSE(find(QStringLiteral("fortune_coin_5000")).tap()) << "the 5000 picture takes no presses";
     position(0).press();
     EXPECT_EQ(board_->stakeList().at(0), 50);
@@ -408,7 +407,7 @@ TEST_F(FortuneBoardTest, CoinSelectionSetsLooksAndPlaysTheCoinClick)
 
 TEST_F(FortuneBoardTest, ResetEmptiesTheBoardButKeepsTheBalance)
 {
-    session().game_balance = *Money::parse(QStringLiteral("100.1"));
+    session().balance.set(*Money::parse(QStringLiteral("100.1")));
     stake(0, 20);
     board_->reset();
     EXPECT_EQ(board_->total(), Money());
@@ -435,7 +434,7 @@ TEST_F(FortuneBoardTest, ClosedBoardIgnoresEveryControl)
     EXPECT_EQ(board_->stakeList(), (QList<qint64>{50, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(coin(10).look(), 2);
     EXPECT_EQ(position(2).look(), 1);
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.empty());
 
     board_->setOpen(true);
     position(1).press();

@@ -3,7 +3,7 @@
 #include "board_test_support.h"
 #include "net/money.h"
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "wheel/joker/joker_board.h"
 #include "wheel/joker/joker_cards.h"
 
@@ -15,7 +15,8 @@ namespace {
 using display::Element;
 using net::Money;
 using testing::TestHost;
-namespace cues = shell::cues;
+using platform::SoundCue;
+using Cues = std::vector<SoundCue>;
 
 const QList<qint64> kCoins = {1, 2, 5, 10, 50, 100, 500, 1000};
 enum Card { JH, QH, KH, JS, QS, KS, JD, QD, KD, JC, QC, KC };
@@ -68,11 +69,9 @@ public:
 
     void setBalance(qint64 points)
     {
-        session().game_balance = Money::points(points);
-        if (board_)
-            board_->showBalance();
+        session().balance.set(Money::points(points));
     }
-    Money balance() { return session().game_balance; }
+    Money balance() { return session().balance.value(); }
     void selectCoin(qint64 value)
     {
         coin(value).press();
@@ -122,7 +121,7 @@ TEST_P(JokerCardPress, PlaysTheCoinCueThenLaysWithinFundsAndTheLimit)
     EXPECT_EQ(card(QS).look(), c.expectedStake ? 2 : 1);
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : %1").arg(c.expectedStake));
     EXPECT_EQ(text("joker2_balance_txt"), balance().toFixed2());
-    EXPECT_EQ(sound.played, laid ? (QStringList{cues::coin_snd, cues::bet_snd}) : QStringList{cues::coin_snd});
+    EXPECT_EQ(sound.played, laid ? (Cues{SoundCue::CoinDrop, SoundCue::CardStake}) : Cues{SoundCue::CoinDrop});
     EXPECT_EQ(text("joker2_info_txt"), laid ? QString() : QStringLiteral("Place your bets."));
 }
 
@@ -162,7 +161,7 @@ TEST_F(JokerBoardTest, LinePressTestsEachCardInTheLinesOrder)
     EXPECT_EQ(stakeOn(JH), 0);
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : 20"));
     EXPECT_EQ(text("joker2_balance_txt"), QStringLiteral("5.00"));
-    EXPECT_EQ(sound.played, (QStringList{cues::bet_snd, cues::bet_snd}));
+    EXPECT_EQ(sound.played, (Cues{SoundCue::CardStake, SoundCue::CardStake}));
 }
 
 TEST_F(JokerBoardTest, EveryLineCoversItsCards)
@@ -190,12 +189,12 @@ TEST_F(JokerBoardTest, SecondaryPressTakesStakesOff)
     card(QH).secondaryPress();
     EXPECT_EQ(stakeOn(QH), 0);
     EXPECT_EQ(card(QH).look(), 1);
-    EXPECT_EQ(sound.played, QStringList{cues::clear_sound});
+    EXPECT_EQ(sound.played, Cues{SoundCue::StakeRemoved});
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : 40"));
 
     sound.clear();
     card(QH).secondaryPress();
-    EXPECT_TRUE(sound.played.isEmpty()) << "an empty card does nothing";
+    EXPECT_TRUE(sound.played.empty()) << "an empty card does nothing";
 
     find("spades").secondaryPress();  // holds only the king of spades
     EXPECT_EQ(stakeOn(KS), 0);
@@ -205,7 +204,7 @@ TEST_F(JokerBoardTest, SecondaryPressTakesStakesOff)
     EXPECT_EQ(balance(), Money::points(1000));
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : 0"));
     EXPECT_EQ(text("joker2_balance_txt"), QStringLiteral("1000.00"));
-    EXPECT_TRUE(sound.played.isEmpty()) << "a line gives back without a cue";
+    EXPECT_TRUE(sound.played.empty()) << "a line gives back without a cue";
 }
 
 TEST_F(JokerBoardTest, RandomGivesTheBoardBackThenStakesDistinctCards)
@@ -219,7 +218,7 @@ TEST_F(JokerBoardTest, RandomGivesTheBoardBackThenStakesDistinctCards)
         EXPECT_EQ(stakeOn(i), i < 10 ? 10 : 0) << i;
     EXPECT_EQ(balance(), Money::points(50));
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : 100"));
-    EXPECT_EQ(sound.count(cues::bet_snd), 11);
+    EXPECT_EQ(sound.count(SoundCue::CardStake), 11);
 }
 
 TEST_F(JokerBoardTest, RandomCountsARefusedCoinAsAPick)
@@ -250,7 +249,7 @@ TEST_F(JokerBoardTest, DoubleNeedsMoreThanTwiceTheTotal)
         find("joker2DoubleUp").press();
         EXPECT_EQ(stakeOn(JC), c.expectedStake);
         EXPECT_EQ(balance(), Money::points(c.balanceAfterStake + 100 - c.expectedStake));
-        EXPECT_EQ(sound.played, QStringList{cues::click_sound});
+        EXPECT_EQ(sound.played, Cues{SoundCue::BoardClick});
     }
 }
 
@@ -270,7 +269,7 @@ TEST_F(JokerBoardTest, DoubleSkipsStakesAboveHalfTheLimit)
 TEST_F(JokerBoardTest, ClearPlaysTheClickCueEvenOnAnEmptyBoard)
 {
     find("joker2Clear").press();
-    EXPECT_EQ(sound.played, QStringList{cues::click_sound});
+    EXPECT_EQ(sound.played, Cues{SoundCue::BoardClick});
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : 0"));
 
     setBalance(500);
@@ -330,7 +329,7 @@ TEST_F(JokerRepeat, LaysTheLastTicketAgain)
     EXPECT_EQ(balance(), Money());
     EXPECT_EQ(text("joker2_total_bet_txt"), QStringLiteral("Play : 70"));
     EXPECT_EQ(text("joker2_total_win_txt"), QString());
-    EXPECT_EQ(sound.played, QStringList{cues::click_sound});
+    EXPECT_EQ(sound.played, Cues{SoundCue::BoardClick});
 }
 
 TEST_F(JokerRepeat, RefusedUnlessEmptyFundedAndInTimeButAlwaysClicks)
@@ -358,7 +357,7 @@ TEST_F(JokerRepeat, RefusedUnlessEmptyFundedAndInTimeButAlwaysClicks)
         pressRepeat();
         EXPECT_EQ(board_->stakeList(), before);
         EXPECT_EQ(balance(), balanceBefore);
-        EXPECT_EQ(sound.played, QStringList{cues::click_sound});
+        EXPECT_EQ(sound.played, Cues{SoundCue::BoardClick});
     }
 }
 
@@ -367,7 +366,7 @@ TEST_F(JokerBoardTest, CoinSelectionPlaysCoinThenCoinClick)
     coin(500).press();
     for (qint64 value : kCoins)
         EXPECT_EQ(coin(value).look(), value == 500 ? 2 : 1) << value;
-    EXPECT_EQ(sound.played, (QStringList{cues::coin_snd, cues::coin_clickSnd}));
+    EXPECT_EQ(sound.played, (Cues{SoundCue::CoinDrop, SoundCue::CoinSelect}));
     card(JS).press();
     EXPECT_EQ(stakeOn(JS), 500);
 
@@ -396,7 +395,7 @@ TEST_F(JokerBoardTest, ClosedBoardIgnoresEveryControl)
     EXPECT_EQ(board_->stakeList(), expected);
     EXPECT_EQ(balance(), balanceBefore);
     EXPECT_EQ(coin(10).look(), 2);
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.empty());
 
     board_->setOpen(true);
     card(KH).press();
@@ -405,7 +404,7 @@ TEST_F(JokerBoardTest, ClosedBoardIgnoresEveryControl)
 
 TEST_F(JokerBoardTest, ResetEmptiesTheBoardButKeepsTheBalance)
 {
-    session().game_balance = *Money::parse(QStringLiteral("100.1"));
+    session().balance.set(*Money::parse(QStringLiteral("100.1")));
     find("clubs").press();
     board_->reset();
     EXPECT_EQ(board_->stakeList(), QList<qint64>(19, 0));

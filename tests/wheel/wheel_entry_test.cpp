@@ -1,7 +1,5 @@
 #include "wheel_test_support.h"
 
-#include "wheel/fortune/fortune_board.h"
-#include "wheel/joker/joker_board.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +16,13 @@ protected:
 
 TEST_P(StartAnswer, AcceptedStartsTheCountdownAndShowsTheGame)
 {
-    terminal().enterGame(game().screen);
+    terminal().games().enter(game().screen);
     auto &request = http.lastOf("start");
     EXPECT_EQ(request.value("game_id"), game().gameId);
     http.replyLastOf("start", json(startReply(game(), 20)));
     EXPECT_TRUE(terminal().isCurrent(game().screen));
     EXPECT_EQ(remaining(game()), 100);
-    EXPECT_EQ(session().game_balance, net::Money::points(500));
+    EXPECT_EQ(session().balance.value(), net::Money::points(500));
     clock.advance(1000);
     EXPECT_EQ(remaining(game()), 99);
 }
@@ -42,7 +40,7 @@ TEST_P(StartAnswer, RefusalsShowOnTheLobbyOrEndTheSession)
     };
     for (const Case &c : cases) {
         terminal().switchTo(ScreenId::Lobby);
-        terminal().enterGame(game().screen);
+        terminal().games().enter(game().screen);
         http.replyLastOf("start", c.reply);
         EXPECT_EQ(terminal().currentScreen(), c.screen) << c.reply.toStdString();
         if (c.line) {
@@ -54,7 +52,7 @@ TEST_P(StartAnswer, RefusalsShowOnTheLobbyOrEndTheSession)
 
 TEST_P(StartAnswer, FailedTransferLeavesTheLobbyAsItWas)
 {
-    terminal().enterGame(game().screen);
+    terminal().games().enter(game().screen);
     http.failLastOf("start");
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     EXPECT_EQ(lobbyLine(), QString());
@@ -62,7 +60,7 @@ TEST_P(StartAnswer, FailedTransferLeavesTheLobbyAsItWas)
 
 TEST_P(StartAnswer, LateAnswerAfterTheTripleIconKeepsTheTripleScreen)
 {
-    terminal().enterGame(game().screen);
+    terminal().games().enter(game().screen);
     terminal().switchTo(ScreenId::Triple);
     http.replyLastOf("start", json(startReply(game(), 20)));
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
@@ -75,8 +73,8 @@ TEST_P(StartAnswer, LateAnswerAfterTheTripleIconKeepsTheTripleScreen)
 
 TEST_P(StartAnswer, LateRefusalsLeaveOtherScreensAlone)
 {
-    terminal().enterGame(game().screen);
-    terminal().enterGame(game().screen);
+    terminal().games().enter(game().screen);
+    terminal().games().enter(game().screen);
     terminal().switchTo(ScreenId::Triple);
     http.replyLastOf("start", R"({"status":false,"message":"User blocked"})");
     http.reply(0, "garbage");
@@ -121,8 +119,10 @@ protected:
     void SetUp() override
     {
         TerminalFixture::SetUp();
-        registerWheelGames(terminal(), fortune::makeFortuneBoard, joker::makeJokerBoard);
-        session().game_balance = net::Money::points(100);
+        terminal().registerScreen(ScreenId::Lobby, [](shell::Terminal &t) { return std::make_unique<TestLobby>(t); });
+        fortune::registerFortune(terminal());
+        joker::registerJoker(terminal());
+        session().balance.set(net::Money::points(100));
     }
 };
 
@@ -130,13 +130,40 @@ TEST_F(RealBoards, BothScreensSetUpAndRefuseAnEmptyTicket)
 {
     for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
         terminal().switchTo(ScreenId::Lobby);
-        terminal().enterGame(game->screen);
+        terminal().games().enter(game->screen);
         http.replyLastOf("start", json(startReply(*game, 0)));
         ASSERT_TRUE(terminal().isCurrent(game->screen));
         findElement(root(), game->names.buy)->tap();
         EXPECT_EQ(findElement(root(), game->names.message)->text(), QStringLiteral("Bet must be 2 or more !"));
         EXPECT_EQ(findElement(root(), game->names.balance)->text(), QStringLiteral("500.00"));
         EXPECT_EQ(http.countOf("bet"), 0);
+    }
+}
+
+// The board's balance text follows the balance, but a draw's credit shows
+// only once the wheel has stopped: the spin must not give the result away.
+TEST_F(RealBoards, TheDrawsCreditShowsOnceTheWheelHasStopped)
+{
+    for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
+        terminal().switchTo(ScreenId::Lobby);
+        const int winsBefore = http.countOf("win");
+        terminal().games().enter(game->screen);
+        http.replyLastOf("start", json(startReply(*game, 116)));
+        ASSERT_TRUE(terminal().isCurrent(game->screen));
+        display::Element &balance = *findElement(root(), game->names.balance);
+        ASSERT_EQ(http.countOf("win"), winsBefore + 1);
+        http.replyLastOf("win", json(winReply(*game, 2, 1, 40)));
+        EXPECT_EQ(session().balance.value(), *net::Money::parse(u"480.5"));
+        EXPECT_EQ(balance.text(), QStringLiteral("500.00"));
+
+        sound.clear();
+        clock.advance(4000 + 1000);  // the countdown's end and a second of the spin
+        ASSERT_TRUE(sound.playedCue(game->wheelCue));
+        EXPECT_FALSE(sound.playedCue(platform::SoundCue::WheelStop));
+        EXPECT_EQ(balance.text(), QStringLiteral("500.00"));
+        clock.advance(10000);
+        ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop));
+        EXPECT_EQ(balance.text(), QStringLiteral("480.50"));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "wheel_test_support.h"
 
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace terminal::wheel::testing {
 namespace {
 
 using shell::ScreenId;
-namespace cues = shell::cues;
+using platform::SoundCue;
 
 class BothGames : public WheelFixture, public ::testing::WithParamInterface<const WheelGame *> {
 protected:
@@ -41,7 +41,7 @@ TEST_P(Entry, OpensBettingAndAsksForTheResultByTheRemainingTime)
 
     ASSERT_TRUE(terminal().isCurrent(game().screen));
     EXPECT_EQ(board->open, c.open);
-    EXPECT_EQ(sound.playedCue(cues::place_your_bets), c.open);
+    EXPECT_EQ(sound.playedCue(SoundCue::PlaceYourBets), c.open);
     EXPECT_EQ(named(game().names.buy).isArmed(display::PointerEvent::Tap), c.open);
     EXPECT_EQ(http.countOf("win"), c.resultSent ? 1 : 0);
     EXPECT_EQ(named(game().names.player).text(), QStringLiteral("agent7"));
@@ -55,7 +55,7 @@ TEST_P(Entry, OpensBettingAndAsksForTheResultByTheRemainingTime)
     EXPECT_NE(named(game().names.countdown).text(), before);
     if (c.remaining == 11) {
         EXPECT_FALSE(board->open);
-        EXPECT_TRUE(sound.playedCue(cues::no_more_bets));
+        EXPECT_TRUE(sound.playedCue(SoundCue::NoMoreBets));
     }
     if (c.resultSent)
         return;
@@ -101,20 +101,20 @@ TEST_F(WheelFixture, FortuneLastTenSecondsAreRedWithTickCueAndIndicatorBlinksBef
     sound.clear();
     runTo(game, 11);
     EXPECT_EQ(clockText.textColor(), QColor(0xFF, 0xFF, 0x99));
-    EXPECT_EQ(sound.count(cues::fortune_timer_snd), 0);
+    EXPECT_EQ(sound.count(SoundCue::LastSecondsTick), 0);
     EXPECT_TRUE(board->open);
 
     runTo(game, 10);
     EXPECT_EQ(clockText.textColor(), QColor(0xCC, 0x00, 0x33));
-    EXPECT_EQ(sound.count(cues::fortune_timer_snd), 1);
-    EXPECT_EQ(sound.count(cues::no_more_bets), 1);
+    EXPECT_EQ(sound.count(SoundCue::LastSecondsTick), 1);
+    EXPECT_EQ(sound.count(SoundCue::NoMoreBets), 1);
     EXPECT_EQ(named(game.names.message).text(), QStringLiteral("No More Bets."));
     EXPECT_FALSE(board->open);
     EXPECT_EQ(board->plainLooks, 1);
     EXPECT_FALSE(blink.isPlayingLooks());
     EXPECT_EQ(blink.look(), 1);
     runTo(game, 9);
-    EXPECT_EQ(sound.count(cues::fortune_timer_snd), 2);
+    EXPECT_EQ(sound.count(SoundCue::LastSecondsTick), 2);
 }
 
 TEST_F(WheelFixture, JokerTicksFromNineWithoutColourOrIndicator)
@@ -124,12 +124,12 @@ TEST_F(WheelFixture, JokerTicksFromNineWithoutColourOrIndicator)
     const QColor colour = named(game.names.countdown).textColor();
     sound.clear();
     runTo(game, 10);
-    EXPECT_EQ(sound.count(cues::fortune_timer_snd), 0);
-    EXPECT_EQ(sound.count(cues::no_more_bets), 1);
+    EXPECT_EQ(sound.count(SoundCue::LastSecondsTick), 0);
+    EXPECT_EQ(sound.count(SoundCue::NoMoreBets), 1);
     EXPECT_FALSE(board->open);
     EXPECT_EQ(board->plainLooks, 0);
     runTo(game, 9);
-    EXPECT_EQ(sound.count(cues::fortune_timer_snd), 1);
+    EXPECT_EQ(sound.count(SoundCue::LastSecondsTick), 1);
     EXPECT_EQ(named(game.names.message).text(), QStringLiteral("No more bets."));
     EXPECT_EQ(named(game.names.countdown).textColor(), colour);
 }
@@ -216,14 +216,14 @@ TEST_P(TimeCheckCatchUp, ClosesBettingAndAsksForTheResultWhenTheirTicksAreSkippe
 
     EXPECT_EQ(board->open, !c.closesNow);
     EXPECT_EQ(named(game->names.buy).isArmed(display::PointerEvent::Tap), !c.closesNow);
-    EXPECT_EQ(sound.count(cues::no_more_bets), c.closesNow ? 1 : 0);
+    EXPECT_EQ(sound.count(SoundCue::NoMoreBets), c.closesNow ? 1 : 0);
     EXPECT_EQ(http.countOf("win"), c.asksNow ? 1 : 0);
 
     // Neither happens twice, and the draw still ends in its spin.
     if (c.server > 0)
         runTo(*game, 0);
     EXPECT_FALSE(board->open);
-    EXPECT_EQ(sound.count(cues::no_more_bets), 1);
+    EXPECT_EQ(sound.count(SoundCue::NoMoreBets), 1);
     ASSERT_EQ(http.countOf("win"), 1);
     http.replyLastOf("win", json(winReply(*game, 4)));
     EXPECT_TRUE(sound.playedCue(game->wheelCue));
@@ -249,7 +249,7 @@ TEST_P(BothGames, LateTimeReplyDoesNotRepeatWhatTheClockHasDone)
     sound.clear();
     http.replyLastOf("time", json({{"seconds", 118}}));
     EXPECT_EQ(remaining(game()), 2);
-    EXPECT_EQ(sound.count(cues::no_more_bets), 0);
+    EXPECT_EQ(sound.count(SoundCue::NoMoreBets), 0);
     EXPECT_EQ(http.countOf("win"), 1);
 }
 
@@ -288,7 +288,7 @@ TEST_P(BothGames, CloseAndExitStopEverythingAndShowTheLobby)
     const bool hasExit = !game().names.exit.isEmpty();
     named(hasExit ? game().names.exit : game().names.close).tap();
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
-    EXPECT_EQ(sound.playedCue(cues::exit_snd), hasExit);
+    EXPECT_EQ(sound.playedCue(SoundCue::Exit), hasExit);
     EXPECT_GE(sound.stops, 1);
     EXPECT_FALSE(game().state(terminal()).countdown.isRunning());
     clock.advance(200000);
@@ -303,7 +303,7 @@ TEST_P(BothGames, BuySendsTheBoardOnceAndKeepsTheIdExact)
     enter(game(), 0);
     board->stake(3, 10);
     board->stake(7, 20);
-    session().game_balance = net::Money::points(470);
+    session().balance.set(net::Money::points(470));
     display::Element &buy = named(game().names.buy);
     buy.tap();
     buy.tap();
@@ -325,7 +325,7 @@ TEST_P(BothGames, BuySendsTheBoardOnceAndKeepsTheIdExact)
     EXPECT_EQ(named(game().names.message).text(), game().acceptedMessage + QStringLiteral("12345678901234567"));
     EXPECT_EQ(board->rebets, 1);
     EXPECT_EQ(board->resets, 1);
-    EXPECT_TRUE(sound.playedCue(cues::ticket1));
+    EXPECT_TRUE(sound.playedCue(SoundCue::TicketDone));
     EXPECT_TRUE(board->open);
     EXPECT_TRUE(buy.isArmed(display::PointerEvent::Tap));
 }
@@ -339,7 +339,7 @@ TEST_P(BothGames, BuyBelowTwoPointsSendsNothing)
     EXPECT_EQ(http.countOf("bet"), 0);
     EXPECT_EQ(named(game().names.message).text(), QStringLiteral("Bet must be 2 or more !"));
     // Only the Joker screen clicks before its tests.
-    EXPECT_EQ(sound.playedCue(cues::click_sound), game().clickBeforeBuyTests);
+    EXPECT_EQ(sound.playedCue(SoundCue::BoardClick), &game() == &jokerGame());
     EXPECT_TRUE(board->open);
 }
 

@@ -1,8 +1,8 @@
 #include "wheel_test_support.h"
 
 #include "platform/clock.h"
-#include "shell/cues.h"
-#include "wheel/wheel_spin.h"
+#include "platform/sound_cue.h"
+#include "game/spin_motion.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace terminal::wheel::testing {
 namespace {
 
 using shell::ScreenId;
-namespace cues = shell::cues;
+using platform::SoundCue;
 constexpr int kFrameMs = platform::Clock::kFrameIntervalMs;
 
 // Degrees between two wheel angles: 180 and -179.99999999999 are one place.
@@ -32,7 +32,7 @@ protected:
         runTo(game, 0);
         EXPECT_TRUE(sound.playedCue(game.wheelCue));
         int frames = 0;
-        while (!sound.playedCue(cues::cling_snd) && frames < 1000) {
+        while (!sound.playedCue(SoundCue::WheelStop) && frames < 1000) {
             clock.advance(kFrameMs);
             ++frames;
         }
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Joker, SpinEnd, ::testing::Combine(::testing::Values(&j
 TEST(SpinMotion, FirstSlowFrameShowsBasePlusFifteen)
 {
     int counter = 0;
-    SpinMotion motion(27, 150, 3, counter);
+    game::SpinMotion motion(27, 150, 3, counter);
     for (int i = 0; i < 146; ++i)
         ASSERT_TRUE(motion.frame());
     EXPECT_EQ(counter, 4);
@@ -94,7 +94,7 @@ TEST_P(BothGames, SpinEndShowsTheDrawAndReopensBettingAfterTheDelay)
     enter(game(), 100);
     runTo(game(), 5);
     http.replyLastOf("win", json(winReply(game(), 2, 1, 40)));
-    EXPECT_EQ(session().game_balance, net::Money::parse(u"480.5"));
+    EXPECT_EQ(session().balance.value(), net::Money::parse(u"480.5"));
     EXPECT_TRUE(named("zoom_bg").isVisible());
     spinToTheEnd(game());
 
@@ -115,7 +115,7 @@ TEST_P(BothGames, SpinEndShowsTheDrawAndReopensBettingAfterTheDelay)
     clock.advance(1);
     EXPECT_FALSE(named("zoom_bg").isVisible());
     EXPECT_TRUE(board->open);
-    EXPECT_TRUE(sound.playedCue(cues::place_your_bets));
+    EXPECT_TRUE(sound.playedCue(SoundCue::PlaceYourBets));
     EXPECT_EQ(named(game().names.message).text(), QStringLiteral("Place your bets."));
 }
 
@@ -155,7 +155,7 @@ TEST_P(SpinLooksPerGame, ZoomOverlayCentreAndDecoration)
     // Only the Fortune spin clears the main message line.
     EXPECT_EQ(named(n.message).text().isEmpty(), !c.centreWhileTurning);
 
-    while (!sound.playedCue(cues::cling_snd))
+    while (!sound.playedCue(SoundCue::WheelStop))
         clock.advance(kFrameMs);
     EXPECT_FALSE(named(n.spinOverlay).isVisible());
     if (c.overlayLookAfter) {
@@ -166,7 +166,7 @@ TEST_P(SpinLooksPerGame, ZoomOverlayCentreAndDecoration)
     EXPECT_EQ(named(n.centreText).text(), c.game->codes.at(3));
     EXPECT_TRUE(named(n.decoration).isVisible());
     EXPECT_TRUE(named(n.decoration).isPlayingLooks());
-    EXPECT_TRUE(sound.playedCue(QStringLiteral("bonus_win4")));
+    EXPECT_TRUE(sound.playedCue(SoundCue::BonusWin4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheel, SpinLooksPerGame,
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Wheel, SpinLooksPerGame,
 struct CueCase {
     int multiplier;
     int win;
-    const char *cue;  // nullptr: no multiplier cue
+    std::optional<SoundCue> cue;  // none: no multiplier cue
 };
 
 class MultiplierCue : public SpinFixture, public ::testing::WithParamInterface<std::tuple<const WheelGame *, CueCase>> {};
@@ -189,20 +189,20 @@ TEST_P(MultiplierCue, PlaysOnlyForTwoToFifteenWithAWin)
     http.replyLastOf("win", json(winReply(*game, 0, c.multiplier, c.win)));
     spinToTheEnd(*game);
     int bonusCues = 0;
-    for (const QString &cue : sound.played)
-        bonusCues += cue.startsWith(QStringLiteral("bonus_win"));
+    for (SoundCue cue : sound.played)
+        bonusCues += cue >= SoundCue::BonusWin2 && cue <= SoundCue::BonusWin15;
     EXPECT_EQ(bonusCues, c.cue ? 1 : 0);
     if (c.cue) {
-        EXPECT_TRUE(sound.playedCue(QString::fromLatin1(c.cue)));
+        EXPECT_TRUE(sound.playedCue(*c.cue));
     }
     EXPECT_EQ(named(game->names.centre).look(), std::clamp(c.multiplier, 1, 15));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheel, MultiplierCue,
                          ::testing::Combine(::testing::Values(&fortuneGame(), &jokerGame()),
-                                            ::testing::Values(CueCase{3, 0, nullptr}, CueCase{3, 50, "bonus_win3"},
-                                                              CueCase{15, 10, "bonus_win15"}, CueCase{1, 50, nullptr},
-                                                              CueCase{16, 50, nullptr})),
+                                            ::testing::Values(CueCase{3, 0, std::nullopt}, CueCase{3, 50, SoundCue::BonusWin3},
+                                                              CueCase{15, 10, SoundCue::BonusWin15}, CueCase{1, 50, std::nullopt},
+                                                              CueCase{16, 50, std::nullopt})),
                          [](const auto &info) {
                              const CueCase c = std::get<1>(info.param);
                              return std::get<0>(info.param)->layout.toStdString() + "_x" +

@@ -4,10 +4,13 @@
 
 #include "net/money.h"
 #include "platform/display/element.h"
+#include "shell/game_registry.h"
 #include "shell/screen.h"
 #include "wheel/wheel_board.h"
 #include "wheel/wheel_elements.h"
 #include "wheel/wheel_entry.h"
+#include "wheel/fortune/fortune_game.h"
+#include "wheel/joker/joker_game.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_state.h"
 
@@ -24,6 +27,9 @@ inline void PrintTo(const QString &text, std::ostream *out)
 
 namespace terminal::wheel::testing {
 
+using fortune::fortuneGame;
+using joker::jokerGame;
+
 // A board that only records what the screen asks of it.
 class FakeBoard : public WheelBoard {
 public:
@@ -35,7 +41,7 @@ public:
     void rebet() override { ++rebets; }
     net::Money total() const override { return totalPoints; }
     QList<qint64> stakeList() const override { return stakes_; }
-    void showBalance() override { ++balanceShown; }
+    void holdBalance() override { ++balanceHolds; }
     void plainEmptyPositions() override { ++plainLooks; }
 
     void stake(int slot, qint64 points)
@@ -48,23 +54,39 @@ public:
     }
 
     bool open = false;
-    int enters = 0, resets = 0, rebets = 0, balanceShown = 0, plainLooks = 0;
+    int enters = 0, resets = 0, rebets = 0, balanceHolds = 0, plainLooks = 0;
     net::Money totalPoints;
 
 private:
     QList<qint64> stakes_;
 };
 
-// The lobby as the wheel entry sees it: a message line.
+// The lobby as the wheel entry sees it: a message line, and the entry's
+// outcome shown as the lobby shows it.
 class TestLobby : public shell::Screen {
 public:
     explicit TestLobby(shell::Terminal &terminal) : Screen(terminal, shell::ScreenId::Lobby)
     {
         auto *root = new display::Element(QStringLiteral("lobby"));
-        new display::Element(QStringLiteral("error_txt"), root);
+        line_ = new display::Element(QStringLiteral("error_txt"), root);
         setRoot(root);
+        connect(&terminal.games(), &shell::GameRegistry::reported, this, [this](const shell::EntryOutcome &o) {
+            if (isCurrent())
+                show(o);
+        });
     }
     void setUp() override {}
+
+private:
+    void show(const shell::EntryOutcome &outcome)
+    {
+        using Kind = shell::EntryOutcome::Kind;
+        if (outcome.kind == Kind::Refused)
+            line_->setText(outcome.message);
+        else
+            terminal_.switchTo(outcome.kind == Kind::Ready ? outcome.game : shell::ScreenId::Login);
+    }
+    display::Element *line_;
 };
 
 inline QByteArray json(const QJsonObject &object)
@@ -120,16 +142,17 @@ protected:
                 return std::unique_ptr<WheelBoard>(std::move(made));
             };
         };
-        registerWheelGames(terminal(), factory(fortuneGame()), factory(jokerGame()));
+        registerWheelGame(terminal(), fortuneGame(), factory(fortuneGame()));
+        registerWheelGame(terminal(), jokerGame(), factory(jokerGame()));
         session().user_name = QStringLiteral("agent7");
-        session().game_balance = net::Money::points(500);
+        session().balance.set(net::Money::points(500));
         terminal().switchTo(shell::ScreenId::Lobby);
     }
 
     // Presses the game's icon on the lobby and answers `start`.
     void enter(const WheelGame &game, const QJsonObject &reply)
     {
-        terminal().enterGame(game.screen);
+        terminal().games().enter(game.screen);
         http.replyLastOf("start", json(reply));
     }
     void enter(const WheelGame &game, int elapsed) { enter(game, startReply(game, elapsed)); }

@@ -64,7 +64,7 @@ TEST_P(InfoPopup, OpensOnGameHistoryWithAFreshRequestAndTheLoginDate)
 
     screenEl(g.names.infoButton).tap();
     EXPECT_TRUE(popup().isVisible());
-    EXPECT_EQ(sound.played, QStringList{shell::cues::click_sound});
+    EXPECT_EQ(sound.played, std::vector<platform::SoundCue>{platform::SoundCue::BoardClick});
     EXPECT_EQ(http.countOf("gamesummary"), 2);
     const char *tabs[] = {"result_btn", "history_btn", "rules_btn", "report_btn"};
     const char *pages[] = {"info_result", "info_gamehistory", "info_rules", "info_report"};
@@ -98,7 +98,7 @@ TEST_P(InfoPopup, TabsShowTheirPageWithTheirOwnDuties)
         EXPECT_TRUE(popupEl(QString::fromLatin1(step.page)).isVisible()) << step.tab;
         EXPECT_EQ(popupEl(QString::fromLatin1(step.tab)).look(), 1) << step.tab;
         EXPECT_EQ(popupMessage(), QString()) << step.tab;
-        EXPECT_TRUE(sound.playedCue(shell::cues::selectSnd)) << step.tab;
+        EXPECT_TRUE(sound.playedCue(platform::SoundCue::InfoSelect)) << step.tab;
         EXPECT_EQ(http.countOf("gamesummary") - summaries, QString::fromLatin1(step.tab) == u"history_btn" ? 1 : 0);
         if (QString::fromLatin1(step.tab) == u"result_btn")
             EXPECT_EQ(rows(resultsView()), g.resultsTabEmptiesGrid ? 0 : 1);
@@ -118,7 +118,7 @@ TEST_P(InfoPopup, ClosingLeavesTheBetDetailsWindowAndWritesTheMainLine)
     EXPECT_FALSE(popup().isVisible());
     EXPECT_EQ(popupMessage(), QString());
     EXPECT_EQ(log.mainMessage(), g.closingMessage);
-    EXPECT_EQ(sound.playedCue(shell::cues::selectSnd), g.closingPlaysSelect);
+    EXPECT_EQ(sound.playedCue(platform::SoundCue::InfoSelect), g.closingPlaysSelect);
     EXPECT_TRUE(screenEl(g.names.betDetails).isVisible());
 }
 
@@ -146,7 +146,7 @@ TEST_P(InfoPopup, ResultsAreAskedForTheDateInTheGamesForm)
     popupEl(QStringLiteral("result_btn")).tap();
     sound.clear();
     popupEl(QStringLiteral("info_result/view_result")).tap();
-    EXPECT_TRUE(sound.playedCue(shell::cues::selectSnd));
+    EXPECT_TRUE(sound.playedCue(platform::SoundCue::InfoSelect));
     const auto &request = http.lastOf("drawtime");
     EXPECT_EQ(request.value("dt"), g.gameId == u"59" ? QStringLiteral("2024-03-05") : QStringLiteral("2024/03/05"));
     EXPECT_EQ(request.value("game_id"), g.gameId);
@@ -337,7 +337,7 @@ TEST_P(InfoPopup, DetailsOfTheSelectedTicketOpenTheWindow)
 
     sound.clear();
     details.tap();
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(http.countOf("reprint"), 0);
 
     historyView().selectRow(0);
@@ -423,7 +423,7 @@ TEST_P(InfoPopup, PrintButtonLivesAsLongAsTheLastReport)
         sound.clear();
         popupEl(QStringLiteral("report_btn")).tap();
         popupEl(QStringLiteral("info_report/reportPrint")).tap();
-        return sound.playedCue(shell::cues::ticket1);
+        return sound.playedCue(platform::SoundCue::TicketDone);
     };
     EXPECT_FALSE(printPlays());
     fetchReport();

@@ -4,7 +4,7 @@
 
 #include "net/money.h"
 #include "platform/display/element.h"
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 #include "wheel_info/info_game.h"
 #include "wheel_info/text_grid.h"
 #include "wheel_info/wheel_info.h"
@@ -43,7 +43,7 @@ public:
         setRoot(root);
         WheelInfoHooks hooks{.showMessage = [&log](const QString &text) { log.mainMessages.append(text); },
                              .balanceChanged = [&log, &terminal](net::Money balance) {
-                                 terminal.session().game_balance = balance;
+                                 terminal.session().balance.set(balance);
                                  log.balances.append(balance);
                              },
                              .closeGame = [&log, &terminal] {
@@ -72,7 +72,7 @@ protected:
         session().today = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
         session().currentDay = QStringLiteral("05");
         session().currentMonth = QStringLiteral("03");
-        session().game_balance = net::Money::points(500);
+        session().balance.set(net::Money::points(500));
         session().print_enabled = true;
         terminal().switchTo(shell::ScreenId::Lobby);
     }

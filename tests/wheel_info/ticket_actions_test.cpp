@@ -135,7 +135,7 @@ TEST_P(Tickets, RepliesAndWhatTheyShow)
         act(c.action);
         const int summaries = http.countOf("gamesummary");
         log.mainMessages = {unchanged};
-        EXPECT_EQ(sound.played.last(), shell::cues::selectSnd) << what;
+        EXPECT_EQ(sound.played.back(), platform::SoundCue::InfoSelect) << what;
         if (c.action != Action::ClaimAll)
             EXPECT_EQ(popupMessage(), QString()) << what;  // emptied by the press (or the closing)
         sound.clear();
@@ -151,7 +151,7 @@ TEST_P(Tickets, RepliesAndWhatTheyShow)
             EXPECT_TRUE(log.balances.isEmpty()) << what;
         }
         EXPECT_EQ(http.countOf("gamesummary") - summaries, c.refreshes ? 1 : 0) << what;
-        EXPECT_EQ(sound.playedCue(shell::cues::ticket1), c.ticketCue) << what;
+        EXPECT_EQ(sound.playedCue(platform::SoundCue::TicketDone), c.ticketCue) << what;
         if (c.refreshes) {
             // The refreshed history leaves the action's message readable.
             http.replyLastOf("gamesummary", threeTickets(g));
@@ -215,7 +215,7 @@ TEST_P(Tickets, WithNoRowSelectedOnlyTheCuePlays)
         sound.clear();
         const int sent = http.count();
         button(action).tap();
-        EXPECT_EQ(sound.played, QStringList{shell::cues::selectSnd}) << nameOf(action);
+        EXPECT_EQ(sound.played, std::vector<platform::SoundCue>{platform::SoundCue::InfoSelect}) << nameOf(action);
         EXPECT_EQ(http.count(), sent) << nameOf(action);
     }
 }
@@ -299,7 +299,7 @@ TEST_P(Tickets, TheClaimBoxSendsWhatWasTypedAndEmptiesItself)
     button(Action::ClaimBox).tap();
     EXPECT_EQ(http.countOf("take"), 1);
     EXPECT_EQ(log.mainMessage(), QStringLiteral("Specify your ticket id"));
-    EXPECT_TRUE(sound.playedCue(shell::cues::selectSnd));
+    EXPECT_TRUE(sound.playedCue(platform::SoundCue::InfoSelect));
 }
 
 TEST_F(InfoFixture, ThePrintToggleIsOneFlagForBothGames)
@@ -351,7 +351,7 @@ TEST_P(Tickets, RepliesAfterTheScreenWasLeftAreDropped)
     EXPECT_TRUE(log.balances.isEmpty());
     EXPECT_TRUE(log.mainMessages.isEmpty());
     EXPECT_EQ(log.closes, 0);
-    EXPECT_EQ(session().game_balance, net::Money::points(500));
+    EXPECT_EQ(session().balance.value(), net::Money::points(500));
 }
 
 }  // namespace

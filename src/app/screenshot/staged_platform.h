@@ -35,7 +35,7 @@ private:
 
 class SilentSound : public platform::SoundPlayer {
 public:
-    void play(const QString &, int) override {}
+    void play(platform::SoundCue, int) override {}
     void stopAll() override {}
 };
 

@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/display/element.h"
 #include "shell/terminal.h"
+#include "wheel/fortune/fortune_game.h"
+#include "wheel/joker/joker_game.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_screen.h"
 #include "wheel/wheel_state.h"
@@ -41,7 +43,7 @@ struct WheelStaging {
 const WheelStaging &fortune()
 {
     static const WheelStaging staging{
-        wheel::fortuneGame(),
+        wheel::fortune::fortuneGame(),
         QStringLiteral("fortune"),
         QStringLiteral("Fortune"),
         QStringLiteral("Tavrel_Zindo2"),
@@ -65,7 +67,7 @@ const WheelStaging &fortune()
 const WheelStaging &joker()
 {
     static const WheelStaging staging{
-        wheel::jokerGame(),
+        wheel::joker::jokerGame(),
         QStringLiteral("joker"),
         QStringLiteral("Joker"),
         QStringLiteral("Tavrel_Mirabo2"),

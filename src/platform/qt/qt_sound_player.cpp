@@ -7,14 +7,40 @@
 
 namespace terminal::platform {
 
-QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::QtSoundPlayer(QString folder) : folder_(std::move(folder)) {}
 
 QtSoundPlayer::~QtSoundPlayer()
 {
     qDeleteAll(effects_);
 }
 
-void QtSoundPlayer::play(const QString &cue, int loops)
+QString QtSoundPlayer::fileName(SoundCue cue)
+{
+    switch (cue) {
+    case SoundCue::LoginMusic: return QStringLiteral("playSnd");
+    case SoundCue::LoginClick: return QStringLiteral("clickSnd");
+    case SoundCue::BoardClick: return QStringLiteral("click_sound");
+    case SoundCue::CoinSelect: return QStringLiteral("coin_clickSnd");
+    case SoundCue::CoinDrop: return QStringLiteral("coin_snd");
+    case SoundCue::CardStake: return QStringLiteral("bet_snd");
+    case SoundCue::StakeRemoved: return QStringLiteral("clear_sound");
+    case SoundCue::Exit: return QStringLiteral("exit_snd");
+    case SoundCue::LastSecondsTick: return QStringLiteral("fortune_timer_snd");
+    case SoundCue::PlaceYourBets: return QStringLiteral("place_your_bets");
+    case SoundCue::NoMoreBets: return QStringLiteral("no_more_bets");
+    case SoundCue::FortuneWheelTurn: return QStringLiteral("sing_drum6");
+    case SoundCue::JokerWheelTurn: return QStringLiteral("joker2_drum6");
+    case SoundCue::WheelStop: return QStringLiteral("cling_snd");
+    case SoundCue::TicketDone: return QStringLiteral("ticket1");
+    case SoundCue::InfoSelect: return QStringLiteral("selectSnd");
+    default:
+        break;
+    }
+    // The announcements are numbered by their multiplier.
+    return QStringLiteral("bonus_win%1").arg(int(cue) - int(SoundCue::BonusWin2) + 2);
+}
+
+void QtSoundPlayer::play(SoundCue cue, int loops)
 {
     QSoundEffect *effect = effectFor(cue);
     if (!effect)
@@ -26,25 +52,26 @@ void QtSoundPlayer::play(const QString &cue, int loops)
 
 void QtSoundPlayer::stopAll()
 {
-    for (QSoundEffect *effect : std::as_const(effects_))
-        effect->stop();
+    for (QSoundEffect *effect : effects_) {
+        if (effect)
+            effect->stop();
+    }
 }
 
-QSoundEffect *QtSoundPlayer::effectFor(const QString &cue)
+QSoundEffect *QtSoundPlayer::effectFor(SoundCue cue)
 {
-    if (QSoundEffect *effect = effects_.value(cue))
-        return effect;
-    if (missing_.contains(cue))
-        return nullptr;
-    const QString path = QStringLiteral(":/assets/sounds/%1.wav").arg(cue);
-    if (cue.contains(QLatin1Char('/')) || !QFile::exists(path)) {
-        qWarning("No sound cue %s", qPrintable(cue));
-        missing_.insert(cue);
+    const auto slot = size_t(cue);
+    if (effects_[slot] || missing_[slot])
+        return effects_[slot];
+    const QString path = folder_ + u'/' + fileName(cue) + QStringLiteral(".wav");
+    if (!QFile::exists(path)) {
+        qWarning("No sound cue %s", qPrintable(fileName(cue)));
+        missing_[slot] = true;
         return nullptr;
     }
     auto *effect = new QSoundEffect;
-    effect->setSource(QUrl(QLatin1String("qrc") + path));
-    effects_.insert(cue, effect);
+    effect->setSource(path.startsWith(u':') ? QUrl(QLatin1String("qrc") + path) : QUrl::fromLocalFile(path));
+    effects_[slot] = effect;
     return effect;
 }
 

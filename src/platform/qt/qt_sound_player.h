@@ -2,10 +2,9 @@
 
 #include "platform/sound_player.h"
 
-#include <QHash>
-#include <QSet>
+#include <QString>
 
-#include <memory>
+#include <array>
 
 class QSoundEffect;
 
@@ -16,17 +15,24 @@ namespace terminal::platform {
 // reports playing forever.
 class QtSoundPlayer : public SoundPlayer {
 public:
-    QtSoundPlayer();
+    // The compiled-in recordings; a test may point the player elsewhere.
+    static inline const QString kSoundFolder = QStringLiteral(":/assets/sounds");
+
+    explicit QtSoundPlayer(QString folder = kSoundFolder);
     ~QtSoundPlayer() override;
 
-    void play(const QString &cue, int loops = 1) override;
+    void play(SoundCue cue, int loops = 1) override;
     void stopAll() override;
 
-private:
-    QSoundEffect *effectFor(const QString &cue);
+    // The recording of each role: <folder>/<file name>.wav.
+    static QString fileName(SoundCue cue);
 
-    QHash<QString, QSoundEffect *> effects_;  // owned
-    QSet<QString> missing_;
+private:
+    QSoundEffect *effectFor(SoundCue cue);
+
+    QString folder_;
+    std::array<QSoundEffect *, kSoundCueCount> effects_{};  // owned
+    std::array<bool, kSoundCueCount> missing_{};
 };
 
 }  // namespace terminal::platform

@@ -2,7 +2,6 @@
 
 #include "platform/clock.h"
 #include "platform/display/element.h"
-#include "shell/cues.h"
 #include "shell/terminal.h"
 #include "wheel/stake_board.h"
 #include "wheel/wheel_elements.h"
@@ -16,7 +15,7 @@ namespace {
 using display::Element;
 using display::PointerEvent;
 using net::Money;
-namespace cues = shell::cues;
+using platform::SoundCue;
 
 constexpr int kPositionCount = 10;
 constexpr qint64 kMaxStake = 5000;
@@ -109,7 +108,7 @@ void FortuneBoard::lay(int index)
     stakes_.lay(index, coins_.value());
     showPosition(index);
     writeMoney();
-    terminal_.sound().play(cues::coin_snd);
+    terminal_.sound().play(SoundCue::CoinDrop);
 }
 
 void FortuneBoard::showPosition(int index)
@@ -146,7 +145,7 @@ void FortuneBoard::disarm()
 
 void FortuneBoard::selectCoin(qint64 value)
 {
-    terminal_.sound().play(cues::coin_clickSnd);
+    terminal_.sound().play(SoundCue::CoinSelect);
     coins_.select(value);
 }
 
@@ -177,7 +176,7 @@ void FortuneBoard::removeStake(int index)
         return;
     stopRepeat();
     stakes_.takeOff(index);
-    terminal_.sound().play(cues::clear_sound);
+    terminal_.sound().play(SoundCue::StakeRemoved);
     writeMoney();
     showPosition(index);
 }
@@ -201,7 +200,7 @@ void FortuneBoard::doubleBoard()
     // Only the doubled positions change look: an untouched one keeps its highlight.
     for (int index : stakes_.doubleUpTo(kMaxDoubled))
         showPosition(index);
-    terminal_.sound().play(cues::click_sound);
+    terminal_.sound().play(SoundCue::BoardClick);
     writeMoney();
 }
 
@@ -212,7 +211,7 @@ void FortuneBoard::clearBoard()
     stopRepeat();
     stakes_.giveBack();
     showPositions();
-    terminal_.sound().play(cues::click_sound);
+    terminal_.sound().play(SoundCue::BoardClick);
     writeMoney();
 }
 
@@ -223,7 +222,7 @@ void FortuneBoard::previousBet()
     stakes_.restorePrevious();
     showPositions();
     texts_.clearWin();
-    terminal_.sound().play(cues::click_sound);
+    terminal_.sound().play(SoundCue::BoardClick);
     writeMoney();
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/display/element.h"
 #include "platform/random_source.h"
-#include "shell/cues.h"
 #include "shell/terminal.h"
 #include "wheel/joker/joker_cards.h"
 #include "wheel/stake_board.h"
@@ -18,7 +17,7 @@ namespace {
 using display::Element;
 using display::PointerEvent;
 using net::Money;
-namespace cues = shell::cues;
+using platform::SoundCue;
 
 constexpr qint64 kMaxStake = 10000;
 constexpr qint64 kMaxDoubled = kMaxStake / 2;
@@ -109,7 +108,7 @@ void JokerBoard::layCoin(int index)
         return;
     stakes_.lay(index, coins_.value());
     showPosition(index);
-    terminal_.sound().play(cues::bet_snd);
+    terminal_.sound().play(SoundCue::CardStake);
     writeMoney();
     texts_.clearMessages();
 }
@@ -162,14 +161,14 @@ void JokerBoard::disarm()
 
 void JokerBoard::selectCoin(qint64 value)
 {
-    terminal_.sound().play(cues::coin_snd);
+    terminal_.sound().play(SoundCue::CoinDrop);
     coins_.select(value);
-    terminal_.sound().play(cues::coin_clickSnd);
+    terminal_.sound().play(SoundCue::CoinSelect);
 }
 
 void JokerBoard::pressCard(int index)
 {
-    terminal_.sound().play(cues::coin_snd);
+    terminal_.sound().play(SoundCue::CoinDrop);
     layCoin(index);
 }
 
@@ -177,7 +176,7 @@ void JokerBoard::removeCard(int index)
 {
     if (stakes_.at(index) <= 0)
         return;
-    terminal_.sound().play(cues::clear_sound);
+    terminal_.sound().play(SoundCue::StakeRemoved);
     takeOff(index);
 }
 
@@ -206,13 +205,13 @@ void JokerBoard::randomBet(int count)
         const int pick = std::clamp(terminal_.platform().random->below(int(left.size())), 0, int(left.size()) - 1);
         layCoin(left.takeAt(pick));
     }
-    terminal_.sound().play(cues::bet_snd);
+    terminal_.sound().play(SoundCue::CardStake);
     writeMoney();
 }
 
 void JokerBoard::doubleUp()
 {
-    terminal_.sound().play(cues::click_sound);
+    terminal_.sound().play(SoundCue::BoardClick);
     if (stakes_.total() <= 0 || balance() <= Money::points(stakes_.total()) * 2)
         return;
     for (int index : stakes_.doubleUpTo(kMaxDoubled))
@@ -222,7 +221,7 @@ void JokerBoard::doubleUp()
 
 void JokerBoard::clearAll()
 {
-    terminal_.sound().play(cues::click_sound);
+    terminal_.sound().play(SoundCue::BoardClick);
     stakes_.giveBack();
     writeMoney();
     showPositions();
@@ -230,7 +229,7 @@ void JokerBoard::clearAll()
 
 void JokerBoard::repeatBet()
 {
-    terminal_.sound().play(cues::click_sound);
+    terminal_.sound().play(SoundCue::BoardClick);
     if (!mayRestorePrevious())
         return;
     stakes_.restorePrevious();
