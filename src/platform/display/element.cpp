@@ -149,9 +149,9 @@ QRectF Element::boundingRect() const
 void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     // Under an opaque look nothing of this element shows: leaving it out
-    // spares rendering its look until it is uncovered.
-    const QTransform toDevice = painter->deviceTransform();
-    if (looks_.canDraw(size_) && !looks_.isRendered(size_, toDevice) && isUnderOpaqueLook(toDevice))
+    // spares rendering its look until it is uncovered. The stage found out
+    // before this frame's items were drawn.
+    if (hiddenInFrame_ && !looks_.isRendered(size_, painter->deviceTransform()))
         return;
     looks_.paint(painter, size_, turn_);
     if (!control_.input() && !text_.isEmpty())

@@ -108,6 +108,12 @@ public:
     bool leave();
 
     QRectF boundingRect() const override;
+    // The box, while the element draws an opaque look upright on whole device
+    // pixels of the stage's output (Stage::pixelTransform()); else nothing.
+    QPainterPath opaqueArea() const override;
+    // Whether `item` is drawn over this element and its opaque area hides
+    // the whole box (a box flush with the cover's edge counts as hidden).
+    bool isObscuredBy(const QGraphicsItem *item) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 protected:
@@ -131,9 +137,14 @@ private:
     QPointF centre() const;
     void updateAcceptance();
 
-    // The covered check (element_cover.cpp).
-    bool isUnderOpaqueLook(const QTransform &toDevice) const;
-    bool coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const;
+    // The covered check (element_cover.cpp). Qt answers no scene query from
+    // inside an item's paint(), so the stage asks each element before the
+    // items of a frame are drawn (Stage::drawBackground).
+    friend class Stage;
+    void noteCover(const QTransform &sceneToDevice);
+    bool coversOpaquely(const QTransform &toDevice) const;
+    bool isCovered() const;
+    bool isDrawnBelow(const QGraphicsItem *item) const;
 
     QString name_;
     QSizeF size_;
@@ -143,6 +154,7 @@ private:
     FittedText text_;
     EmbeddedControl control_;
     PointerHandlers handlers_;
+    bool hiddenInFrame_ = false;  // its look is not rendered and an opaque look hides it
     bool pressedInside_ = false;
     QPointer<Element> pressed_;  // the element under that press, for its release and tap
 };

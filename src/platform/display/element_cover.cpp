@@ -1,73 +1,101 @@
-// Element: whether an opaque look drawn above hides this element entirely.
+// Element: what an element hides for sure (its opaque area, Qt's own hook),
+// and whether what is drawn above it hides it entirely.
 #include "platform/display/element.h"
 
 #include "platform/display/pixel_grid.h"
+#include "platform/display/stage.h"
 
 #include <QGraphicsScene>
+#include <QPainterPath>
 
 namespace terminal::display {
 
 namespace {
 
-Element *asElement(QGraphicsItem *item)
+QTransform pixelTransformOf(const QGraphicsScene *scene)
 {
-    return item ? qobject_cast<Element *>(item->toGraphicsObject()) : nullptr;
+    const auto *stage = qobject_cast<const Stage *>(scene);
+    return stage ? stage->pixelTransform() : QTransform();
 }
 
-// The tree under `item` in the order the scene draws it: children come in
-// stacking order, after their parent unless they stack behind it.
-void addInPaintOrder(QGraphicsItem *item, QList<QGraphicsItem *> &order)
+// Whether `above`'s opaque area hides all of `box`, in `item`'s units. Qt's
+// own path test does not count a box flush with the cover's edge as inside
+// it; an element's opaque area is an upright box, so boxes compare as boxes.
+bool hides(const QGraphicsItem *above, const QGraphicsItem *item, const QRectF &box)
 {
-    const auto behind = [](const QGraphicsItem *child) {
-        return child->flags() & QGraphicsItem::ItemStacksBehindParent
-               || (child->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent && child->zValue() < 0);
-    };
-    const QList<QGraphicsItem *> children = item->childItems();
-    for (QGraphicsItem *child : children) {
-        if (behind(child))
-            addInPaintOrder(child, order);
-    }
-    order << item;
-    for (QGraphicsItem *child : children) {
-        if (!behind(child))
-            addInPaintOrder(child, order);
-    }
+    // Asked first: finding the opaque area may render the cover's look.
+    if (!item->mapRectFromItem(above, above->boundingRect()).contains(box))
+        return false;
+    const QPainterPath area = above->opaqueArea();
+    if (area.isEmpty())
+        return false;
+    const QPainterPath mapped = above->mapToItem(item, area);
+    QPainterPath upright;
+    upright.addRect(mapped.boundingRect());
+    return mapped == upright ? mapped.boundingRect().contains(box) : mapped.contains(box);
 }
 
 }  // namespace
 
-bool Element::isUnderOpaqueLook(const QTransform &toDevice) const
+QPainterPath Element::opaqueArea() const
 {
-    bool invertible = false;
-    const QTransform fromDevice = sceneTransform().inverted(&invertible);
-    if (!scene() || !invertible)
-        return false;
-    const QTransform sceneToDevice = fromDevice * toDevice;
-    const QRectF area = toDevice.mapRect(boundingRect());
-    QList<QGraphicsItem *> order;
-    addInPaintOrder(topLevelItem(), order);
-    // From the last drawn down to this one: all that is drawn over it.
-    for (auto item = order.crbegin(); item != order.crend() && *item != this; ++item) {
-        const Element *above = asElement(*item);
-        if (above && above->coversOpaquely(area, above->sceneTransform() * sceneToDevice))
-            return true;
-    }
-    return false;
+    QPainterPath area;
+    if (coversOpaquely(sceneTransform() * pixelTransformOf(scene())))
+        area.addRect(boundingRect());
+    return area;
 }
 
-bool Element::coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const
+bool Element::isObscuredBy(const QGraphicsItem *item) const
+{
+    return item && item != this && isDrawnBelow(item) && hides(item, this, boundingRect());
+}
+
+bool Element::coversOpaquely(const QTransform &toDevice) const
 {
     if (!looks_.canDraw(size_) || !isVisible() || effectiveOpacity() < 1 || isClipped() || graphicsEffect()
         || turn_ != 0)
         return false;
     // Only an upright box on whole device pixels covers exactly: a smoothed
     // edge lets what lies below show through.
-    if (toDevice.type() > QTransform::TxScale)
-        return false;
-    const QRectF box = toDevice.mapRect(boundingRect());
-    if (!onWholePixels(box) || !box.contains(deviceArea))
+    if (toDevice.type() > QTransform::TxScale || !onWholePixels(toDevice.mapRect(boundingRect())))
         return false;
     return looks_.isOpaque(size_, toDevice);
+}
+
+void Element::noteCover(const QTransform &sceneToDevice)
+{
+    const QTransform toDevice = sceneTransform() * sceneToDevice;
+    hiddenInFrame_ = looks_.canDraw(size_) && !looks_.isRendered(size_, toDevice) && isCovered();
+}
+
+bool Element::isCovered() const
+{
+    if (!scene())
+        return false;
+    // The scene's index finds what overlaps the box, topmost first: all
+    // before this element is drawn over it.
+    for (const QGraphicsItem *item :
+         scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        if (item == this)
+            break;
+        if (hides(item, this, boundingRect()))
+            return true;
+    }
+    return false;
+}
+
+bool Element::isDrawnBelow(const QGraphicsItem *item) const
+{
+    if (!scene())
+        return false;
+    for (const QGraphicsItem *above :
+         scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        if (above == this)
+            return false;
+        if (above == item)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace terminal::display

@@ -6,6 +6,7 @@
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace terminal::display {
@@ -31,6 +32,16 @@ Element *Stage::screenRoot() const
     return root_;
 }
 
+void Stage::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    pixelTransform_ = painter->deviceTransform();
+    for (QGraphicsItem *item : items(rect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        if (auto *element = qobject_cast<Element *>(item->toGraphicsObject()))
+            element->noteCover(pixelTransform_);
+    }
+}
+
 StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,7 +54,8 @@ StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, paren
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    setBackgroundBrush(Qt::black);
+    // The stage's own black background: drawing it is where the stage
+    // prepares each frame.
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     stretch();
 }
