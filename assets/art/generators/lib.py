@@ -1,7 +1,18 @@
-# throwaway svg helpers for the login/lobby/common art
+# svg helpers for the login/lobby/common art
 import math
+import os
+import sys
 
 F = 'Arial'
+
+
+def assets_dir():
+    """The assets folder the generators write into: the first argument, or the
+    repository's own assets folder."""
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+    for sub in ('art', 'layouts'):
+        os.makedirs(os.path.join(root, sub), exist_ok=True)
+    return root
 
 
 def fmt(v):
