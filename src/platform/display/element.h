@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 class QLineEdit;
 class QGraphicsProxyWidget;
 
@@ -141,9 +143,9 @@ private:
     // inside an item's paint(), so the stage asks each element before the
     // items of a frame are drawn (Stage::drawBackground).
     friend class Stage;
-    void noteCover(const QTransform &sceneToDevice);
+    // `drawnAbove`: the frame's items drawn over this one, topmost first.
+    void noteCover(const QTransform &sceneToDevice, std::span<QGraphicsItem *const> drawnAbove);
     bool coversOpaquely(const QTransform &toDevice) const;
-    bool isCovered() const;
     bool isDrawnBelow(const QGraphicsItem *item) const;
 
     QString name_;

@@ -8,6 +8,8 @@
 #include <QGraphicsScene>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace terminal::display {
 
 namespace {
@@ -62,26 +64,12 @@ bool Element::coversOpaquely(const QTransform &toDevice) const
     return looks_.isOpaque(size_, toDevice);
 }
 
-void Element::noteCover(const QTransform &sceneToDevice)
+void Element::noteCover(const QTransform &sceneToDevice, std::span<QGraphicsItem *const> drawnAbove)
 {
     const QTransform toDevice = sceneTransform() * sceneToDevice;
-    hiddenInFrame_ = looks_.canDraw(size_) && !looks_.isRendered(size_, toDevice) && isCovered();
-}
-
-bool Element::isCovered() const
-{
-    if (!scene())
-        return false;
-    // The scene's index finds what overlaps the box, topmost first: all
-    // before this element is drawn over it.
-    for (const QGraphicsItem *item :
-         scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
-        if (item == this)
-            break;
-        if (hides(item, this, boundingRect()))
-            return true;
-    }
-    return false;
+    hiddenInFrame_ = looks_.canDraw(size_) && !looks_.isRendered(size_, toDevice)
+                     && std::any_of(drawnAbove.begin(), drawnAbove.end(),
+                                    [this](const QGraphicsItem *above) { return hides(above, this, boundingRect()); });
 }
 
 bool Element::isDrawnBelow(const QGraphicsItem *item) const

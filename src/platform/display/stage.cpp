@@ -36,9 +36,12 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsScene::drawBackground(painter, rect);
     pixelTransform_ = painter->deviceTransform();
-    for (QGraphicsItem *item : items(rect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
-        if (auto *element = qobject_cast<Element *>(item->toGraphicsObject()))
-            element->noteCover(pixelTransform_);
+    // Topmost first: what an item's cover may be is among those before it. A
+    // cover hides only what lies inside it, so it is among this frame's items.
+    const QList<QGraphicsItem *> drawn = items(rect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        if (auto *element = qobject_cast<Element *>(drawn[i]->toGraphicsObject()))
+            element->noteCover(pixelTransform_, std::span(drawn.constData(), size_t(i)));
     }
 }
 
