@@ -90,6 +90,21 @@ TEST_F(CoveredPaintTest, QtHooksReportTheOpaqueCover)
     EXPECT_FALSE(under->isObscuredBy(cover));
 }
 
+// The terminal draws through its view, stretched: there too a covered look
+// waits until it shows, and covers count on the view's own pixels.
+TEST_F(CoveredPaintTest, ViewOfTheStageLeavesCoveredLooksUnrendered)
+{
+    StageView view(&stage);
+    view.resize(Stage::kWidth / 2, Stage::kHeight / 2);
+    view.viewport()->grab();
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("under"), kUnderPixels / 2));
+
+    cover->hide();
+    const QImage shown = view.viewport()->grab().toImage();
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), kUnderPixels / 2));
+    EXPECT_EQ(shown.pixelColor(kUnderCentre / 2), QColor(Qt::red));
+}
+
 // A cover that lets the look show, does not hide all of it, or might let an
 // edge of it show: the look is drawn as if nothing covered it.
 struct Leak {
