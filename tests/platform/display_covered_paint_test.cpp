@@ -72,6 +72,39 @@ TEST_F(CoveredPaintTest, LookUnderAnOpaqueCoverIsRenderedOnlyOnceUncovered)
     EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), kUnderPixels));
 }
 
+// The cover says what it hides through Qt's own hooks; a cover flush with
+// the look's edges hides it too, though Qt's path test would not count it.
+TEST_F(CoveredPaintTest, QtHooksReportTheOpaqueCover)
+{
+    for (const QRectF box : {QRectF(0, 0, Stage::kWidth, Stage::kHeight), QRectF(100, 100, 400, 200)}) {
+        cover->setPos(box.topLeft());
+        cover->setSize(box.size());
+        draw();
+        EXPECT_FALSE(looks.isRendered(QStringLiteral("under"), kUnderPixels)) << box.width();
+        EXPECT_EQ(cover->opaqueArea().boundingRect(), cover->boundingRect());
+        EXPECT_TRUE(under->isObscuredBy(cover)) << box.width();
+        EXPECT_FALSE(cover->isObscuredBy(under)) << "the cover is drawn above";
+    }
+    cover->hide();
+    EXPECT_TRUE(cover->opaqueArea().isEmpty());
+    EXPECT_FALSE(under->isObscuredBy(cover));
+}
+
+// The terminal draws through its view, stretched: there too a covered look
+// waits until it shows, and covers count on the view's own pixels.
+TEST_F(CoveredPaintTest, ViewOfTheStageLeavesCoveredLooksUnrendered)
+{
+    StageView view(&stage);
+    view.resize(Stage::kWidth / 2, Stage::kHeight / 2);
+    view.viewport()->grab();
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("under"), kUnderPixels / 2));
+
+    cover->hide();
+    const QImage shown = view.viewport()->grab().toImage();
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), kUnderPixels / 2));
+    EXPECT_EQ(shown.pixelColor(kUnderCentre / 2), QColor(Qt::red));
+}
+
 // A cover that lets the look show, does not hide all of it, or might let an
 // edge of it show: the look is drawn as if nothing covered it.
 struct Leak {
@@ -87,6 +120,7 @@ TEST_P(CoverLeakTest, LookUnderItIsDrawn)
     GetParam().change(*cover, looks);
     const QImage frame = draw();
     EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), kUnderPixels));
+    EXPECT_FALSE(under->isObscuredBy(cover)) << "Qt's hook answers as the paint does";
     if (GetParam().showsAt) {
         EXPECT_GT(frame.pixelColor(*GetParam().showsAt).red(), 100);
     }

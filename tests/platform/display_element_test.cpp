@@ -161,6 +161,34 @@ TEST_F(ElementTest, TapRunsPressReleaseTapInOrderForSyntheticAndRealPointers)
     EXPECT_EQ(log, (QStringList{"secondary"}));
 }
 
+// One handler on a board serves all its cells: it learns the cell pressed
+// and where, by a real pointer or a synthetic tap alike. A cell armed itself
+// keeps its presses.
+TEST_F(ElementTest, BoardHandlerLearnsWhichCellWasPressedAndWhere)
+{
+    constexpr qreal kCell = 50;
+    Element *board = add(QStringLiteral("board"), {100, 100, 4 * kCell, 3 * kCell}, nullptr, false);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column)
+            add(QStringLiteral("cell_%1").arg(row * 4 + column), {column * kCell, row * kCell, kCell, kCell}, board);
+    }
+    QStringList byPosition;
+    board->arm(PointerEvent::Tap, [&](const PointerHit &hit) {
+        log << hit.pressed.name();
+        const int cell = int(hit.position.y() / kCell) * 4 + int(hit.position.x() / kCell);
+        byPosition << QStringLiteral("cell_%1").arg(cell);
+    });
+    board->at(QStringLiteral("cell_6")).arm(PointerEvent::Tap, logs(QStringLiteral("own")));
+
+    click(&board->at(QStringLiteral("cell_0")));
+    click(&board->at(QStringLiteral("cell_11")));
+    EXPECT_TRUE(board->at(QStringLiteral("cell_5")).tap());
+    EXPECT_TRUE(board->at(QStringLiteral("cell_6")).tap());
+    click(&board->at(QStringLiteral("cell_6")));
+    EXPECT_EQ(log, (QStringList{"cell_0", "cell_11", "cell_5", "own", "own"}));
+    EXPECT_EQ(byPosition, (QStringList{"cell_0", "cell_11", "cell_5"}));
+}
+
 TEST_F(ElementTest, ReleaseOutsideThePressedElementIsNoTap)
 {
     Element *button = add(QStringLiteral("submit_btn"), {100, 100, 200, 80});

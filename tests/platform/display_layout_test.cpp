@@ -1,4 +1,5 @@
 #include "platform/display/element.h"
+#include "platform/display/element_spec.h"
 #include "platform/display/layout.h"
 #include "platform/display/look_renderer.h"
 
@@ -37,12 +38,12 @@ protected:
         return file.fileName();
     }
 
-    // A layout file with the given elements, drawing on the test art.
-    QString layout(const QByteArray &elements)
+    // A layout file with the given elements and look lists, drawing on the test art.
+    QString layout(const QByteArray &elements, const QByteArray &lookLists = "{}")
     {
         return write(QStringLiteral("login.json"),
-                     "{ \"art\": [\"" + dir.filePath(QStringLiteral("art.svg")).toUtf8() + "\"], \"elements\": " +
-                         elements + " }");
+                     "{ \"art\": [\"" + dir.filePath(QStringLiteral("art.svg")).toUtf8() + "\"], \"look_lists\": " +
+                         lookLists + ", \"elements\": " + elements + " }");
     }
 
     QTemporaryDir dir;
@@ -121,11 +122,89 @@ TEST_F(LayoutTest, AddElementLaysOutRepeatedStructuresUnderAParent)
     EXPECT_EQ(board.at(QStringLiteral("tripple_select_1")).lookCount(), 2);
 }
 
+// Code and the layout loader make elements the one way: a spec laid out in
+// code gives the tree its JSON description gives.
+TEST_F(LayoutTest, TypedSpecBuildsWhatItsJsonDescriptionBuilds)
+{
+    looks.require({dir.filePath(QStringLiteral("art.svg"))});
+    const ElementSpec spec{
+        .name = QStringLiteral("panel"), .pos = {400, 200}, .size = QSizeF(500, 300), .z = 2,
+        .children = {
+            {.name = QStringLiteral("submit_btn"), .pos = {20, 30}, .size = QSizeF(120, 40),
+             .looks = {QStringLiteral("btn_off"), QStringLiteral("btn_on")}, .look = 2, .text = QStringLiteral("Login"),
+             .style = {.pixelSize = 22, .bold = true, .color = QColor(0xff, 0xcc, 0x00), .alignment = Qt::AlignRight}},
+            {.name = QStringLiteral("password"), .pos = {20, 100}, .size = QSizeF(300, 40), .text = QStringLiteral("x"),
+             .kind = ElementSpec::Kind::Password},
+            {.name = QStringLiteral("wheel"), .looks = {QStringLiteral("btn_off")}, .visible = false, .rotation = 30,
+             .scale = 1.5, .origin = QPointF(20, 90)},
+        }};
+    const QJsonObject json = QJsonDocument::fromJson(R"({
+      "name": "panel", "x": 400, "y": 200, "w": 500, "h": 300, "z": 2, "children": [
+        { "name": "submit_btn", "x": 20, "y": 30, "w": 120, "h": 40, "looks": ["btn_off", "btn_on"], "look": 2,
+          "text": "Login", "style": { "size": 22, "bold": true, "color": "#ffcc00", "align": "right" } },
+        { "name": "password", "x": 20, "y": 100, "w": 300, "h": 40, "kind": "password", "text": "x" },
+        { "name": "wheel", "looks": ["btn_off"], "rotation": 30, "scale": 1.5, "visible": false, "origin": [20, 90] }
+      ] })").object();
+
+    Element typed(QStringLiteral("typed"));
+    Element loaded(QStringLiteral("loaded"));
+    makeElement(spec, looks, &typed);
+    addElement(json, looks, &loaded);
+    const auto same = [](const Element &a, const Element &b, const auto &self) -> void {
+        SCOPED_TRACE(a.name().toStdString());
+        EXPECT_EQ(a.name(), b.name());
+        EXPECT_EQ(a.pos(), b.pos());
+        EXPECT_EQ(a.size(), b.size());
+        EXPECT_EQ(a.looks(), b.looks());
+        EXPECT_EQ(a.look(), b.look());
+        EXPECT_EQ(a.text(), b.text());
+        EXPECT_EQ(a.textStyle().pixelSize, b.textStyle().pixelSize);
+        EXPECT_EQ(a.textStyle().bold, b.textStyle().bold);
+        EXPECT_EQ(a.textColor(), b.textColor());
+        EXPECT_EQ(a.textStyle().alignment & Qt::AlignHorizontal_Mask, b.textStyle().alignment & Qt::AlignHorizontal_Mask);
+        EXPECT_EQ(a.isVisible(), b.isVisible());
+        EXPECT_EQ(a.zValue(), b.zValue());
+        EXPECT_EQ(a.rotation(), b.rotation());
+        EXPECT_EQ(a.scale(), b.scale());
+        EXPECT_EQ(a.transformOriginPoint(), b.transformOriginPoint());
+        EXPECT_EQ(a.input() != nullptr, b.input() != nullptr);
+        if (a.input() && b.input())
+            EXPECT_EQ(a.input()->echoMode(), b.input()->echoMode());
+        const QList<QGraphicsItem *> ac = a.childItems(), bc = b.childItems();
+        ASSERT_EQ(ac.size(), bc.size());
+        for (qsizetype i = 0; i < ac.size(); ++i) {
+            auto *ae = qobject_cast<Element *>(ac[i]->toGraphicsObject());
+            auto *be = qobject_cast<Element *>(bc[i]->toGraphicsObject());
+            ASSERT_EQ(ae == nullptr, be == nullptr);
+            if (ae)
+                self(*ae, *be, self);
+        }
+    };
+    same(typed.at(QStringLiteral("panel")), loaded.at(QStringLiteral("panel")), same);
+    EXPECT_EQ(typed.at(QStringLiteral("panel/wheel")).size(), QSizeF(120, 40)) << "no box: the look's own size";
+}
+
+TEST_F(LayoutTest, ElementsNamingALookListShareIt)
+{
+    std::unique_ptr<Element> root(buildLayout(layout(R"([
+      { "name": "history_box_0", "w": 50, "h": 50, "look_list": "history", "look": 3 },
+      { "name": "history_box_1", "w": 50, "h": 50, "look_list": "history" },
+      { "name": "other", "w": 50, "h": 50, "looks": ["cover"] }
+    ])", R"({ "history": ["btn_off", "btn_on", "cover"] })"), looks));
+    const QStringList first = root->at(QStringLiteral("history_box_0")).looks();
+    const QStringList second = root->at(QStringLiteral("history_box_1")).looks();
+    EXPECT_EQ(first, (QStringList{"btn_off", "btn_on", "cover"}));
+    EXPECT_EQ(root->at(QStringLiteral("history_box_0")).look(), 3);
+    EXPECT_TRUE(first.isSharedWith(second)) << "one list in memory, not a copy per element";
+    EXPECT_EQ(root->at(QStringLiteral("other")).looks(), QStringList{"cover"});
+}
+
 // A broken layout is a fault of the build: it stops with the file and element.
 struct Broken {
     const char *what;
     const char *elements;
     const char *message;
+    const char *lookLists = "{}";
 };
 
 void PrintTo(const Broken &c, std::ostream *os)
@@ -138,7 +217,7 @@ class BrokenLayoutTest : public LayoutTest, public ::testing::WithParamInterface
 TEST_P(BrokenLayoutTest, AbortsNamingTheFileAndElement)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const QString file = layout(GetParam().elements);
+    const QString file = layout(GetParam().elements, GetParam().lookLists);
     EXPECT_DEATH(buildLayout(file, looks), GetParam().message);
 }
 
@@ -156,7 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"text_without_box", R"([{ "name": "b", "text": "hello" }])", "login/b: a text or input needs"},
         Broken{"half_a_box", R"([{ "name": "b", "w": 10 }])", "login/b: \"w\" and \"h\" go together"},
         Broken{"elements_not_array", R"({ "name": "b" })", "login.json.*\"elements\" must be an array"},
-        Broken{"not_json", R"([{ "name": )", "login.json: not a JSON object"}),
+        Broken{"not_json", R"([{ "name": )", "login.json: not a JSON object"},
+        Broken{"unknown_look_list", R"([{ "name": "b", "w": 1, "h": 1, "look_list": "nope" }])",
+               "login/b: look list \"nope\" is not in", R"({ "history": ["btn_off"] })"},
+        Broken{"looks_and_look_list", R"([{ "name": "b", "w": 1, "h": 1, "looks": ["btn_off"], "look_list": "history" }])",
+               "login/b: \"looks\" and \"look_list\" exclude each other", R"({ "history": ["btn_off"] })"},
+        Broken{"look_list_not_strings", R"([])", "look_lists.*\"history\" must hold non-empty strings",
+               R"({ "history": [1] })"},
+        Broken{"look_lists_not_object", R"([])", "\"look_lists\" must be an object", R"(["btn_off"])"}),
     [](const auto &info) { return std::string(info.param.what); });
 
 TEST_F(LayoutTest, MissingFileAbortsNamingIt)

@@ -1,8 +1,8 @@
 import math, sys
 import os
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 from lib import *
+ASSETS = assets_dir()
 
 P = 'common_'
 OUT = os.path.join(ASSETS, 'art/common.svg')

@@ -1,8 +1,8 @@
 import math, sys, json
 import os
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 from lib import *
+ASSETS = assets_dir()
 
 P = 'lobby_'
 W, H = 1366, 768
@@ -137,7 +137,7 @@ dlg_children += [
     el('passwordmessage', PMSG, text='', style={'family': 'Arial', 'size': 18, 'bold': True, 'color': '#ffd966', 'align': 'center'}),
     el('changepassword_btn', (FX + 10, BTN_Y, 240, 72), ['common_btn_green_1', 'common_btn_green_2'], text='CHANGE', style=BTN),
     el('cancelpassword_btn', (FX + FW - 250, BTN_Y, 240, 72), ['common_btn_red_1', 'common_btn_red_2'], text='CANCEL', style=BTN),
-    el('passwordClose', (DLG[0] + DLG[2] - 66, DLG[1] + 12, 54, 54), ['common_close_1', 'common_close_2']),
+    el('passwordClose', (DLG[0] + DLG[2] - 66, DLG[1] + 12, 54, 54), 'close'),
 ]
 els = [
     el('lobby_bg', (0, 0, W, H), ['lobby_bg']),
@@ -156,9 +156,10 @@ els = [
     el('changePwd', CHPWD, ['common_btn_blue_wide_1', 'common_btn_blue_wide_2'], text='CHANGE PASSWORD',
        style={'family': 'Arial', 'size': 22, 'bold': True, 'color': '#fff6dc', 'align': 'center'}),
     el('changePwd_bg', (0, 0, W, H), ['lobby_pwd_dialog'], visible=False, children=dlg_children),
-    el('closeLobby', CLOSE, ['common_close_1', 'common_close_2']),
+    el('closeLobby', CLOSE, 'close'),
 ]
 for i, e in enumerate(els):
     e['z'] = i
-json.dump({'art': ['common', 'lobby'], 'elements': els}, open(os.path.join(ASSETS, 'layouts/lobby.json'), 'w'), indent=2)
+json.dump({'art': ['common', 'lobby'], 'look_lists': {'close': ['common_close_1', 'common_close_2']}, 'elements': els},
+          open(os.path.join(ASSETS, 'layouts/lobby.json'), 'w'), indent=2)
 print('ok')

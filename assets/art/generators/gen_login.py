@@ -1,8 +1,8 @@
 import math, sys, json, random
 import os
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 from lib import *
+ASSETS = assets_dir()
 
 P = 'login_'
 W, H = 1366, 768

@@ -4,8 +4,8 @@
 # games; each game's names and colours are data.
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 from lib import *
+ASSETS = assets_dir()
 
 P = 'wi_'
 W, H = 1366, 768

@@ -1,7 +1,18 @@
-# throwaway svg helpers for the login/lobby/common art
+# svg helpers for the login/lobby/common art
 import math
+import os
+import sys
 
 F = 'Arial'
+
+
+def assets_dir():
+    """The assets folder the generators write into: the first argument, or the
+    repository's own assets folder."""
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+    for sub in ('art', 'layouts'):
+        os.makedirs(os.path.join(root, sub), exist_ok=True)
+    return root
 
 
 def fmt(v):
@@ -334,11 +345,12 @@ def svgdoc(comment, defs, groups, w=1366, h=768):
             % (w, h, w, h, ('<!--\n%s\n-->\n' % comment) if comment else '', '\n'.join(defs), '\n'.join(groups)))
 
 
-# A layout element: its box, and its looks with the first shown.
+# A layout element: its box, and its looks with the first shown: its own list
+# of ids, or the name of one of the layout's shared look lists.
 def el(name, box, looks=None, **kw):
     e = {'name': name, 'x': box[0], 'y': box[1], 'w': box[2], 'h': box[3]}
     if looks:
-        e['looks'] = looks
+        e['look_list' if isinstance(looks, str) else 'looks'] = looks
         e['look'] = 1
     e.update(kw)
     return e

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
+#include "platform/display/embedded_control.h"
+#include "platform/display/fitted_text.h"
+#include "platform/display/look_animation.h"
+#include "platform/display/look_set.h"
+#include "platform/display/pointer_handlers.h"
+#include "platform/display/text_style.h"
+
 #include <QGraphicsObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <functional>
-#include <memory>
-#include <optional>
+#include <span>
 
 class QLineEdit;
 class QGraphicsProxyWidget;
@@ -22,29 +24,22 @@ class Clock;
 namespace terminal::display {
 
 class LookRenderer;
-enum class Gesture;
-
-enum class PointerEvent { Press, Release, Tap, Enter, Leave, SecondaryPress };
-inline constexpr int kPointerEventCount = 6;
-
-struct TextStyle {
-    QString family = QStringLiteral("Arial");
-    int pixelSize = 18;
-    bool bold = false;
-    QColor color = Qt::white;
-    Qt::Alignment alignment = Qt::AlignCenter;
-};
 
 // One element of the display tree: a named item with numbered looks (1-based,
 // each an SVG id rendered by the shared LookRenderer), an optional text, and
 // pointer events that are armed or disarmed by the behaviour. Children are
 // found by name; a path "a/b" walks down the tree.
+//
+// Each job is a part of its own: LookSet (looks), LookAnimation (playing
+// them), FittedText (the text), EmbeddedControl (inputs), PointerHandlers
+// (what the behaviour armed); the element ties them to the scene item.
 class Element : public QGraphicsObject {
     Q_OBJECT
     Q_PROPERTY(int look READ look WRITE setLook)
 
 public:
-    using Handler = std::function<void()>;
+    using Handler = PointerHandlers::Handler;
+    using HitHandler = PointerHandlers::HitHandler;
 
     explicit Element(const QString &name, QGraphicsItem *parent = nullptr);
     ~Element() override;
@@ -69,37 +64,40 @@ public:
 
     // Looks.
     void setLooks(const QStringList &svgIds, LookRenderer *renderer);
-    QStringList looks() const { return looks_; }
-    int lookCount() const { return int(looks_.size()); }
-    int look() const { return look_; }
+    QStringList looks() const { return looks_.ids(); }
+    int lookCount() const { return looks_.count(); }
+    int look() const { return looks_.current(); }
     void setLook(int look);  // clamps to 1..lookCount()
     // Plays looks first..last (inclusive) frame by frame, one look every
     // `frameMs`, looping or once, on a timer of the platform clock.
     void playLooks(platform::Clock &clock, int first, int last, int frameMs, bool loop);
     void stopLooks(int atLook);
-    bool isPlayingLooks() const;
+    bool isPlayingLooks() const { return animation_.isPlaying(); }
 
     // Text drawn over the element's box.
     void setText(const QString &text);
     QString text() const;
     void setTextStyle(const TextStyle &style);
-    TextStyle textStyle() const { return style_; }
+    TextStyle textStyle() const { return text_.style(); }
     void setTextColor(const QColor &color);
-    QColor textColor() const { return style_.color; }
+    QColor textColor() const { return text_.style().color; }
 
     // Text input, embedded as a ready-made control. text()/setText() then
     // read and write the input.
     QLineEdit *makeInput(bool password);
-    QLineEdit *input() const { return input_; }
+    QLineEdit *input() const { return control_.input(); }
 
     // Any other ready-made control, embedded and sized to the element.
     QGraphicsProxyWidget *embed(QWidget *widget);
 
-    // Pointer events.
+    // Pointer events. A HitHandler also learns which element was pressed and
+    // where, so that one handler on a board serves all its cells: a press on
+    // a child that is not armed itself goes to its nearest armed ancestor.
     void arm(PointerEvent event, Handler handler);
+    void arm(PointerEvent event, HitHandler handler);
     void disarm(PointerEvent event);
     void disarmAll();
-    bool isArmed(PointerEvent event) const;
+    bool isArmed(PointerEvent event) const { return handlers_.isArmed(event); }
 
     // Synthetic events go through the same dispatch as a real pointer: a hidden
     // or disarmed element, or one covered by another element at its centre,
@@ -112,6 +110,12 @@ public:
     bool leave();
 
     QRectF boundingRect() const override;
+    // The box, while the element draws an opaque look upright on whole device
+    // pixels of the stage's output (Stage::pixelTransform()); else nothing.
+    QPainterPath opaqueArea() const override;
+    // Whether `item` is drawn over this element and its opaque area hides
+    // the whole box (a box flush with the cover's edge counts as hidden).
+    bool isObscuredBy(const QGraphicsItem *item) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 protected:
@@ -122,47 +126,39 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
-    bool dispatch(PointerEvent event);
+    // Pointer dispatch (element_pointer.cpp).
+    bool dispatch(PointerEvent event, Element &pressed, QPointF position);
     bool synthetic(PointerEvent event);
     Element *syntheticTarget(Gesture gesture) const;
     bool reachableAtCentre(Gesture gesture) const;
-    bool armedFor(Gesture gesture) const;
     Element *armedAncestor(Gesture gesture) const;
+    Element &pressedAt(QPointF scenePos);
     bool passesOn(Gesture gesture) const;
     bool isBlocking() const;
     QRectF tapArea() const;
-    QString currentLook() const { return looks_.at(look_ - 1); }
-    bool hasLook() const { return renderer_ && !looks_.isEmpty() && !size_.isEmpty(); }
-    QSize rasterSize(const QTransform &toDevice) const;
-    bool isUnderOpaqueLook(const QTransform &toDevice) const;
-    bool coversOpaquely(const QRectF &deviceArea, const QTransform &toDevice) const;
-    void paintLook(QPainter *painter, const QTransform &toDevice);
-    void paintTurned(QPainter *painter, const QPixmap &pixmap) const;
-    void paintText(QPainter *painter);
-    // The font and the words that fit the box, found again only when the
-    // text, its style or the box changes.
-    struct FittedText {
-        QFont font;
-        QString shown;
-    };
-    FittedText fitText() const;
+    QPointF centre() const;
     void updateAcceptance();
 
-    qreal turn_ = 0;
+    // The covered check (element_cover.cpp). Qt answers no scene query from
+    // inside an item's paint(), so the stage asks each element before the
+    // items of a frame are drawn (Stage::drawBackground).
+    friend class Stage;
+    // `drawnAbove`: the frame's items drawn over this one, topmost first.
+    void noteCover(const QTransform &sceneToDevice, std::span<QGraphicsItem *const> drawnAbove);
+    bool coversOpaquely(const QTransform &toDevice) const;
+    bool isDrawnBelow(const QGraphicsItem *item) const;
+
     QString name_;
     QSizeF size_;
-    QStringList looks_;
-    int look_ = 1;
-    LookRenderer *renderer_ = nullptr;
-    QString text_;
-    TextStyle style_;
-    std::optional<FittedText> fittedText_;
-    QLineEdit *input_ = nullptr;
-    QGraphicsProxyWidget *proxy_ = nullptr;
-    std::array<Handler, kPointerEventCount> handlers_;
+    qreal turn_ = 0;
+    LookSet looks_;
+    LookAnimation animation_;
+    FittedText text_;
+    EmbeddedControl control_;
+    PointerHandlers handlers_;
+    bool hiddenInFrame_ = false;  // its look is not rendered and an opaque look hides it
     bool pressedInside_ = false;
-    struct LookAnimation;
-    std::unique_ptr<LookAnimation> animation_;
+    QPointer<Element> pressed_;  // the element under that press, for its release and tap
 };
 
 }  // namespace terminal::display

@@ -1,11 +1,13 @@
 #include "platform/display/layout.h"
 
 #include "platform/display/element.h"
+#include "platform/display/element_spec.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -20,6 +22,7 @@ const QSet<QString> kKeys = {
     QStringLiteral("h"),        QStringLiteral("looks"),    QStringLiteral("look"),   QStringLiteral("kind"),
     QStringLiteral("text"),     QStringLiteral("style"),    QStringLiteral("visible"), QStringLiteral("z"),
     QStringLiteral("rotation"), QStringLiteral("scale"),    QStringLiteral("origin"), QStringLiteral("children"),
+    QStringLiteral("look_list"),
 };
 const QSet<QString> kStyleKeys = {
     QStringLiteral("family"), QStringLiteral("size"),  QStringLiteral("bold"),
@@ -67,6 +70,7 @@ public:
     }
 
     bool has(const QString &key) const { return object_.contains(key); }
+    const QString &source() const { return source_; }
 
     double number(const QString &key, double fallback) const
     {
@@ -160,92 +164,106 @@ private:
     QString where_;
 };
 
-QString readName(const QJsonObject &object, const QGraphicsItem *parent, const QString &source)
+using LookLists = QHash<QString, QStringList>;
+
+ElementSpec::Kind readKind(const ElementReader &reader)
 {
-    const QString parentPath = pathOf(parent);
-    const QJsonValue name = object.value(QStringLiteral("name"));
-    if (!name.isString() || name.toString().isEmpty() || name.toString().contains(QLatin1Char('/'))) {
-        qFatal("layout %s: an element under \"%s\" needs a name without slashes", qPrintable(source),
-               qPrintable(parentPath));
-    }
-    if (parent) {
-        for (const QGraphicsItem *sibling : parent->childItems()) {
-            auto *element = qobject_cast<const Element *>(sibling->toGraphicsObject());
-            if (element && element->name() == name.toString())
-                qFatal("layout %s: element %s/%s appears twice", qPrintable(source), qPrintable(parentPath),
-                       qPrintable(name.toString()));
-        }
-    }
-    return name.toString();
+    const QString kind = reader.string(QStringLiteral("kind"), QStringLiteral("picture"));
+    if (kind == QLatin1String("picture"))
+        return ElementSpec::Kind::Picture;
+    if (kind == QLatin1String("input"))
+        return ElementSpec::Kind::Input;
+    if (kind == QLatin1String("password"))
+        return ElementSpec::Kind::Password;
+    reader.fail(QStringLiteral("kind \"%1\" is not picture, input or password").arg(kind));
 }
 
-QSizeF readSize(const ElementReader &reader, const QStringList &looks, const QString &text, bool input,
-                const LookRenderer &renderer)
+// An element's looks: its own list, or one of the file's named lists, which
+// the elements naming it share.
+QStringList readLooks(const ElementReader &reader, const LookLists &lists)
+{
+    if (!reader.has(QStringLiteral("look_list")))
+        return reader.strings(QStringLiteral("looks"));
+    if (reader.has(QStringLiteral("looks")))
+        reader.fail(QStringLiteral("\"looks\" and \"look_list\" exclude each other"));
+    const QString name = reader.string(QStringLiteral("look_list"));
+    const auto list = lists.constFind(name);
+    if (list == lists.cend())
+        reader.fail(QStringLiteral("look list \"%1\" is not in the file's \"look_lists\"").arg(name));
+    return *list;
+}
+
+std::optional<QSizeF> readSize(const ElementReader &reader)
 {
     const bool hasW = reader.has(QStringLiteral("w"));
     if (hasW != reader.has(QStringLiteral("h")))
         reader.fail(QStringLiteral("\"w\" and \"h\" go together"));
-    if (hasW) {
-        const QSizeF size(reader.number(QStringLiteral("w"), 0), reader.number(QStringLiteral("h"), 0));
-        if (size.width() < 0 || size.height() < 0)
-            reader.fail(QStringLiteral("a negative size"));
-        return size;
+    if (!hasW)
+        return std::nullopt;
+    return QSizeF(reader.number(QStringLiteral("w"), 0), reader.number(QStringLiteral("h"), 0));
+}
+
+std::optional<QPointF> readOrigin(const ElementReader &reader)
+{
+    if (!reader.has(QStringLiteral("origin")))
+        return std::nullopt;
+    const QJsonArray origin = reader.array(QStringLiteral("origin"));
+    if (origin.size() != 2 || !origin[0].isDouble() || !origin[1].isDouble())
+        reader.fail(QStringLiteral("\"origin\" must be [x, y]"));
+    return QPointF(origin[0].toDouble(), origin[1].toDouble());
+}
+
+// One element description, children included, as the spec makeElement()
+// lays out. `parentPath` names where it sits, for error messages.
+ElementSpec readSpec(const QJsonObject &object, const QString &parentPath, const QString &source,
+                     const LookLists &lists)
+{
+    ElementSpec spec;
+    // A missing or malformed name is reported by makeElement().
+    spec.name = object.value(QStringLiteral("name")).toString();
+    const QString where = parentPath.isEmpty() ? spec.name : parentPath + QLatin1Char('/') + spec.name;
+    const ElementReader reader(object, source, where);
+    reader.checkKeys(object, kKeys, QString());
+    spec.kind = readKind(reader);
+    spec.looks = readLooks(reader, lists);
+    spec.text = reader.string(QStringLiteral("text"));
+    spec.size = readSize(reader);
+    spec.look = int(reader.number(QStringLiteral("look"), 1));
+    spec.style = reader.style();
+    spec.origin = readOrigin(reader);
+    spec.pos = {reader.number(QStringLiteral("x"), 0), reader.number(QStringLiteral("y"), 0)};
+    spec.visible = reader.boolean(QStringLiteral("visible"), true);
+    spec.z = reader.number(QStringLiteral("z"), 0);
+    spec.rotation = reader.number(QStringLiteral("rotation"), 0);
+    spec.scale = reader.number(QStringLiteral("scale"), 1);
+    for (const QJsonValue &child : reader.array(QStringLiteral("children"))) {
+        if (!child.isObject())
+            reader.fail(QStringLiteral("each child must be an object"));
+        spec.children.push_back(readSpec(child.toObject(), where, source, lists));
     }
-    // A picture without a box takes the size its first look has in the art.
-    if (!looks.isEmpty())
-        return renderer.bounds(looks.first()).size();
-    if (input || !text.isEmpty())
-        reader.fail(QStringLiteral("a text or input needs \"w\" and \"h\""));
-    return {};
+    return spec;
+}
+
+LookLists readLookLists(const ElementReader &reader, const QJsonObject &top)
+{
+    LookLists lists;
+    const QJsonValue value = top.value(QStringLiteral("look_lists"));
+    if (value.isUndefined())
+        return lists;
+    if (!value.isObject())
+        reader.fail(QStringLiteral("\"look_lists\" must be an object"));
+    const QJsonObject named = value.toObject();
+    const ElementReader listReader(named, reader.source(), QStringLiteral("(look_lists)"));
+    for (auto it = named.begin(); it != named.end(); ++it)
+        lists.insert(it.key(), listReader.strings(it.key()));
+    return lists;
 }
 
 }  // namespace
 
 Element *addElement(const QJsonObject &object, LookRenderer &renderer, QGraphicsItem *parent, const QString &source)
 {
-    const QString name = readName(object, parent, source);
-    const QString where = parent ? pathOf(parent) + QLatin1Char('/') + name : name;
-    const ElementReader reader(object, source, where);
-    reader.checkKeys(object, kKeys, QString());
-
-    const QString kind = reader.string(QStringLiteral("kind"), QStringLiteral("picture"));
-    if (kind != QLatin1String("picture") && kind != QLatin1String("input") && kind != QLatin1String("password"))
-        reader.fail(QStringLiteral("kind \"%1\" is not picture, input or password").arg(kind));
-    const bool input = kind != QLatin1String("picture");
-    const QStringList looks = reader.strings(QStringLiteral("looks"));
-    const QString text = reader.string(QStringLiteral("text"));
-    const QSizeF size = readSize(reader, looks, text, input, renderer);
-    const int look = int(reader.number(QStringLiteral("look"), 1));
-    if (look < 1 || (look > 1 && look > looks.size()))
-        reader.fail(QStringLiteral("look %1 is not one of its %2 looks").arg(look).arg(looks.size()));
-    const TextStyle style = reader.style();
-    const QJsonArray origin = reader.array(QStringLiteral("origin"));
-    if (reader.has(QStringLiteral("origin")) && (origin.size() != 2 || !origin[0].isDouble() || !origin[1].isDouble()))
-        reader.fail(QStringLiteral("\"origin\" must be [x, y]"));
-
-    auto *element = new Element(name, parent);
-    element->setPos(reader.number(QStringLiteral("x"), 0), reader.number(QStringLiteral("y"), 0));
-    element->setSize(size);
-    if (!looks.isEmpty())
-        element->setLooks(looks, &renderer);
-    element->setLook(look);
-    element->setTextStyle(style);
-    element->setText(text);
-    if (input)
-        element->makeInput(kind == QLatin1String("password"));
-    element->setVisible(reader.boolean(QStringLiteral("visible"), true));
-    element->setZValue(reader.number(QStringLiteral("z"), 0));
-    if (!origin.isEmpty())
-        element->setTransformOriginPoint(origin[0].toDouble(), origin[1].toDouble());
-    element->setRotation(reader.number(QStringLiteral("rotation"), 0));
-    element->setScale(reader.number(QStringLiteral("scale"), 1));
-
-    for (const QJsonValue &child : reader.array(QStringLiteral("children"))) {
-        if (!child.isObject())
-            reader.fail(QStringLiteral("each child must be an object"));
-        addElement(child.toObject(), renderer, element, source);
-    }
-    return element;
+    return makeElement(readSpec(object, pathOf(parent), source, {}), renderer, parent, source);
 }
 
 Element *buildLayout(const QString &path, LookRenderer &renderer, QGraphicsItem *parent)
@@ -262,8 +280,9 @@ Element *buildLayout(const QString &path, LookRenderer &renderer, QGraphicsItem 
     }
     const QJsonObject top = document.object();
     const ElementReader reader(top, file, QStringLiteral("(file)"));
-    reader.checkKeys(top, {QStringLiteral("art"), QStringLiteral("elements")}, QString());
+    reader.checkKeys(top, {QStringLiteral("art"), QStringLiteral("look_lists"), QStringLiteral("elements")}, QString());
     renderer.require(reader.strings(QStringLiteral("art")));
+    const LookLists lists = readLookLists(reader, top);
 
     auto *root = new Element(QFileInfo(file).completeBaseName(), parent);
     root->setSize(parent ? parent->boundingRect().size() : QSizeF(Stage::kWidth, Stage::kHeight));
@@ -272,7 +291,7 @@ Element *buildLayout(const QString &path, LookRenderer &renderer, QGraphicsItem 
     for (const QJsonValue &object : reader.array(QStringLiteral("elements"))) {
         if (!object.isObject())
             reader.fail(QStringLiteral("each element must be an object"));
-        addElement(object.toObject(), renderer, root, file);
+        makeElement(readSpec(object.toObject(), root->name(), file, lists), renderer, root, file);
     }
     return root;
 }

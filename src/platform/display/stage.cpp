@@ -6,6 +6,7 @@
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace terminal::display {
@@ -31,6 +32,19 @@ Element *Stage::screenRoot() const
     return root_;
 }
 
+void Stage::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    pixelTransform_ = painter->deviceTransform();
+    // Topmost first: what an item's cover may be is among those before it. A
+    // cover hides only what lies inside it, so it is among this frame's items.
+    const QList<QGraphicsItem *> drawn = items(rect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        if (auto *element = qobject_cast<Element *>(drawn[i]->toGraphicsObject()))
+            element->noteCover(pixelTransform_, std::span(drawn.constData(), size_t(i)));
+    }
+}
+
 StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,7 +57,8 @@ StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, paren
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    setBackgroundBrush(Qt::black);
+    // The stage's own black background: drawing it is where the stage
+    // prepares each frame.
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     stretch();
 }

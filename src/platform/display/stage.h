@@ -23,8 +23,19 @@ public:
     void setScreenRoot(Element *root);
     Element *screenRoot() const;
 
+    // Scene units to the pixels of the output last drawn (a view's stretch, a
+    // render's scale): elements report what they hide opaquely only where
+    // their edges fall on whole pixels of it.
+    QTransform pixelTransform() const { return pixelTransform_; }
+
+protected:
+    // Before the items of a frame are drawn, each element in the frame whose
+    // look is not rendered yet learns whether an opaque look hides it.
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
 private:
     QPointer<Element> root_;
+    QTransform pixelTransform_;
 };
 
 // Shows the stage stretched to the whole widget in both directions, anchored

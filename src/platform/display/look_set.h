@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QTransform;
+
+namespace terminal::display {
+
+class LookRenderer;
+
+// An element's numbered looks (1-based, each an SVG id) and the one shown,
+// drawn into the element's box from the shared renderer's pixmaps.
+class LookSet {
+public:
+    // Keeps the current look within the new list.
+    void setIds(const QStringList &ids, LookRenderer *renderer);
+    const QStringList &ids() const { return ids_; }
+    int count() const { return int(ids_.size()); }
+    bool isEmpty() const { return ids_.isEmpty(); }
+
+    int current() const { return current_; }
+    // Clamps to 1..count(); whether the shown look changed.
+    bool select(int look);
+
+    // Whether there is anything to draw into a box of `box`.
+    bool canDraw(QSizeF box) const { return renderer_ && !ids_.isEmpty() && !box.isEmpty(); }
+    bool isRendered(QSizeF box, const QTransform &toDevice) const;
+    // Renders the look if needed: only ask for a look that is drawn anyway.
+    bool isOpaque(QSizeF box, const QTransform &toDevice) const;
+
+    // Draws the current look into the box at the origin, upright looks copied
+    // 1:1 onto whole device pixels, a turned one about the box centre and
+    // clipped to the box.
+    void paint(QPainter *painter, QSizeF box, qreal turn) const;
+
+private:
+    QString currentId() const { return ids_.at(current_ - 1); }
+
+    QStringList ids_;
+    int current_ = 1;
+    LookRenderer *renderer_ = nullptr;
+};
+
+}  // namespace terminal::display
