@@ -45,6 +45,10 @@ constexpr int kWaitLimitMs = 5000;
 // many requests still wait for their outcome.
 class TrackedHttp : public platform::HttpClient {
 public:
+    explicit TrackedHttp(int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs)
+        : real_(transferTimeoutMs)
+    {
+    }
     void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
 
     int open() const { return open_; }
@@ -63,7 +67,9 @@ private:
 // clock, a cue log and a device double in place of sound and device control.
 class ClientRun {
 public:
-    ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start);
+    // `transferTimeoutMs`: the HTTP adapter's limit for one whole transfer.
+    ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
+              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs);
     ~ClientRun();
 
     shell::Terminal &terminal() { return *terminal_; }
@@ -92,6 +98,8 @@ struct TestAgent {
 inline constexpr TestAgent kPlayer{1001, "agent1", "demo1234"};
 // 250.5 points, a password full of form characters.
 inline constexpr TestAgent kFormAgent{1002, "agent2", "a+b &c=d%\u00e9"};
+// Plays every game, 20000.35 points: a balance with cents.
+inline constexpr TestAgent kCentsAgent{1003, "agent3", "cents-0.35"};
 
 // The local day of the tests' draws and tickets.
 inline const QDate kTestDay{2024, 3, 5};
@@ -113,6 +121,10 @@ protected:
     // Ends this run of the application and starts a new one on the same
     // records folder and key store.
     void restartClient();
+    // The API host goes down (nothing listens on its port) and comes back
+    // on the same port with fresh books, as a restarted server would.
+    void stopStandin();
+    void startStandin();
     // Waits until every request of the client has its outcome.
     [[nodiscard]] bool settle();
     // Moves both clocks forward by `ms`, a second or less at a time, letting
@@ -125,8 +137,11 @@ protected:
     void submitLogin(const QString &user, const QString &password, bool remember);
 
     QTemporaryDir recordsFolder_;
+    // The HTTP adapter's whole-transfer limit for the next restartClient().
+    int transferTimeoutMs_ = platform::HttpClient::kTransferTimeoutMs;
 
 private:
+    quint16 apiPort_ = 0;
     std::unique_ptr<standin::Standin> standin_;
     std::unique_ptr<ClientRun> client_;
 };

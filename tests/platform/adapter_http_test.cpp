@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 // A one-request-at-a-time HTTP server on loopback that records what it got.
 class MiniHttpServer {
 public:
-    enum class Mode { Answer, NeverAnswer, CloseWithoutAnswer };
+    enum class Mode { Answer, NeverAnswer, CloseWithoutAnswer, Trickle };
 
     explicit MiniHttpServer(Mode mode, QByteArray status = "200 OK", QByteArray body = {})
         : mode_(mode), status_(std::move(status)), body_(std::move(body))
@@ -70,12 +71,33 @@ private:
     {
         if (mode_ == Mode::NeverAnswer)
             return;
+        if (mode_ == Mode::Trickle) {
+            trickle(socket);
+            return;
+        }
         if (mode_ == Mode::Answer) {
             socket->write("HTTP/1.1 " + status_ + "\r\nContent-Type: text/plain\r\nContent-Length: "
                           + QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n"
                           + body_);
         }
         socket->disconnectFromHost();
+    }
+
+    // The head at once, then the body one byte every 100 ms: never idle for
+    // long, never done soon.
+    void trickle(QTcpSocket *socket)
+    {
+        auto *timer = new QTimer(socket);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                      + QByteArray::number(body_.size()) + "\r\n\r\n");
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, reply = body_, sent = qsizetype(0)]() mutable {
+            if (socket->state() != QAbstractSocket::ConnectedState || sent == reply.size()) {
+                timer->stop();
+                return;
+            }
+            socket->write(reply.mid(sent++, 1));
+        });
+        timer->start(100);
     }
 
     QTcpServer server_;
@@ -223,6 +245,8 @@ TEST(QtHttpClient, EveryFailureEndsAsOneTransferFailure)
     const Case cases[] = {
         {"refused port", std::nullopt, {}},
         {"server never answers", MiniHttpServer::Mode::NeverAnswer, {}},
+        // The limit is for the whole transfer, not for a pause between bytes.
+        {"server trickles its reply", MiniHttpServer::Mode::Trickle, "200 OK"},
         {"server closes without answering", MiniHttpServer::Mode::CloseWithoutAnswer, {}},
         {"server error with a body", MiniHttpServer::Mode::Answer, "500 Internal Server Error"},
         {"not found with a body", MiniHttpServer::Mode::Answer, "404 Not Found"},
