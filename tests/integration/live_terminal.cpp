@@ -44,6 +44,7 @@ bool waitUntil(const std::function<bool()> &condition, const QString &what, int 
 void TrackedHttp::post(const QUrl &url, const QByteArray &formBody, Handler handler)
 {
     verbs_.append(url.path().section(u'/', -1));
+    ++sent_[verbs_.last()];
     addresses_.append(url);
     ++open_;
     real_.post(url, formBody, [this, handler = std::move(handler)](const platform::HttpResult &result) {
@@ -96,7 +97,7 @@ void LiveTerminalTest::startStandin()
     options.seed = 7;
     options.manualClockStart = QDateTime(kTestDay, QTime(10, 0));
     options.agents = {seedOf(kPlayer, net::Money::points(5000)), seedOf(kFormAgent, *net::Money::parse(u"250.5")),
-                      seedOf(kCentsAgent, *net::Money::parse(u"20000.35"))};
+                      seedOf(kCentsAgent, *net::Money::parse(u"200000.35"))};
     standin_ = std::make_unique<standin::Standin>(options);
     QString error;
     ASSERT_TRUE(standin_->start(&error)) << error.toStdString();

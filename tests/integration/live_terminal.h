@@ -17,6 +17,7 @@
 #include "shell/terminal.h"
 #include "standin.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -52,7 +53,14 @@ public:
     void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
 
     int open() const { return open_; }
-    int count(const QString &verb) const { return int(verbs_.count(verb)); }
+    int count(const QString &verb) const { return sent_.value(verb); }
+    // Drops the lists of verbs and addresses, keeping the counts: a long run
+    // must not grow with its own log.
+    void forgetLog()
+    {
+        verbs_.clear();
+        addresses_.clear();
+    }
     const QStringList &verbs() const { return verbs_; }
     const QList<QUrl> &addresses() const { return addresses_; }
 
@@ -60,6 +68,7 @@ private:
     platform::QtHttpClient real_;
     QStringList verbs_;
     QList<QUrl> addresses_;
+    QHash<QString, int> sent_;
     int open_ = 0;
 };
 
@@ -98,7 +107,7 @@ struct TestAgent {
 inline constexpr TestAgent kPlayer{1001, "agent1", "demo1234"};
 // 250.5 points, a password full of form characters.
 inline constexpr TestAgent kFormAgent{1002, "agent2", "a+b &c=d%\u00e9"};
-// Plays every game, 20000.35 points: a balance with cents.
+// Plays every game, 200000.35 points: a balance with cents.
 inline constexpr TestAgent kCentsAgent{1003, "agent3", "cents-0.35"};
 
 // The local day of the tests' draws and tickets.
