@@ -526,6 +526,8 @@ QJsonObject ApiHost::testControl(const QString &control, const FormFields &form)
         standin_.faults().clear();
         return {{"status", true}};
     }
+    if (control == u"release")
+        return {{"status", true}, {"released", releaseLate()}};
     return refusal(QStringLiteral("Unknown control"));
 }
 
