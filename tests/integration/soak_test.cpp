@@ -21,6 +21,10 @@
 #include <cstdio>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace terminal::integration {
 namespace {
 
@@ -39,16 +43,21 @@ int drawsPerGame()
     return ok && draws > 0 ? draws : kDefaultDraws;
 }
 
-// Peak and current resident memory of this process, in KiB.
+// Peak and current resident memory of this process, and the heap in use
+// (finer than pages: it shows growth long before RSS does), in KiB.
 struct Memory {
     qint64 peakKiB = 0;
     qint64 residentKiB = 0;
+    qint64 heapKiB = 0;
 };
 
 Memory memoryNow()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     Memory memory;
+#if defined(__GLIBC__)
+    memory.heapKiB = qint64(mallinfo2().uordblks / 1024);
+#endif
     if (!status.open(QIODevice::ReadOnly))
         return memory;
     for (const QByteArray &line : status.readAll().split('\n')) {
@@ -414,7 +423,8 @@ void SoakTest::printFigures(const GameDriver &driver, const Money &start, const 
                 "  balance: start %s, staked %s, claimed %s, books %s, shown %s, unclaimed wins %s\n"
                 "  tickets: %lld accepted (%d second tickets), %d winning draws chosen, %d claims (%d failed)\n"
                 "  lobby re-entries: %d\n  faults: %s\n"
-                "  memory (KiB): peak %lld -> %lld (+%lld), resident %lld -> %lld (+%lld), from draw %d\n",
+                "  memory (KiB): peak %lld -> %lld (+%lld), resident %lld -> %lld (+%lld), heap in use %lld -> %lld "
+                "(+%lld), from draw %d\n",
                 GetParam().name, ledger.draws, ledger.spins, wallMs, qPrintable(start.toPlainString()),
                 qPrintable(ledger.staked.toPlainString()), qPrintable(ledger.claimed.toPlainString()),
                 qPrintable(books.toPlainString()), qPrintable(el(QStringLiteral("balance_txt")).text()),
@@ -422,7 +432,8 @@ void SoakTest::printFigures(const GameDriver &driver, const Money &start, const 
                 ledger.winningDrawsChosen, ledger.claims, ledger.failedClaims, ledger.reEntries,
                 qPrintable(faults.join(QStringLiteral("; "))), atBaseline.peakKiB, atEnd.peakKiB,
                 atEnd.peakKiB - atBaseline.peakKiB, atBaseline.residentKiB, atEnd.residentKiB,
-                atEnd.residentKiB - atBaseline.residentKiB, std::min(50, drawsPerGame() / 3));
+                atEnd.residentKiB - atBaseline.residentKiB, atBaseline.heapKiB, atEnd.heapKiB,
+                atEnd.heapKiB - atBaseline.heapKiB, std::min(50, drawsPerGame() / 3));
     std::fflush(stdout);
 }
 
