@@ -112,7 +112,10 @@ public:
     // the balance).
     virtual void enter() = 0;
     virtual void toLobby() = 0;
-    virtual standin::Game standinGame() const = 0;
+    // At the end of the day: what the stand-in sold is what the agent saw
+    // accepted, each once; and the wins still waiting for a claim.
+    virtual void checkSales() = 0;
+    virtual Money unclaimedWins() = 0;
 };
 
 struct SoakLeg {
@@ -156,8 +159,8 @@ protected:
         transferTimeoutMs_ = kTransferLimitMs;
         WheelLegTest::SetUp();
     }
-    void checkTheBooks(const GameDriver &driver);
-    void printFigures(const GameDriver &driver, const Money &start, const Memory &atBaseline, const Memory &atEnd,
+    void checkTheBalance(const Money &start);
+    void printFigures(GameDriver &driver, const Money &start, const Memory &atBaseline, const Memory &atEnd,
                       qint64 wallMs);
 };
 
@@ -167,7 +170,29 @@ class WheelDriver final : public GameDriver {
 public:
     WheelDriver(SoakTest &day, const WheelLeg &leg) : day_(day), leg_(leg), random_(0x50a4 + quint32(leg.firstSlot)) {}
 
-    standin::Game standinGame() const override { return leg_.standinGame; }
+    void checkSales() override
+    {
+        QSet<qint64> soldIds;
+        for (const standin::Ticket *ticket : day_.ticketsOf(leg_, day_.agent().uid)) {
+            EXPECT_FALSE(soldIds.contains(ticket->id)) << "ticket " << ticket->id << " sold twice";
+            soldIds.insert(ticket->id);
+            ASSERT_TRUE(day_.ledger.tickets.contains(ticket->id)) << "ticket " << ticket->id << " sold but never seen";
+            EXPECT_EQ(ticket->stakes, day_.ledger.tickets.value(ticket->id)) << "ticket " << ticket->id;
+        }
+        EXPECT_EQ(soldIds.size(), day_.ledger.tickets.size()) << "tickets seen accepted that the books do not hold";
+        EXPECT_EQ(day_.client().http.count(QStringLiteral("bet")), day_.standin().apiRequests(QStringLiteral("bet")))
+            << "bet requests sent against bet requests read";
+    }
+
+    Money unclaimedWins() override
+    {
+        Money unclaimed;
+        for (const standin::Ticket *ticket : day_.ticketsOf(leg_, day_.agent().uid)) {
+            if (!ticket->claimed)
+                unclaimed += Money::points(day_.standin().books().winOf(*ticket));
+        }
+        return unclaimed;
+    }
 
     void playDraw(int draw) override
     {
@@ -379,39 +404,20 @@ void SoakTest::claimFromLobby(standin::Game game, const QString &gameId, int rou
     }
 }
 
-void SoakTest::checkTheBooks(const GameDriver &driver)
+void SoakTest::checkTheBalance(const Money &start)
 {
-    const QList<const standin::Ticket *> sold = standin().books().tickets(
-        *standin().books().agent(agent().uid), driver.standinGame(), kTestDay, kTestDay.addDays(7));
-    QSet<qint64> soldIds;
-    for (const standin::Ticket *ticket : sold) {
-        EXPECT_FALSE(soldIds.contains(ticket->id)) << "ticket " << ticket->id << " sold twice";
-        soldIds.insert(ticket->id);
-        ASSERT_TRUE(ledger.tickets.contains(ticket->id)) << "ticket " << ticket->id << " sold but never seen";
-        EXPECT_EQ(ticket->stakes, ledger.tickets.value(ticket->id)) << "ticket " << ticket->id;
-    }
-    EXPECT_EQ(soldIds.size(), ledger.tickets.size()) << "tickets seen accepted that the books do not hold";
-    EXPECT_EQ(client().http.count(QStringLiteral("bet")), standin().apiRequests(QStringLiteral("bet")))
-        << "bet requests sent against bet requests read";
-
     const Money books = standin().books().agent(agent().uid)->balance;
-    EXPECT_EQ(books, *Money::parse(u"200000.35") - ledger.staked + ledger.claimed)
+    EXPECT_EQ(books, start - ledger.staked + ledger.claimed)
         << "the books against what the agent staked and claimed";
     ASSERT_TRUE(inLobby());
     EXPECT_EQ(el(QStringLiteral("balance_txt")).text(), books.toPlainString());
 }
 
-void SoakTest::printFigures(const GameDriver &driver, const Money &start, const Memory &atBaseline,
+void SoakTest::printFigures(GameDriver &driver, const Money &start, const Memory &atBaseline,
                             const Memory &atEnd, qint64 wallMs)
 {
     const Money books = standin().books().agent(agent().uid)->balance;
-    Money unclaimed;
-    for (const standin::Ticket *ticket : standin().books().tickets(*standin().books().agent(agent().uid),
-                                                                   driver.standinGame(), kTestDay,
-                                                                   kTestDay.addDays(7))) {
-        if (!ticket->claimed)
-            unclaimed += Money::points(standin().books().winOf(*ticket));
-    }
+    const Money unclaimed = driver.unclaimedWins();
     QStringList faults;
     for (auto it = ledger.faults.cbegin(); it != ledger.faults.cend(); ++it)
         faults.append(QStringLiteral("%1 x%2 (closed the game %3)")
@@ -460,7 +466,8 @@ TEST_P(SoakTest, ADayOfDrawsKeepsTheBooksAndTheMemory)
     ASSERT_NO_FATAL_FAILURE(driver->toLobby());
     ASSERT_TRUE(settle());
     const Memory atEnd = memoryNow();
-    checkTheBooks(*driver);
+    driver->checkSales();
+    checkTheBalance(start);
     printFigures(*driver, start, atBaseline, atEnd, wall.elapsed());
 
     EXPECT_GT(ledger.tickets.size(), draws / 2) << "most draws carry a stake";
