@@ -1,5 +1,7 @@
 #include "platform/qt/qt_http_client.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -233,6 +235,32 @@ TEST(QtHttpClient, PostsTheFormAndDeliversTheBodyOnceLater)
     EXPECT_EQ(server.requestLine(), "POST /api/login HTTP/1.1");
     EXPECT_EQ(server.header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(server.body(), "username=a%2Bb&password=x%20y");
+}
+
+// The time limit goes with its request: answered requests leave no timer
+// waiting out the rest of its limit (30 s here, for every request).
+TEST(QtHttpClient, AnsweredRequestsLeaveNoTimerBehind)
+{
+    CountingServer server({});
+    QtHttpClient client;
+    Outcomes outcomes;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_NE(dispatcher, nullptr);
+    // The manager makes its own objects on the first request.
+    client.post(server.url(), "a=1", outcomes.handler());
+    outcomes.settle(3000, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qsizetype before = dispatcher->children().size();
+
+    constexpr int kRequests = 20;
+    for (int i = 0; i < kRequests; ++i)
+        client.post(server.url(), "a=1", outcomes.handler());
+    outcomes.settle(3000, kRequests + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(outcomes.results.size(), kRequests + 1);
+    EXPECT_EQ(outcomes.results.last().outcome, HttpOutcome::Completed);
+    EXPECT_LE(dispatcher->children().size(), before) << "objects left with the event dispatcher";
 }
 
 TEST(QtHttpClient, EveryFailureEndsAsOneTransferFailure)

@@ -103,10 +103,15 @@ void QtHttpClient::post(const QUrl &url, const QByteArray &formBody, Handler han
     // The limit holds for the whole transfer. QNetworkRequest's own transfer
     // timeout only counts time without a byte, so a server that trickles its
     // reply would hold the request open for ever.
-    QTimer::singleShot(transferTimeoutMs_, reply, [reply] {
+    // The timer is the reply's child: it goes with the reply, not at its
+    // timeout as a QTimer::singleShot would.
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, reply, [reply] {
         if (reply->isRunning())
             reply->abort();
     });
+    limit->start(transferTimeoutMs_);
     // Certificate errors are never ignored; the reply then fails its handshake.
     QObject::connect(reply, &QNetworkReply::sslErrors, &manager_,
                      [reply] { reply->setProperty(kSecurityRefused, true); });
