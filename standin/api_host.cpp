@@ -156,15 +156,21 @@ int ApiHost::releaseLate()
 {
     std::vector<LateReply> due;
     due.swap(late_);
-    for (LateReply &held : due)
+    int written = 0;
+    for (LateReply &held : due) {
+        if (!held.socket || held.socket->state() != QAbstractSocket::ConnectedState)
+            continue;
         replyJson(*held.responder, held.reply);
-    return int(due.size());
+        ++written;
+    }
+    return written;
 }
 
 void ApiHost::deliver(const std::optional<Fault> &fault, QHttpServerResponder &responder, const QJsonObject &reply)
 {
     if (fault && fault->kind == Fault::Kind::Late) {
-        late_.push_back({std::make_unique<QHttpServerResponder>(std::move(responder)), reply});
+        QPointer<QTcpSocket> socket = responder.socket();
+        late_.push_back({std::make_unique<QHttpServerResponder>(std::move(responder)), socket, reply});
         return;
     }
     if (fault && fault->kind == Fault::Kind::Trickle) {

@@ -6,6 +6,8 @@
 
 #include <QHttpServer>
 #include <QJsonArray>
+#include <QPointer>
+#include <QTcpSocket>
 
 #include <memory>
 #include <vector>
@@ -31,7 +33,8 @@ public:
     quint16 port() const { return port_; }
     // The requests of the verb read so far, whatever they were answered.
     int received(const QString &verb) const { return received_.value(verb); }
-    // Writes every reply a Late fault held back, oldest first; their number.
+    // Writes every reply a Late fault held back, oldest first, to the clients
+    // still waiting; their number.
     int releaseLate();
 
 private:
@@ -86,6 +89,7 @@ private:
     std::vector<std::unique_ptr<QHttpServerResponder>> held_;  // NoAnswer faults
     struct LateReply {
         std::unique_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;  // gone or closed when the client gave up first
         QJsonObject reply;
     };
     std::vector<LateReply> late_;

@@ -123,6 +123,22 @@ TEST_F(StandinTest, lateReplyIsBookedAtOnceAndWrittenOnRelease)
     EXPECT_TRUE(api("credit", {}).ok()) << "the next request is answered at once";
 }
 
+// A client that gave up before the release gets nothing, and the stand-in
+// writes to no connection that is gone.
+TEST_F(StandinTest, lateReplyToAClientThatGaveUpIsDropped)
+{
+    login();
+    standin_->faults().inject("credit", Fault::late());
+    EXPECT_FALSE(request("POST", standin_->apiPort(), "/api/credit?api_token=" + token_, {}, 200).finished);
+    for (QNetworkReply *pending : network_.findChildren<QNetworkReply *>())
+        pending->abort();
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_EQ(standin_->releaseLateReplies(), 0);
+    EXPECT_TRUE(api("credit", {}).ok());
+}
+
 // One byte per interval: the whole normal reply arrives, slowly.
 TEST_F(StandinTest, trickledReplyArrivesWholeAtOneBytePerInterval)
 {
