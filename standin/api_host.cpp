@@ -5,7 +5,9 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -31,6 +33,47 @@ std::optional<QDate> requestDate(const QString &text)
 }
 
 }  // namespace
+
+// An HTTP reply whose body is written one byte per tick of a real-time
+// timer: a server that answers, but slower than any client should wait for.
+class TrickledReply {
+public:
+    TrickledReply(QHttpServerResponder &&responder, const QJsonObject &reply, int intervalMs)
+        : responder_(std::move(responder)), socket_(responder_.socket())
+    {
+        // The head goes out whole: a client that waits for bytes, not for the
+        // end, sees the body arrive and keeps waiting.
+        bytes_ = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+        if (socket_) {
+            socket_->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                           "Content-Length: "
+                           + QByteArray::number(bytes_.size()) + "\r\n\r\n");
+        }
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { writeNext(); });
+        timer_.start(intervalMs);
+    }
+    bool done() const { return !timer_.isActive(); }
+
+private:
+    void writeNext()
+    {
+        if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
+            timer_.stop();  // the client gave up
+            return;
+        }
+        socket_->write(bytes_.mid(sent_++, 1));
+        if (sent_ == bytes_.size()) {
+            timer_.stop();
+            socket_->disconnectFromHost();
+        }
+    }
+
+    QHttpServerResponder responder_;
+    QPointer<QTcpSocket> socket_;
+    QByteArray bytes_;
+    qsizetype sent_ = 0;
+    QTimer timer_;
+};
 
 bool playFault(const Fault &fault, QHttpServerResponder &responder,
                std::vector<std::unique_ptr<QHttpServerResponder>> &held)
@@ -61,6 +104,8 @@ bool playFault(const Fault &fault, QHttpServerResponder &responder,
         replyJson(responder, {{"status", "wait"}});
         return true;
     case Fault::Kind::Version:
+    case Fault::Kind::Trickle:
+    case Fault::Kind::Late:
         return false;
     }
     return false;
@@ -107,6 +152,35 @@ ApiHost::ApiHost(Standin &standin) : standin_(standin), books_(standin.books())
 
 ApiHost::~ApiHost() = default;
 
+int ApiHost::releaseLate()
+{
+    std::vector<LateReply> due;
+    due.swap(late_);
+    int written = 0;
+    for (LateReply &held : due) {
+        if (!held.socket || held.socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        replyJson(*held.responder, held.reply);
+        ++written;
+    }
+    return written;
+}
+
+void ApiHost::deliver(const std::optional<Fault> &fault, QHttpServerResponder &responder, const QJsonObject &reply)
+{
+    if (fault && fault->kind == Fault::Kind::Late) {
+        QPointer<QTcpSocket> socket = responder.socket();
+        late_.push_back({std::make_unique<QHttpServerResponder>(std::move(responder)), socket, reply});
+        return;
+    }
+    if (fault && fault->kind == Fault::Kind::Trickle) {
+        std::erase_if(trickled_, [](const auto &trickle) { return trickle->done(); });
+        trickled_.push_back(std::make_unique<TrickledReply>(std::move(responder), reply, fault->intervalMs));
+        return;
+    }
+    replyJson(responder, reply);
+}
+
 bool ApiHost::listen(const QHostAddress &address, quint16 port, QString *error)
 {
     port_ = http_.listen(address, port);
@@ -130,7 +204,7 @@ void ApiHost::serve(const QString &verb, const QHttpServerRequest &request, QHtt
         reply[u"msg"] = QStringLiteral("fail");
     if (fault && fault->kind == Fault::Kind::Version && verb == u"login" && reply.value(u"status").toBool())
         reply[u"version"] = fault->text;
-    replyJson(responder, reply);
+    deliver(fault, responder, reply);
 }
 
 // The checks every verb shares: its variables, the token, the user id, the game.
@@ -458,6 +532,8 @@ QJsonObject ApiHost::testControl(const QString &control, const FormFields &form)
         standin_.faults().clear();
         return {{"status", true}};
     }
+    if (control == u"release")
+        return {{"status", true}, {"released", releaseLate()}};
     return refusal(QStringLiteral("Unknown control"));
 }
 

@@ -6,6 +6,8 @@
 
 #include <QHttpServer>
 #include <QJsonArray>
+#include <QPointer>
+#include <QTcpSocket>
 
 #include <memory>
 #include <vector>
@@ -13,9 +15,10 @@
 namespace terminal::standin {
 
 class Standin;
+class TrickledReply;
 
 // Plays a fault on an HTTP request; false when the fault leaves the answer
-// to the normal handler (Version). Held responders go into `held`.
+// to the normal handler (Version, Trickle, Late). Held responders go into `held`.
 bool playFault(const Fault &fault, QHttpServerResponder &responder,
                std::vector<std::unique_ptr<QHttpServerResponder>> &held);
 
@@ -30,6 +33,9 @@ public:
     quint16 port() const { return port_; }
     // The requests of the verb read so far, whatever they were answered.
     int received(const QString &verb) const { return received_.value(verb); }
+    // Writes every reply a Late fault held back, oldest first, to the clients
+    // still waiting; their number.
+    int releaseLate();
 
 private:
     enum class Games { None, Wheel, Triple };
@@ -48,6 +54,8 @@ private:
     static const QList<Verb> &verbs();
 
     void serve(const QString &verb, const QHttpServerRequest &request, QHttpServerResponder &responder);
+    // Writes the answer, late or trickled when the fault says so.
+    void deliver(const std::optional<Fault> &fault, QHttpServerResponder &responder, const QJsonObject &reply);
     QJsonObject answer(const QString &verb, const QHttpServerRequest &request, const FormFields &form);
     QJsonObject testControl(const QString &control, const FormFields &form);
 
@@ -79,6 +87,13 @@ private:
     QHttpServer http_;
     quint16 port_ = 0;
     std::vector<std::unique_ptr<QHttpServerResponder>> held_;  // NoAnswer faults
+    struct LateReply {
+        std::unique_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;  // gone or closed when the client gave up first
+        QJsonObject reply;
+    };
+    std::vector<LateReply> late_;
+    std::vector<std::unique_ptr<TrickledReply>> trickled_;
     QHash<QString, int> received_;
 };
 

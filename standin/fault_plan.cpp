@@ -18,6 +18,15 @@ std::optional<Fault> Fault::fromName(const QString &name, const QString &text)
         return wait();
     if (name == u"version")
         return version(text);
+    if (name == u"late")
+        return late();
+    if (name == u"trickle") {
+        bool ok = text.isEmpty();
+        const int interval = ok ? 1000 : text.toInt(&ok);
+        if (!ok || interval <= 0)
+            return std::nullopt;
+        return trickle(interval);
+    }
     return std::nullopt;
 }
 

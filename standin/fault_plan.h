@@ -19,9 +19,12 @@ struct Fault {
         Refuse,            // {"status": false, "message": text, "msg": text}
         Wait,              // {"status": "wait"}
         Version,           // login only: the reply's "version" is text
+        Trickle,           // API host: the normal reply, its body one byte every intervalMs of real time
+        Late,              // API host: the normal reply, held until Standin::releaseLateReplies()
     };
     Kind kind = Kind::NoAnswer;
     QString text;
+    int intervalMs = 0;  // Trickle
 
     static Fault noAnswer() { return {Kind::NoAnswer, {}}; }
     static Fault brokenConnection() { return {Kind::BrokenConnection, {}}; }
@@ -30,7 +33,10 @@ struct Fault {
     static Fault refuse(const QString &msg) { return {Kind::Refuse, msg}; }
     static Fault wait() { return {Kind::Wait, {}}; }
     static Fault version(const QString &version) { return {Kind::Version, version}; }
-    // "no_answer", "broken", "drop", "not_json", "refuse", "wait", "version".
+    static Fault trickle(int intervalMs) { return {Kind::Trickle, {}, intervalMs}; }
+    static Fault late() { return {Kind::Late, {}}; }
+    // "no_answer", "broken", "drop", "not_json", "refuse", "wait", "version",
+    // "late", "trickle" (its interval in ms as the text, 1000 when empty).
     static std::optional<Fault> fromName(const QString &name, const QString &text);
 };
 

@@ -45,6 +45,7 @@ quint16 Standin::apiPort() const { return api_->port(); }
 quint16 Standin::socketPort() const { return triple_->socketPort(); }
 quint16 Standin::betPort() const { return triple_->betPort(); }
 int Standin::apiRequests(const QString &verb) const { return api_->received(verb); }
+int Standin::releaseLateReplies() { return api_->releaseLate(); }
 
 void Standin::pump()
 {

@@ -43,6 +43,8 @@ public:
     quint16 betPort() const;
     // The API requests of the verb the stand-in has read, faults included.
     int apiRequests(const QString &verb) const;
+    // Writes the API replies that Late faults held back; their number.
+    int releaseLateReplies();
 
     const StandinOptions &options() const { return options_; }
     OperatorBooks &books() { return books_; }

@@ -44,6 +44,7 @@ bool waitUntil(const std::function<bool()> &condition, const QString &what, int 
 void TrackedHttp::post(const QUrl &url, const QByteArray &formBody, Handler handler)
 {
     verbs_.append(url.path().section(u'/', -1));
+    ++sent_[verbs_.last()];
     addresses_.append(url);
     ++open_;
     real_.post(url, formBody, [this, handler = std::move(handler)](const platform::HttpResult &result) {
@@ -53,8 +54,9 @@ void TrackedHttp::post(const QUrl &url, const QByteArray &formBody, Handler hand
     });
 }
 
-ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start)
-    : clock(start), records(recordsFolder)
+ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
+                     int transferTimeoutMs)
+    : clock(start), http(transferTimeoutMs), records(recordsFolder)
 {
     platform::Platform ports = platform::portsOf(*this);
     ports.makeSocket = [] { return std::make_unique<platform::QtTextSocket>(); };
@@ -82,15 +84,30 @@ display::Element &ClientRun::el(const QString &name)
 void LiveTerminalTest::SetUp()
 {
     ASSERT_TRUE(recordsFolder_.isValid());
+    startStandin();
+    ASSERT_NE(apiPort_, 0);
+    restartClient();
+}
+
+void LiveTerminalTest::startStandin()
+{
     standin::StandinOptions options;
-    options.apiPort = options.socketPort = options.betPort = 0;
+    options.apiPort = apiPort_;
+    options.socketPort = options.betPort = 0;
     options.seed = 7;
     options.manualClockStart = QDateTime(kTestDay, QTime(10, 0));
-    options.agents = {seedOf(kPlayer, net::Money::points(5000)), seedOf(kFormAgent, *net::Money::parse(u"250.5"))};
+    options.agents = {seedOf(kPlayer, net::Money::points(5000)), seedOf(kFormAgent, *net::Money::parse(u"250.5")),
+                      seedOf(kCentsAgent, *net::Money::parse(u"200000.35"))};
     standin_ = std::make_unique<standin::Standin>(options);
     QString error;
     ASSERT_TRUE(standin_->start(&error)) << error.toStdString();
-    restartClient();
+    apiPort_ = standin_->apiPort();
+}
+
+void LiveTerminalTest::stopStandin()
+{
+    standin_.reset();
+    QCoreApplication::processEvents();
 }
 
 void LiveTerminalTest::TearDown()
@@ -103,9 +120,11 @@ void LiveTerminalTest::TearDown()
 void LiveTerminalTest::restartClient()
 {
     client_.reset();
-    const QString apiBase = QStringLiteral("http://127.0.0.1:%1").arg(standin_->apiPort());
+    const QString apiBase = QStringLiteral("http://127.0.0.1:%1").arg(apiPort_);
     client_ = std::make_unique<ClientRun>(apiBase, recordsFolder_.path(),
-                                          QDateTime::fromMSecsSinceEpoch(standin_->clock().msecs()));
+                                          standin_ ? QDateTime::fromMSecsSinceEpoch(standin_->clock().msecs())
+                                                   : QDateTime(kTestDay, QTime(10, 0)),
+                                          transferTimeoutMs_);
 }
 
 bool LiveTerminalTest::settle()

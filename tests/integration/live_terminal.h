@@ -17,6 +17,7 @@
 #include "shell/terminal.h"
 #include "standin.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -45,10 +46,21 @@ constexpr int kWaitLimitMs = 5000;
 // many requests still wait for their outcome.
 class TrackedHttp : public platform::HttpClient {
 public:
+    explicit TrackedHttp(int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs)
+        : real_(transferTimeoutMs)
+    {
+    }
     void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
 
     int open() const { return open_; }
-    int count(const QString &verb) const { return int(verbs_.count(verb)); }
+    int count(const QString &verb) const { return sent_.value(verb); }
+    // Drops the lists of verbs and addresses, keeping the counts: a long run
+    // must not grow with its own log.
+    void forgetLog()
+    {
+        verbs_.clear();
+        addresses_.clear();
+    }
     const QStringList &verbs() const { return verbs_; }
     const QList<QUrl> &addresses() const { return addresses_; }
 
@@ -56,6 +68,7 @@ private:
     platform::QtHttpClient real_;
     QStringList verbs_;
     QList<QUrl> addresses_;
+    QHash<QString, int> sent_;
     int open_ = 0;
 };
 
@@ -63,7 +76,9 @@ private:
 // clock, a cue log and a device double in place of sound and device control.
 class ClientRun {
 public:
-    ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start);
+    // `transferTimeoutMs`: the HTTP adapter's limit for one whole transfer.
+    ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
+              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs);
     ~ClientRun();
 
     shell::Terminal &terminal() { return *terminal_; }
@@ -92,6 +107,8 @@ struct TestAgent {
 inline constexpr TestAgent kPlayer{1001, "agent1", "demo1234"};
 // 250.5 points, a password full of form characters.
 inline constexpr TestAgent kFormAgent{1002, "agent2", "a+b &c=d%\u00e9"};
+// Plays every game, 200000.35 points: a balance with cents.
+inline constexpr TestAgent kCentsAgent{1003, "agent3", "cents-0.35"};
 
 // The local day of the tests' draws and tickets.
 inline const QDate kTestDay{2024, 3, 5};
@@ -113,6 +130,10 @@ protected:
     // Ends this run of the application and starts a new one on the same
     // records folder and key store.
     void restartClient();
+    // The API host goes down (nothing listens on its port) and comes back
+    // on the same port with fresh books, as a restarted server would.
+    void stopStandin();
+    void startStandin();
     // Waits until every request of the client has its outcome.
     [[nodiscard]] bool settle();
     // Moves both clocks forward by `ms`, a second or less at a time, letting
@@ -125,8 +146,11 @@ protected:
     void submitLogin(const QString &user, const QString &password, bool remember);
 
     QTemporaryDir recordsFolder_;
+    // The HTTP adapter's whole-transfer limit for the next restartClient().
+    int transferTimeoutMs_ = platform::HttpClient::kTransferTimeoutMs;
 
 private:
+    quint16 apiPort_ = 0;
     std::unique_ptr<standin::Standin> standin_;
     std::unique_ptr<ClientRun> client_;
 };

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_http_client.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,7 @@ namespace {
 // A one-request-at-a-time HTTP server on loopback that records what it got.
 class MiniHttpServer {
 public:
-    enum class Mode { Answer, NeverAnswer, CloseWithoutAnswer };
+    enum class Mode { Answer, NeverAnswer, CloseWithoutAnswer, Trickle };
 
     explicit MiniHttpServer(Mode mode, QByteArray status = "200 OK", QByteArray body = {})
         : mode_(mode), status_(std::move(status)), body_(std::move(body))
@@ -70,12 +73,33 @@ private:
     {
         if (mode_ == Mode::NeverAnswer)
             return;
+        if (mode_ == Mode::Trickle) {
+            trickle(socket);
+            return;
+        }
         if (mode_ == Mode::Answer) {
             socket->write("HTTP/1.1 " + status_ + "\r\nContent-Type: text/plain\r\nContent-Length: "
                           + QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n"
                           + body_);
         }
         socket->disconnectFromHost();
+    }
+
+    // The head at once, then the body one byte every 100 ms: never idle for
+    // long, never done soon.
+    void trickle(QTcpSocket *socket)
+    {
+        auto *timer = new QTimer(socket);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                      + QByteArray::number(body_.size()) + "\r\n\r\n");
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, reply = body_, sent = qsizetype(0)]() mutable {
+            if (socket->state() != QAbstractSocket::ConnectedState || sent == reply.size()) {
+                timer->stop();
+                return;
+            }
+            socket->write(reply.mid(sent++, 1));
+        });
+        timer->start(100);
     }
 
     QTcpServer server_;
@@ -213,6 +237,32 @@ TEST(QtHttpClient, PostsTheFormAndDeliversTheBodyOnceLater)
     EXPECT_EQ(server.body(), "username=a%2Bb&password=x%20y");
 }
 
+// The time limit goes with its request: answered requests leave no timer
+// waiting out the rest of its limit (30 s here, for every request).
+TEST(QtHttpClient, AnsweredRequestsLeaveNoTimerBehind)
+{
+    CountingServer server({});
+    QtHttpClient client;
+    Outcomes outcomes;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_NE(dispatcher, nullptr);
+    // The manager makes its own objects on the first request.
+    client.post(server.url(), "a=1", outcomes.handler());
+    outcomes.settle(3000, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qsizetype before = dispatcher->children().size();
+
+    constexpr int kRequests = 20;
+    for (int i = 0; i < kRequests; ++i)
+        client.post(server.url(), "a=1", outcomes.handler());
+    outcomes.settle(3000, kRequests + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(outcomes.results.size(), kRequests + 1);
+    EXPECT_EQ(outcomes.results.last().outcome, HttpOutcome::Completed);
+    EXPECT_LE(dispatcher->children().size(), before) << "objects left with the event dispatcher";
+}
+
 TEST(QtHttpClient, EveryFailureEndsAsOneTransferFailure)
 {
     struct Case {
@@ -223,6 +273,8 @@ TEST(QtHttpClient, EveryFailureEndsAsOneTransferFailure)
     const Case cases[] = {
         {"refused port", std::nullopt, {}},
         {"server never answers", MiniHttpServer::Mode::NeverAnswer, {}},
+        // The limit is for the whole transfer, not for a pause between bytes.
+        {"server trickles its reply", MiniHttpServer::Mode::Trickle, "200 OK"},
         {"server closes without answering", MiniHttpServer::Mode::CloseWithoutAnswer, {}},
         {"server error with a body", MiniHttpServer::Mode::Answer, "500 Internal Server Error"},
         {"not found with a body", MiniHttpServer::Mode::Answer, "404 Not Found"},

@@ -397,6 +397,14 @@ TEST_F(ControlledStandinTest, testControlsOverHttpChooseResultsFaultsAndTime)
     EXPECT_TRUE(control("fault", {{"verb", "credit"}, {"kind", "bogus"}}).refused());
     EXPECT_TRUE(control("fault", {{"verb", "credit"}, {"kind", "wait"}, {"times", "-2"}}).refused());
     EXPECT_TRUE(api("credit", {}).ok());
+    EXPECT_TRUE(control("fault", {{"verb", "credit"}, {"kind", "trickle"}, {"text", "0"}}).refused());
+    EXPECT_TRUE(control("fault", {{"verb", "credit"}, {"kind", "trickle"}, {"text", "5"}}).ok());
+    EXPECT_EQ(api("credit", {}).number("credit"), 5000) << "a trickled reply still arrives whole";
+
+    EXPECT_TRUE(control("fault", {{"verb", "credit"}, {"kind", "late"}}).ok());
+    EXPECT_FALSE(request("POST", standin_->apiPort(), "/api/credit?api_token=" + token_, {}, 200).finished);
+    const Reply released = control("release", {});
+    EXPECT_EQ(released.json.value(u"released"), 1);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "standin_harness.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -88,6 +91,68 @@ TEST_F(StandinTest, dropBeforeReplyReadsTheRequestAndClosesWithoutAByte)
     EXPECT_EQ(standin_->apiRequests("credit"), 1);
     EXPECT_TRUE(api("credit", {}).ok());
     EXPECT_EQ(standin_->apiRequests("credit"), 2);
+}
+
+// The server's work is done at once; only the reply waits for the release.
+TEST_F(StandinTest, lateReplyIsBookedAtOnceAndWrittenOnRelease)
+{
+    login();
+    standin_->advanceToElapsed(Game::Fortune, 20);
+    standin_->faults().inject("bet", Fault::late());
+    const QList<int> stakes{5, 5, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Reply held = request("POST", standin_->apiPort(), "/api/bet?api_token=" + token_,
+                               wheel(Game::Fortune, {{"bet_values", "[5,5,0,0,0,0,0,0,0,0]"},
+                                                     {"current_balance", "4990"}, {"total_bet", "10"}})
+                                   .encode(),
+                               300);
+    EXPECT_FALSE(held.finished);
+    EXPECT_EQ(balance(), Money::points(4990)) << "the ticket is sold before its reply goes out";
+    QNetworkReply *pending = network_.findChild<QNetworkReply *>();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(standin_->releaseLateReplies(), 1);
+    QEventLoop loop;
+    QObject::connect(pending, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    if (!pending->isFinished())
+        loop.exec();
+    ASSERT_TRUE(pending->isFinished());
+    const QJsonObject reply = QJsonDocument::fromJson(pending->readAll()).object();
+    EXPECT_EQ(reply.value(u"status"), QJsonValue(true));
+    EXPECT_GT(reply.value(u"unique_id").toInteger(), 0);
+    EXPECT_EQ(standin_->releaseLateReplies(), 0);
+    EXPECT_TRUE(api("credit", {}).ok()) << "the next request is answered at once";
+}
+
+// A client that gave up before the release gets nothing, and the stand-in
+// writes to no connection that is gone.
+TEST_F(StandinTest, lateReplyToAClientThatGaveUpIsDropped)
+{
+    login();
+    standin_->faults().inject("credit", Fault::late());
+    EXPECT_FALSE(request("POST", standin_->apiPort(), "/api/credit?api_token=" + token_, {}, 200).finished);
+    for (QNetworkReply *pending : network_.findChildren<QNetworkReply *>())
+        pending->abort();
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_EQ(standin_->releaseLateReplies(), 0);
+    EXPECT_TRUE(api("credit", {}).ok());
+}
+
+// One byte per interval: the whole normal reply arrives, slowly.
+TEST_F(StandinTest, trickledReplyArrivesWholeAtOneBytePerInterval)
+{
+    login();
+    constexpr int kIntervalMs = 20;
+    standin_->faults().inject("credit", Fault::trickle(kIntervalMs));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const Reply reply = request("POST", standin_->apiPort(), "/api/credit?api_token=" + token_, {}, 10000);
+    ASSERT_TRUE(reply.finished);
+    EXPECT_TRUE(reply.ok()) << reply.body.toStdString();
+    EXPECT_EQ(reply.number("credit"), 5000);
+    EXPECT_GE(elapsed.elapsed(), (reply.body.size() - 1) * kIntervalMs) << "the body came faster than a byte a tick";
+    EXPECT_TRUE(api("credit", {}).ok());
 }
 
 TEST_F(StandinTest, waitNTimesThenTheResult)

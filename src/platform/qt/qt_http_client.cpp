@@ -6,6 +6,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -92,7 +93,6 @@ void QtHttpClient::post(const QUrl &url, const QByteArray &formBody, Handler han
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setTransferTimeout(transferTimeoutMs_);
     // HTTP/2 has resend rules of its own, outside the body's rewind; the
     // requests stay on HTTP/1.1, where a refused rewind ends every resend.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -100,6 +100,18 @@ void QtHttpClient::post(const QUrl &url, const QByteArray &formBody, Handler han
     auto *body = new SendOnceBody(formBody, nullptr);
     QNetworkReply *reply = manager_.post(request, body);
     body->setParent(reply);  // lives exactly as long as the request
+    // The limit holds for the whole transfer. QNetworkRequest's own transfer
+    // timeout only counts time without a byte, so a server that trickles its
+    // reply would hold the request open for ever.
+    // The timer is the reply's child: it goes with the reply, not at its
+    // timeout as a QTimer::singleShot would.
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
+    limit->start(transferTimeoutMs_);
     // Certificate errors are never ignored; the reply then fails its handshake.
     QObject::connect(reply, &QNetworkReply::sslErrors, &manager_,
                      [reply] { reply->setProperty(kSecurityRefused, true); });

@@ -8,7 +8,7 @@ namespace terminal::platform {
 
 // POSTs form bodies through QNetworkAccessManager. TLS verification stays on:
 // certificate errors end the request as a security refusal. Network errors,
-// the transfer timeout and HTTP error statuses (4xx/5xx, whatever their body)
+// the time limit of the whole transfer and HTTP error statuses (4xx/5xx, whatever their body)
 // are transfer failures. Each request goes on the wire once: a connection
 // that ends before the reply is a transfer failure, never resent. Requests
 // still open when the client is destroyed end without an outcome.
