@@ -100,7 +100,10 @@ void registerWheelGames(shell::Terminal &terminal, BoardFactory fortuneBoard, Bo
         {&fortuneGame(), std::move(fortuneBoard)},
         {&jokerGame(), std::move(jokerBoard)},
     };
-    for (const auto &[game, board] : games) {
+    for (const auto &entry : games) {
+        // Named copies: clang before 16 cannot capture structured bindings.
+        const WheelGame *game = entry.first;
+        const BoardFactory &board = entry.second;
         terminal.registerScreen(game->screen, [game, board, layout](shell::Terminal &t) {
             return std::make_unique<WheelScreen>(t, *game, board, layout);
         });
