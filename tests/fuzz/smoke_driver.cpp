@@ -2,7 +2,7 @@
 // then a fixed number of pseudo-random mutations of them from a fixed seed,
 // so the same inputs run on every build and a failure reproduces.
 //
-//   <target> <corpus-folder> [mutations] [seed]
+//   <target> <corpus-folder> [mutations] [seed] [dictionary]
 //   <target> <file>...            (replays inputs, e.g. a crash the fuzzer saved)
 
 #include "fuzz_support.h"
@@ -26,21 +26,36 @@ namespace {
 
 constexpr qsizetype kMaxInput = 4096;
 
-// Fragments of the texts the targets read, so mutations reach past the parser.
-const char *const kTokens[] = {
-    "{", "}", "[", "]", ",", ":", "\"", "\\", "\\u0000", "\\ud800", "\0",
-    "\"status\":true", "\"status\":false", "\"status\":\"wait\"", "\"status\":\"true\"",
-    "\"credit\":", "\"seconds\":", "\"msg\":\"fail\"", "\"msg\":\"Expired\"", "\"version\":\"1.0\"",
-    "\"message\":\"User blocked\"", "\"winNumber\":", "\"next_draw\":\"2026-12-22 13:07:00\"",
-    "null", "true", "false", "0", "-0", "-1", "1e308", "-1e308", "1e-320", "4.9e-324",
-    "9223372036854775807", "9223372036854775808", "-9223372036854775809", "18446744073709551616",
-    "\"9999999999999999999\"", "\"1e999\"", "\"nan\"", "\"inf\"", "0.1", "100.1", "\"\"",
-    "&", "=", "%", "%00", "%FF", "%zz", "+", "test1=", "hello", "initial_start", "api_token",
-};
+// A libFuzzer dictionary: one "token" per line, with \\, \" and \xNN escapes.
+std::vector<QByteArray> readTokens(const QString &path)
+{
+    std::vector<QByteArray> tokens;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tokens;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.size() < 2 || !line.startsWith('"') || !line.endsWith('"'))
+            continue;
+        QByteArray token;
+        for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+            if (line[i] != '\\' || i + 2 >= line.size()) {
+                token += line[i];
+            } else if (line[i + 1] == 'x' && i + 4 < line.size()) {
+                token += char(line.mid(i + 2, 2).toInt(nullptr, 16));
+                i += 3;
+            } else {
+                token += line[++i];
+            }
+        }
+        tokens.push_back(token);
+    }
+    return tokens;
+}
 
 class Mutator {
 public:
-    explicit Mutator(unsigned seed) : random_(seed) {}
+    Mutator(unsigned seed, std::vector<QByteArray> tokens) : random_(seed), tokens_(std::move(tokens)) {}
 
     QByteArray mutate(const std::vector<QByteArray> &corpus)
     {
@@ -80,11 +95,10 @@ private:
             input.insert(position(input), part.repeated(int(pick(8)) + 1));
             break;
         }
-        case 5: {  // a known token
-            const char *token = kTokens[pick(std::size(kTokens))];
-            input.insert(position(input), token[0] ? QByteArray(token) : QByteArray(1, '\0'));
+        case 5:  // a known token
+            if (!tokens_.empty())
+                input.insert(position(input), tokens_[pick(tokens_.size())]);
             break;
-        }
         default: {  // splice with another input
             if (corpus.empty())
                 break;
@@ -96,6 +110,7 @@ private:
     }
 
     std::mt19937 random_;
+    std::vector<QByteArray> tokens_;
 };
 
 // The input being run, written out if it brings the process down, so the
@@ -140,7 +155,7 @@ std::vector<QByteArray> readCorpus(const QString &folder)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <corpus-folder> [mutations] [seed] | <file>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <corpus-folder> [mutations] [seed] [dictionary] | <file>...\n", argv[0]);
         return 2;
     }
     for (int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGBUS})
@@ -169,7 +184,7 @@ int main(int argc, char **argv)
     const unsigned seed = argc > 3 ? unsigned(std::stoul(argv[3])) : 1u;
     for (const QByteArray &input : corpus)
         run(input);
-    Mutator mutator(seed);
+    Mutator mutator(seed, argc > 4 ? readTokens(QString::fromLocal8Bit(argv[4])) : std::vector<QByteArray>{});
     for (long i = 0; i < mutations; ++i)
         run(mutator.mutate(corpus));
     std::printf("%zu seeds and %ld mutations (seed %u) in %lld ms\n", corpus.size(), mutations, seed,
