@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(after.balance == before.balance);
         FUZZ_CHECK(!h.wheelScreen() || after.stakes == before.stakes);
     }
-    // The countdown's end: the spin of an accepted result, or the wait.
-    h.clock.advance(6000);
+    // The countdown's end and the spin of an accepted result (about 9 s of
+    // frames), then the restart delay: the fuzzed result, multiplier and
+    // histories are shown.
+    h.clock.advance(16000);
     return 0;
 }
