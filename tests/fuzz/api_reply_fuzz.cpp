@@ -22,8 +22,16 @@ void checkMoney(const Money &money)
     // What the screens show must read back as the same amount.
     const auto again = Money::parse(money.toPlainString());
     FUZZ_CHECK(again && *again == money);
+    // Two decimals, rounded half away from zero: at most half a cent off.
+    // At the very top of the range the rounded text may lie past what Money
+    // holds, so it need not read back.
     const QString fixed = money.toFixed2();
-    FUZZ_CHECK(Money::parse(fixed).has_value());
+    FUZZ_CHECK(fixed.size() >= 4 && fixed[fixed.size() - 3] == u'.');
+    FUZZ_CHECK(fixed.startsWith(u'-') == (money.millionths() <= -Money::kScale / 200));
+    if (const auto shown = Money::parse(fixed)) {
+        const __int128 gap = __int128(shown->millionths()) - money.millionths();
+        FUZZ_CHECK(gap >= -Money::kScale / 200 && gap <= Money::kScale / 200);
+    }
 }
 
 void readValue(const QJsonValue &value, int depth)
