@@ -117,7 +117,7 @@ private:
 // failure can be replayed (`<target> smoke-failure.bin`) and kept in the corpus.
 const QByteArray *current = nullptr;
 
-void saveCurrent(int signal)
+void writeCurrent()
 {
     if (current) {
         const int fd = ::open("smoke-failure.bin", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -128,9 +128,23 @@ void saveCurrent(int signal)
         const char note[] = "input written to smoke-failure.bin\n";
         [[maybe_unused]] const auto noted = ::write(2, note, sizeof note - 1);
     }
+}
+
+void saveCurrent(int signal)
+{
+    writeCurrent();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+
+}  // namespace
+
+// Read by the sanitizers' runtimes when the build has them: a report ends in
+// abort(), so the handler above keeps the input.
+extern "C" const char *__asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char *__ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
+namespace {
 
 int run(const QByteArray &input)
 {
