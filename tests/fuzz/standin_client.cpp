@@ -73,7 +73,12 @@ std::optional<QByteArray> StandinClient::post(quint16 port, const QByteArray &pa
     QNetworkReply *reply = network_.post(request, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    // Its own timer, gone with the call: a single-shot one would stay queued
+    // until it fires, thousands of them at fuzzing speed.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(kWaitMs);
     if (!reply->isFinished())
         loop.exec();
     // Not from inside one of its own signals, so it can go at once.

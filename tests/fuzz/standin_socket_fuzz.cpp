@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 using terminal::fuzz::StandinClient;
 using terminal::platform::ZeroFramer;
 
@@ -49,6 +51,18 @@ QList<Frame> framesOf(const QByteArray &stream, bool realToken, const QString &t
     return frames;
 }
 
+// Runs `loop` until it quits or the deadline passes. A timer of its own,
+// gone with the call: a single-shot timer would stay queued until it fires,
+// thousands of them at fuzzing speed.
+void runFor(QEventLoop &loop, const QDeadlineTimer &deadline)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(int(std::max<qint64>(deadline.remainingTime(), 0)));
+    loop.exec();
+}
+
 // Runs the event loop (the stand-in lives on this thread) until `count`
 // messages came, the connection closed, or the wait ran out.
 QList<QByteArray> answers(QTcpSocket &socket, ZeroFramer &framer, int count)
@@ -59,8 +73,7 @@ QList<QByteArray> answers(QTcpSocket &socket, ZeroFramer &framer, int count)
         QEventLoop loop;
         QObject::connect(&socket, &QTcpSocket::readyRead, &loop, &QEventLoop::quit);
         QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-        QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
-        loop.exec();
+        runFor(loop, deadline);
         got += framer.feed(socket.readAll());
     }
     return got;
@@ -73,8 +86,7 @@ bool closed(QTcpSocket &socket)
     while (socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired()) {
         QEventLoop loop;
         QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-        QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
-        loop.exec();
+        runFor(loop, deadline);
     }
     return socket.state() == QAbstractSocket::UnconnectedState;
 }
