@@ -15,6 +15,10 @@ shift || true
 jobs=${FUZZ_JOBS:-4}
 parallel=${FUZZ_PARALLEL:-1}
 build=build/fuzz
+if ! command -v clang++ >/dev/null; then
+  echo "bench/fuzz.sh needs clang (libFuzzer comes with it): apt-get install clang" >&2
+  exit 2
+fi
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 cmake -S . -B "$build" -G Ninja \

@@ -117,7 +117,7 @@ private:
 // failure can be replayed (`<target> smoke-failure.bin`) and kept in the corpus.
 const QByteArray *current = nullptr;
 
-void writeCurrent()
+void saveCurrent(int signal)
 {
     if (current) {
         const int fd = ::open("smoke-failure.bin", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -128,11 +128,6 @@ void writeCurrent()
         const char note[] = "input written to smoke-failure.bin\n";
         [[maybe_unused]] const auto noted = ::write(2, note, sizeof note - 1);
     }
-}
-
-void saveCurrent(int signal)
-{
-    writeCurrent();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
