@@ -108,10 +108,13 @@ QString Money::toPlainString() const
 
 QString Money::toFixed2() const
 {
-    constexpr qint64 step = kScale / 100;
-    const qint64 half = step / 2;
-    const qint64 rounded = units_ >= 0 ? (units_ + half) / step : -((-units_ + half) / step);
-    return withPoint(rounded, 2);
+    // Rounded on the magnitude, unsigned: near either end of the range a
+    // server may send, adding half a step would overflow a signed value.
+    constexpr quint64 step = kScale / 100;
+    const bool negative = units_ < 0;
+    const quint64 magnitude = negative ? quint64(-(units_ + 1)) + 1 : quint64(units_);
+    const qint64 rounded = qint64((magnitude + step / 2) / step);
+    return withPoint(negative ? -rounded : rounded, 2);
 }
 
 }  // namespace terminal::net

@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyParse, ::testing::Values(
     ParseCase{"-0.0000005", "-0.000001", "0.00"},
     ParseCase{"5e-7", "0.000001", "0.00"},
     ParseCase{"4.9e-7", "0", "0.00"},
-    ParseCase{"9e-8", "0", "0.00"}));
+    ParseCase{"9e-8", "0", "0.00"},
+    // The ends of the range: rounding to two decimals must not overflow.
+    ParseCase{"9223372036854.775709", "9223372036854.775709", "9223372036854.78"},
+    ParseCase{"-9223372036854.775709", "-9223372036854.775709", "-9223372036854.78"}));
 
 TEST(Money, RejectsWhatIsNotANumber)
 {

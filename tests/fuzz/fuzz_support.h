@@ -1,0 +1,29 @@
+#pragma once
+
+// Shared by every fuzz target: the target's entry point, a QApplication that
+// outlives the inputs, and a check that stops the run where the fuzzer sees it.
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+
+namespace terminal::fuzz {
+
+// A QApplication on the offscreen platform, made on the first call.
+void ensureApplication();
+
+// Reports a broken invariant and aborts, so the fuzzer keeps the input.
+[[noreturn]] void fail(const char *what, const char *file, int line);
+
+inline QByteArray bytes(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+}  // namespace terminal::fuzz
+
+#define FUZZ_CHECK(condition) \
+    ((condition) ? void(0) : ::terminal::fuzz::fail(#condition, __FILE__, __LINE__))
