@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/money.h"
+
 #include <QString>
 
 #include <ostream>
@@ -9,3 +11,10 @@ inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+namespace terminal::net {
+inline void PrintTo(const Money &money, std::ostream *os)
+{
+    *os << money.toPlainString().toStdString();
+}
+}  // namespace terminal::net
