@@ -91,7 +91,7 @@ void TripleBoard::restorePrevious(int slot)
 BoardChange TripleBoard::doubleStakes()
 {
     begin();
-    if (!open_ || !buttons_.doubling)
+    if (!open_ || !buttons_.doubling || !buttons_.doubleShown)
         return change_;
     coinShown_ = true;
     mode_ = Mode::Add;

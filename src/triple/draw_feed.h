@@ -62,6 +62,7 @@ public:
     virtual void startLandingSpin(const AngleNo &result) = 0;
 
     virtual void sendInit() = 0;
+    // The `init` reply's balance; stakes already on the board stay taken off it.
     virtual void setBalance(net::Money balance) = 0;
     // Connection closed, every timer and animation stopped, popup shown.
     virtual void stopOnNetworkError() = 0;

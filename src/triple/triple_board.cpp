@@ -271,6 +271,11 @@ BoardChange TripleBoard::setBalance(Money balance)
     return change_;
 }
 
+BoardChange TripleBoard::takeServerBalance(Money credit)
+{
+    return setBalance(credit - Money::points(total_));
+}
+
 BoardChange TripleBoard::selectSubWindow(int index)
 {
     begin();
@@ -311,9 +316,8 @@ bool TripleBoard::subWindowHoldsStakes(int index) const
 
 qint64 TripleBoard::takeDrawStake()
 {
-    const qint64 stake = total_;
     total_ = 0;
-    return stake;
+    return previousTotal_;
 }
 
 BoardChange TripleBoard::highlightResult(const Digits &result)

@@ -110,6 +110,9 @@ public:
     // A new draw: what is on the board goes back to the balance, then cleared.
     BoardChange refundAndClear();
     BoardChange setBalance(net::Money balance);
+    // The server's balance does not know the stakes lying on the board yet:
+    // they stay taken off it.
+    BoardChange takeServerBalance(net::Money credit);
 
     // The previous bet (saved at every post) and doubling.
     void saveAsPrevious();
@@ -118,9 +121,11 @@ public:
     BoardChange placePreviousBet(int remainingSeconds);
     BoardChange doubleStakes();
 
-    // The spin's end: the stake leaves the total (cells keep it until cleared),
-    // and the winning cells light up in the number's sub-window.
+    // The spin's end: the total is emptied (cells keep their stakes until
+    // cleared) and the draw's stake is what was posted for it, which a
+    // "start_timer" during the spin may already have cleared from the board.
     qint64 takeDrawStake();
+    // The winning cells light up in the number's sub-window.
     BoardChange highlightResult(const Digits &result);
 
     const Cell &cell(CellId id) const { return cells_[size_t(slotOf(id))]; }

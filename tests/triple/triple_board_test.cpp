@@ -387,6 +387,17 @@ TEST_F(BoardTest, PlacingThePreviousBetNeedsAllFourConditions)
     EXPECT_EQ(board.buttons(), (ActionButtons{.clear = true, .remove = true, .doubling = true, .info = true}));
 }
 
+TEST_F(BoardTest, ReenteringForgetsThePreviousBet)
+{
+    board.tapCell(single(7));
+    board.saveAsPrevious();
+    board.setUp(Money::points(1000));
+    board.open(true);
+    board.offerPreviousBet();
+    EXPECT_FALSE(board.buttons().previous);
+    EXPECT_EQ(board.previousValue(single(7)), 0);
+}
+
 TEST_F(BoardTest, NothingStakedLeavesAnEmptyPreviousBet)
 {
     board.tapCell(single(7));
@@ -395,6 +406,35 @@ TEST_F(BoardTest, NothingStakedLeavesAnEmptyPreviousBet)
     board.saveAsPrevious();
     EXPECT_EQ(board.previousTotal(), 0);
     EXPECT_EQ(board.previousValue(single(7)), 0);
+}
+
+TEST_F(BoardTest, TheServersBalanceKeepsTheBoardsStakesTakenOff)
+{
+    board.selectCoin(50);
+    board.tapCell(single(1));
+    board.takeServerBalance(*Money::parse(u"2000.5"));
+    EXPECT_EQ(board.balance().toPlainString(), "1950.5");
+}
+
+// The stake of the draw just spun is what was posted, even when the next
+// draw's "start_timer" already cleared the board during the spin.
+TEST_F(BoardTest, TheDrawsStakeIsWhatWasPosted)
+{
+    board.tapCell(single(1));
+    board.tapCell(number(123));
+    board.close();
+    board.saveAsPrevious();
+    EXPECT_EQ(board.takeDrawStake(), 20);
+    EXPECT_EQ(board.total(), 0);
+    EXPECT_EQ(board.cell(single(1)).value, 10) << "the cells keep their stakes";
+
+    board.setUp(Money::points(1000));
+    board.open(true);
+    board.tapCell(single(1));
+    board.close();
+    board.saveAsPrevious();
+    board.refundAndClear();  // "start_timer" during the spin
+    EXPECT_EQ(board.takeDrawStake(), 10);
 }
 
 // ---- doubling
@@ -420,6 +460,11 @@ TEST_F(BoardTest, DoublingKeepsEachCellWithinItsLimit)
     EXPECT_EQ(board.balance(), Money::points(10000 - 960));
     EXPECT_EQ(board.windowTotal(Window::Double), 800);
     EXPECT_EQ(board.windowTotal(Window::Triple), 160);
+
+    board.saveAsPrevious();
+    board.refundAndClear();
+    board.offerPreviousBet();
+    EXPECT_TRUE(board.doubleStakes().empty()) << "hidden behind the previous bet";
 }
 
 TEST_F(BoardTest, AShortBalanceDoublesInOrderCellByCell)
