@@ -205,6 +205,43 @@ TEST(FeedMessage, AFramePastTheCapStopsTheStream)
     EXPECT_TRUE(framer.overflowed());
 }
 
+// Every cut of a good frame and every single-byte change of it reads as
+// either nothing or a message whose digits and wins are in range.
+TEST(FeedMessage, CutAndChangedFramesReadSafely)
+{
+    const auto sane = [](const FeedMessage &m) {
+        const auto inRange = [](const Digits &d) {
+            return d.hundreds >= 0 && d.hundreds <= 9 && d.tens >= 0 && d.tens <= 9 && d.units >= 0 && d.units <= 9;
+        };
+        const auto historySane = [](const std::optional<History> &h) {
+            if (!h)
+                return true;
+            for (int i = 0; i < kHistoryPlaces; ++i) {
+                if (h->numbers[size_t(i)] < -1 || h->numbers[size_t(i)] > 999 || h->bonuses[size_t(i)] < kNoBonus
+                    || h->bonuses[size_t(i)] > kMaxMultiplier)
+                    return false;
+            }
+            return true;
+        };
+        if (const auto *a = std::get_if<AngleNo>(&m))
+            return inRange(a->result) && a->win >= Money() && a->multiplier >= kNoBonus && historySane(a->history);
+        if (const auto *i = std::get_if<InitialStart>(&m))
+            return inRange(i->last) && i->timeLeft >= 0 && historySane(i->history);
+        return true;
+    };
+    for (const QByteArray &frame : {text(angleNo()), text(initialStart())}) {
+        for (qsizetype cut = 0; cut < frame.size(); ++cut)
+            ASSERT_TRUE(sane(readFeedMessage(frame.left(cut)))) << cut;
+        for (qsizetype at = 0; at < frame.size(); ++at) {
+            for (const char byte : {'-', '9', '"', '\0', '\xff', '['}) {
+                QByteArray changed = frame;
+                changed[at] = byte;
+                ASSERT_TRUE(sane(readFeedMessage(changed))) << changed.toStdString();
+            }
+        }
+    }
+}
+
 TEST(FeedMessage, HelloNamesTheAgentAndDevice)
 {
     const QJsonObject hello = QJsonDocument::fromJson(helloMessage("t0k&n", "2")).object();
