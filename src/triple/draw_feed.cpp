@@ -227,7 +227,8 @@ void DrawFeed::onCountdownEnd()
 void DrawFeed::startLanding()
 {
     phase_ = Phase::Landing;
-    out_.startLandingSpin(*result_);
+    landing_ = *result_;
+    out_.startLandingSpin(landing_);
 }
 
 void DrawFeed::onWaitLimit()
@@ -242,6 +243,7 @@ void DrawFeed::onSpinEnded()
         return;
     phase_ = Phase::ResultShown;
     resultReceived_ = false;
+    out_.endDraw(landing_);
     if (remaining_ >= kReopensFrom)
         openBettingWindow(false);
     out_.sendInit();

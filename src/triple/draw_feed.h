@@ -60,6 +60,10 @@ public:
     virtual void startFreeSpin() = 0;
     virtual void stopFreeSpin() = 0;
     virtual void startLandingSpin(const AngleNo &result) = 0;
+    // The landing spin has ended: the draw's stake leaves the board's total,
+    // the winning cells light up, the previous bet is offered after a stake
+    // or a win. Comes before betting reopens and before `init` goes out.
+    virtual void endDraw(const AngleNo &result) = 0;
 
     virtual void sendInit() = 0;
     // The `init` reply's balance; stakes already on the board stay taken off it.
@@ -124,6 +128,7 @@ private:
     bool resultReceived_ = false; // tripple90_win_recieved
     Digits last_;
     std::optional<AngleNo> result_;
+    AngleNo landing_;  // the result the wheels land on, kept through a "start_timer" during the spin
     History history_;
     qint64 playId_ = 0;
 };

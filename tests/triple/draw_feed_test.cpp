@@ -4,6 +4,7 @@
 
 #include "net/api_reply.h"
 #include "triple/draw_feed.h"
+#include "recording_output.h"
 #include "triple_test_print.h"
 
 #include <QStringList>
@@ -14,45 +15,6 @@ namespace terminal::triple {
 namespace {
 
 using Phase = DrawFeed::Phase;
-
-class RecordingOutput : public DrawFeedOutput {
-public:
-    QStringList log;
-
-    void startCountdown(int ticks) override { log << QStringLiteral("countdown %1").arg(ticks); }
-    void stopCountdown() override { log << "stop countdown"; }
-    void startWaitLimit() override { log << "wait limit"; }
-    void stopWaitLimit() override { log << "stop wait limit"; }
-    void openBetting(bool resetButtons) override { log << (resetButtons ? "open" : "open keeping buttons"); }
-    void offerPreviousBet() override { log << "offer previous"; }
-    void closeBetting() override { log << "close"; }
-    void postBets() override { log << "post"; }
-    void beginDraw() override { log << "begin draw"; }
-    void setWheelZoomed(bool in) override { log << (in ? "zoom in" : "zoom out"); }
-    void showBanner(bool held) override { log << (held ? "banner held" : "banner"); }
-    void hideBanner() override { log << "hide banner"; }
-    void setInfoText(const QString &text) override { log << "info " + text; }
-    void setClockText(const QString &text) override { log << "clock " + text; }
-    void setClockColour(QRgb colour) override { log << "colour " + QString::number(colour, 16); }
-    void play(Cue cue) override { log << "cue " + cueName(cue); }
-    void hideInfoPage() override { log << "hide info"; }
-    void showHistory(const History &h, const Digits &last) override
-    {
-        log << QStringLiteral("history %1 rest %2").arg(h.numbers[9]).arg(last.number());
-    }
-    void rewriteHistoryDigits(const History &h) override { log << QStringLiteral("history digits %1").arg(h.numbers[9]); }
-    void restWheels(const Digits &last) override { log << QStringLiteral("rest %1").arg(last.number()); }
-    void beginWait() override { log << "begin wait"; }
-    void startFreeSpin() override { log << "free spin"; }
-    void stopFreeSpin() override { log << "stop free spin"; }
-    void startLandingSpin(const AngleNo &r) override { log << QStringLiteral("landing %1").arg(r.result.number()); }
-    void sendInit() override { log << "init"; }
-    void setBalance(net::Money b) override { log << "balance " + b.toPlainString(); }
-    void stopOnNetworkError() override { log << "network error"; }
-
-    bool has(const QString &entry) const { return log.contains(entry); }
-    int count(const QString &entry) const { return int(log.count(entry)); }
-};
 
 History historyEnding(int latest)
 {
@@ -213,7 +175,7 @@ TEST_F(DrawFeedTest, AResultBeforeTheEndWaitsForIt)
 
     markNow();
     feed.onSpinEnded();
-    EXPECT_EQ(fresh(), QStringList{"init"}) << "0 remain: betting stays closed";
+    EXPECT_EQ(fresh(), (QStringList{"end draw 407", "init"})) << "0 remain: betting stays closed";
     EXPECT_FALSE(feed.resultReceived());
     EXPECT_EQ(feed.phase(), Phase::ResultShown);
 }
@@ -358,7 +320,7 @@ TEST_F(DrawFeedTest, StartTimerDuringTheSpinOpensAtItsEnd)
 
     markNow();
     feed.onSpinEnded();
-    EXPECT_EQ(fresh(), (QStringList{"hide banner", "info Place your chips", "cue place_your_bets",
+    EXPECT_EQ(fresh(), (QStringList{"end draw 407", "hide banner", "info Place your chips", "cue place_your_bets",
                                     "open keeping buttons", "init"}));
     EXPECT_EQ(feed.phase(), Phase::BettingOpen);
 }
