@@ -73,8 +73,8 @@ def background(svg):
     c += [mw.panel(340, 6, 232, 50), mw.caption(352, 20, "BALANCE"),
           mw.panel(582, 4, 190, 54, stroke=GOLD, sw=2.5), mw.caption(594, 18, "TIME"),
           mw.panel(782, 6, 500, 50)]
-    c.append(stext(235, 44, "TRIPLE", 34, svg.lin("title", [(0, "#fff3b0"), (0.5, GOLD), (1, "#a8780f")])))
-    c.append(mw.caption(190, 56, "000 - 999  EVERY 90 SECONDS", 9, anchor="start"))
+    c.append(stext(235, 40, "TRIPLE", 34, svg.lin("title", [(0, "#fff3b0"), (0.5, GOLD), (1, "#a8780f")])))
+    c.append(mw.caption(176, 55, "000 - 999  EVERY 90 SECONDS", 9, anchor="start"))
     # left column: coin tray and buttons
     c.append(mw.panel(8, 70, 216, 316))
     c.append(mw.caption(20, 88, "CHIPS"))
