@@ -81,7 +81,7 @@ int main(int argc, char **argv)
     display::LookRenderer looks;
     display::Stage stage;
     const auto pose = [&](const QString &name, const std::function<void(display::Element &)> &set) {
-        display::Element *root = display::buildLayout(QStringLiteral("triple_table"), looks);
+        display::Element *root = display::buildLayout(QStringLiteral("triple"), looks);
         addBoardElements(*root, looks);
         common(*root);
         set(*root);

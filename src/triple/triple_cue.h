@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/cues.h"
+#include "platform/sound_cue.h"
 
 namespace terminal::triple {
 
-// The Triple game's sound roles; the screen plays each by its cue name.
+// The Triple game's sound roles; the screen plays each as a platform cue.
 enum class Cue {
     Click,        // game buttons: clear, double, previous bet
     CoinSelect,   // choosing a coin
@@ -21,25 +21,25 @@ enum class Cue {
     Win,
 };
 
-inline QString cueName(Cue cue)
+constexpr platform::SoundCue soundCueOf(Cue cue)
 {
-    namespace c = shell::cues;
+    using platform::SoundCue;
     switch (cue) {
-    case Cue::Click: return c::click_sound;
-    case Cue::CoinSelect: return c::coin_clickSnd;
-    case Cue::Coin: return c::coin_snd;
-    case Cue::Clear: return c::clear_sound;
-    case Cue::SubWindow: return c::clearbtSnd;
-    case Cue::Bar: return c::table_click;
-    case Cue::PlaceYourBets: return c::place_your_bets;
-    case Cue::NoMoreBets: return c::no_more_bets;
-    case Cue::Spin: return c::sing_drum6;
-    case Cue::Stop: return c::cling_snd;
-    case Cue::FinalBell: return c::triple_final_bell;
-    case Cue::BigWin: return c::coinwinsound;
-    case Cue::Win: return c::winsnd;
+    case Cue::Click: return SoundCue::BoardClick;
+    case Cue::CoinSelect: return SoundCue::CoinSelect;
+    case Cue::Coin: return SoundCue::CoinDrop;
+    case Cue::Clear: return SoundCue::StakeRemoved;
+    case Cue::SubWindow: return SoundCue::TripleSubWindow;
+    case Cue::Bar: return SoundCue::TripleBar;
+    case Cue::PlaceYourBets: return SoundCue::PlaceYourBets;
+    case Cue::NoMoreBets: return SoundCue::NoMoreBets;
+    case Cue::Spin: return SoundCue::TripleWheelsTurn;
+    case Cue::Stop: return SoundCue::WheelStop;
+    case Cue::FinalBell: return SoundCue::TripleFinalBell;
+    case Cue::BigWin: return SoundCue::TripleBigWin;
+    case Cue::Win: return SoundCue::TripleWin;
     }
-    return {};
+    return SoundCue::BoardClick;
 }
 
 }  // namespace terminal::triple

@@ -21,7 +21,7 @@ namespace {
 
 QJsonObject layoutFile()
 {
-    QFile file(QStringLiteral(":/assets/layouts/triple_table.json"));
+    QFile file(QStringLiteral(":/assets/layouts/triple.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object();
 }
@@ -67,7 +67,7 @@ TEST(TripleLayout, EveryLookIsInTheArt)
 TEST(TripleLayout, CellsAreFoundByTheirNamesWithTheirTexts)
 {
     display::LookRenderer looks;
-    std::unique_ptr<display::Element> root(display::buildLayout(QStringLiteral("triple_table"), looks));
+    std::unique_ptr<display::Element> root(display::buildLayout(QStringLiteral("triple"), looks));
     addBoardElements(*root, looks);
     for (const char *path : {"single_window/single_0", "single_window/single_9", "double_window/point_0",
                              "double_window/point_99", "double_window/tripple_row_9",

@@ -188,7 +188,7 @@ TEST_F(DrawFeedTest, ALateResultEndsTheFreeSpinAndTheNextDrawWaitsAgain)
     EXPECT_EQ(feed.phase(), Phase::Waiting);
     const QStringList wait = fresh();
     EXPECT_EQ(wait.mid(wait.lastIndexOf("clock 00")),
-              (QStringList{"clock 00", "begin wait", "cue sing_drum6", "banner held", "stop wait limit", "wait limit",
+              (QStringList{"clock 00", "begin wait", "cue triple_drum", "banner held", "stop wait limit", "wait limit",
                            "free spin"}));
 
     markNow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/qt_sound_player.h"
 #include "triple/draw_feed.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ public:
     void setInfoText(const QString &text) override { log << "info " + text; }
     void setClockText(const QString &text) override { log << "clock " + text; }
     void setClockColour(QRgb colour) override { log << "colour " + QString::number(colour, 16); }
-    void play(Cue cue) override { log << "cue " + cueName(cue); }
+    void play(Cue cue) override { log << "cue " + platform::QtSoundPlayer::fileName(soundCueOf(cue)); }
     void hideInfoPage() override { log << "hide info"; }
     void showHistory(const History &h, const Digits &last) override
     {

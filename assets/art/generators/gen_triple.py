@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the Triple screen: writes assets/art/triple.svg and the layout of its
-static parts, assets/layouts/triple_table.json (1366 x 768 design units).
+static parts, assets/layouts/triple.json (1366 x 768 design units).
 
 Composition: top bar; coins and action buttons on the left; the wheel holder
 in the middle, over which one bet window at a time slides in; the bars, the
@@ -487,7 +487,7 @@ def layout():
            enumerate(("singleWinTxt", "doubleWinTxt", "tripleWinTxt"))])
     els.append(win)
     els.append(pic("network_error", (383, 234, 600, 300), [look_id("popup_error")], z=50, visible=False))
-    mw.write_layout("triple_table", {"art": ["common", "triple"], "elements": els})
+    mw.write_layout("triple", {"art": ["common", "triple"], "elements": els})
 
 
 def close_button(svg):
@@ -497,4 +497,4 @@ def close_button(svg):
 if __name__ == "__main__":
     draw_svg()
     layout()
-    print("ok triple.svg, triple_table.json")
+    print("ok triple.svg, triple.json")
