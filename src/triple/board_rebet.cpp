@@ -18,6 +18,7 @@ int tripleSlot(int subWindow, int n) { return slotOf({Window::Triple, kSubWindow
 void TripleBoard::saveAsPrevious()
 {
     previousTotal_ = total_;
+    stakesPosted_ = true;
     for (int slot = 0; slot < kCellCount; ++slot)
         previous_[size_t(slot)] = cells_[size_t(slot)].value;
 }
@@ -38,6 +39,13 @@ BoardChange TripleBoard::offerPreviousAfterSpin()
 {
     begin();
     setButtons({.previous = true, .info = true, .doubleShown = false});
+    return change_;
+}
+
+BoardChange TripleBoard::infoOnlyAfterSpin()
+{
+    begin();
+    setButtons({.info = true});
     return change_;
 }
 

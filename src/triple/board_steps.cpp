@@ -50,6 +50,8 @@ void BoardSteps::endDraw(const AngleNo &result)
     show(change);
     if (lastStake_ > 0 || result.win > net::Money())
         show(board_.offerPreviousAfterSpin());
+    else
+        show(board_.infoOnlyAfterSpin());
     screen_.endDraw(result);
 }
 

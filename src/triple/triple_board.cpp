@@ -66,6 +66,7 @@ BoardChange TripleBoard::setUp(Money balance)
     cells_.fill(Cell());
     previous_.fill(0);
     previousTotal_ = 0;
+    stakesPosted_ = false;
     balance_ = balance;
     coin_ = kFirstCoin;
     coinShown_ = true;
@@ -87,6 +88,7 @@ BoardChange TripleBoard::open(bool resetButtons)
 {
     begin();
     open_ = true;
+    stakesPosted_ = false;
     resetSelectors();
     shown_ = 0;
     coinShown_ = true;
@@ -239,7 +241,8 @@ BoardChange TripleBoard::clearBoard()
 BoardChange TripleBoard::refundAndClear()
 {
     begin();
-    balance_ += Money::points(total_);
+    if (!stakesPosted_)
+        balance_ += Money::points(total_);
     total_ = 0;
     clearCells();
     return change_;

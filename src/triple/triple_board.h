@@ -108,6 +108,7 @@ public:
     // Every cell emptied, no refund.
     BoardChange clearBoard();
     // A new draw: what is on the board goes back to the balance, then cleared.
+    // Stakes already posted went to the game server: they are not given back.
     BoardChange refundAndClear();
     BoardChange setBalance(net::Money balance);
     // The server's balance does not know the stakes lying on the board yet:
@@ -118,6 +119,7 @@ public:
     void saveAsPrevious();
     BoardChange offerPreviousBet();           // at "start_timer", when it fits the balance
     BoardChange offerPreviousAfterSpin();     // at the spin's end of a draw with a stake or a win
+    BoardChange infoOnlyAfterSpin();          // at the spin's end of a draw with neither
     BoardChange placePreviousBet(int remainingSeconds);
     BoardChange doubleStakes();
 
@@ -169,6 +171,7 @@ private:
     std::array<qint64, 3> windowTotals_{};
     qint64 total_ = 0;
     qint64 previousTotal_ = 0;
+    bool stakesPosted_ = false;  // the stakes on the board went out with the last post
     net::Money balance_;
     int coin_ = kFirstCoin;
     bool coinShown_ = true;

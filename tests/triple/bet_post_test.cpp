@@ -85,7 +85,7 @@ TEST_F(BetPostTest, EveryPostKeepsTheBoardAsThePreviousBet)
     http.replyLast("not read");
     http.fail(0);
     EXPECT_EQ(board.total(), 0) << "the reply and its failures change nothing";
-    EXPECT_EQ(board.balance(), Money::points(1000));
+    EXPECT_EQ(board.balance(), Money::points(990)) << "the posted stake is the server's until `init` settles it";
 }
 
 TEST_F(BetPostTest, TheTokenIsEncodedSafely)

@@ -114,11 +114,13 @@ TEST_F(BoardStepsTest, AnEmptyBoardIsClearedAtCloseAndPostsOnlyTotals)
     feed.onCountdownEnd();
     feed.onSpinEnded();
     EXPECT_FALSE(board.buttons().previous) << "no stake, no win: nothing to offer";
+    EXPECT_TRUE(board.buttons().info) << "the information page opens again after every spin";
     EXPECT_EQ(steps.lastDrawStake(), 0);
 }
 
-// "start_timer" during the spin refunds and clears the posted board; the
-// draw keeps its stake, and the next draw opens at the spin's end.
+// "start_timer" during the spin clears the posted board without giving the
+// posted stake back (the game server holds it); the draw keeps its stake,
+// and the next draw opens at the spin's end.
 TEST_F(BoardStepsTest, StartTimerDuringTheSpinKeepsTheDrawsStake)
 {
     initReply("1000", 7);
@@ -131,6 +133,7 @@ TEST_F(BoardStepsTest, StartTimerDuringTheSpinKeepsTheDrawsStake)
     feed.onMessage(StartTimer{Digits{0, 4, 2}, std::nullopt});
     EXPECT_FALSE(board.isOpen());
     EXPECT_EQ(board.total(), 0);
+    EXPECT_EQ(board.balance(), Money::points(990)) << "the posted stake is not the agent's to spend again";
     tickTo(86);
     feed.onSpinEnded();
     EXPECT_EQ(steps.lastDrawStake(), 10);
