@@ -57,7 +57,7 @@ void BoardView::resolve(Element &root)
     const auto parts = [&](Window window, Element &element, const QString &kind, std::vector<Element *> holders) {
         WindowParts &p = windows_[size_t(window)];
         p.element = &element;
-        p.closedAt = element.pos();
+        p.closedAt = p.headingTo = element.pos();
         p.slide = std::make_unique<display::TimedMove>(clock_);
         p.bar = &root.at(kind + QStringLiteral("Bar"));
         p.bet = &p.bar->at(kind + QStringLiteral("Bet"));
@@ -254,8 +254,10 @@ void BoardView::showWindows()
         const bool isOpen = open == Window(w);
         p.bar->setLook(isOpen ? kOn : kOff);
         const QPointF target = isOpen ? QPointF(geometry::kBoardArea.topLeft()) : p.closedAt;
-        if (p.element->pos() != target)
+        if (p.headingTo != target) {
+            p.headingTo = target;
             p.slide->start(*p.element, target, kSlideMs);
+        }
     }
     const bool single = open == Window::Single, ending = open == Window::Double;
     windows_[size_t(Window::Triple)].bar->setVisible(!single && !ending);

@@ -63,6 +63,7 @@ private:
         std::vector<display::Element *> copies;      // in the other windows
         std::vector<display::Element *> copyTexts;
         QPointF closedAt;
+        QPointF headingTo;  // where the last slide went, so a repeated close does not restart it
         std::unique_ptr<display::TimedMove> slide;
     };
 

@@ -171,9 +171,11 @@ void TripleScreen::closeBetting()
     boardView_->setReacting(false);
 }
 
-// A new draw: the popup goes, the totals and win bars start again.
+// A new draw: the wheel zooms out, the popup goes, the totals and win bars
+// start again.
 void TripleScreen::beginDraw()
 {
+    display_->setZoomed(false);
     popupDelay_->stop();
     display_->hideWinPopup();
     clearResultTexts();
