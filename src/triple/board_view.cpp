@@ -47,6 +47,7 @@ void BoardView::resolve(Element &root)
         else
             cell = &triple.at(QStringLiteral("tripple_window_%1/point_%2")
                                   .arg(id.number / kSubWindowCells).arg(id.number % kSubWindowCells));
+        cell->at(QStringLiteral("no_txt")).setText(cellLabel(id));
         cells_[size_t(slot)] = {cell, &cell->at(QStringLiteral("value_txt"))};
     }
     for (int w = 0; w < kSubWindows; ++w) {
@@ -194,7 +195,10 @@ void BoardView::showCell(int slot)
 
 void BoardView::showTotals()
 {
-    totalBet_->setText(stake(board_.total()));
+    if (board_.total() != totalShown_) {
+        totalShown_ = board_.total();
+        totalBet_->setText(stake(totalShown_));
+    }
     for (size_t w = 0; w < 3; ++w) {
         const qint64 points = board_.windowTotal(Window(w));
         const WindowParts &p = windows_[w];
@@ -265,6 +269,12 @@ void BoardView::showWindows()
     windows_[size_t(Window::Double)].copies[0]->setVisible(single);
     windows_[size_t(Window::Triple)].copies[0]->setVisible(single);
     windows_[size_t(Window::Triple)].copies[1]->setVisible(ending);
+}
+
+void BoardView::setTotalBetText(const QString &text)
+{
+    totalBet_->setText(text);
+    totalShown_ = board_.total();
 }
 
 void BoardView::stopSlides()

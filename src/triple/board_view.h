@@ -44,8 +44,11 @@ public:
     // Cells, rows, columns, coins, random picks and bars react only while
     // the board is open; selectors always, action buttons while enabled.
     void setReacting(bool reacting);
-    // Every window slid out at once (leaving) or its move ended.
+    // Stops every slide where it stands (leaving).
     void stopSlides();
+    // The total-bet text shows the board's total as it changes, and this in
+    // between: empty for a new draw, the draw's stake at the spin's end.
+    void setTotalBetText(const QString &text);
 
     display::Element &cellElement(int slot) const { return *cells_[size_t(slot)].element; }
     display::Element &windowElement(Window window) const { return *windows_[size_t(window)].element; }
@@ -93,6 +96,7 @@ private:
     display::Element *previous_ = nullptr, *clear_ = nullptr, *remove_ = nullptr, *double_ = nullptr,
                      *info_ = nullptr;
     display::Element *totalBet_ = nullptr, *totalWin_ = nullptr;
+    qint64 totalShown_ = 0;  // the board's total when the total-bet text was last written
     std::array<display::Element *, 3> winTexts_{};
     std::array<display::Element *, 3> wins_{};
 };

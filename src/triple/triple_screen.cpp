@@ -64,7 +64,7 @@ void TripleScreen::setUp()
     showChange(board_.closeWindows());
     boardView_->setReacting(false);
     clearResultTexts();
-    root().at(QStringLiteral("tripple_total_bet_txt")).setText(QString());
+    boardView_->setTotalBetText(QString());
     stakedDraws_.clear();
     armControls();
     feed_->enter();
@@ -179,7 +179,7 @@ void TripleScreen::beginDraw()
     popupDelay_->stop();
     display_->hideWinPopup();
     clearResultTexts();
-    root().at(QStringLiteral("tripple_total_bet_txt")).setText(QString());
+    boardView_->setTotalBetText(QString());
 }
 
 void TripleScreen::clearResultTexts()
@@ -286,7 +286,7 @@ void TripleScreen::startLandingSpin(const AngleNo &result)
     display_->hideCentre();
     display_->showResult(QString());
     clearResultTexts();
-    root().at(QStringLiteral("tripple_total_bet_txt")).setText(QString::number(board_.total()));
+    boardView_->setTotalBetText(QString::number(board_.total()));
     play(Cue::Spin);
     frames_->start(platform::Clock::kFrameIntervalMs);
 }
@@ -327,7 +327,7 @@ void TripleScreen::endDraw(const AngleNo &result)
 
     const qint64 stake = steps_->lastDrawStake();
     root().at(QStringLiteral("tripple_total_win_txt")).setText(result.win.toPlainString());
-    root().at(QStringLiteral("tripple_total_bet_txt")).setText(QString::number(stake));
+    boardView_->setTotalBetText(QString::number(stake));
     const std::array<std::pair<const char *, net::Money>, 3> wins{
         {{"singleBar/singleWin", result.singleWin}, {"doubleBar/doubleWin", result.doubleWin},
          {"tripleBar/tripleWin", result.tripleWin}}};

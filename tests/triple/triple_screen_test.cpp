@@ -354,7 +354,9 @@ TEST_F(TripleScreenTest, AWinningDrawShowsItsWinsAndTheSettledBalance)
 
     initReply("1983", 513);
     EXPECT_EQ(text("tripple_balance_txt"), "1983.00");
+    EXPECT_EQ(text("tripple_total_bet_txt"), "17") << "the settled balance leaves the draw's stake shown";
     socket().deliver(startTimer());
+    EXPECT_EQ(text("tripple_total_bet_txt"), "");
     EXPECT_FALSE(el("youWin_PopUp").isVisible());
     EXPECT_EQ(el(kTriple3 + "point_7").look(), 1) << "the highlights go with the clearing";
     EXPECT_EQ(el("tripple90_previous_btn").look(), 2);
