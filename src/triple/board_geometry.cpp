@@ -1,13 +1,13 @@
 #include "triple/board_geometry.h"
 
 #include "platform/display/element.h"
-#include "platform/display/layout.h"
 
-#include <QJsonArray>
+#include <QColor>
 
 namespace terminal::triple {
 
 using namespace geometry;
+using display::Element;
 
 namespace {
 
@@ -18,26 +18,92 @@ QString kindOf(Window window)
                                       : QStringLiteral("triple");
 }
 
-QJsonObject box(const QString &name, const QRect &r)
+QStringList looks(const QString &stem, int count)
 {
-    return {{"name", name}, {"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
-}
-
-QJsonObject textElement(const QString &name, const QRect &r, int size, const char *color)
-{
-    QJsonObject e = box(name, r);
-    e.insert("text", QString());
-    e.insert("style", QJsonObject{{"family", "Arial"}, {"size", size}, {"bold", true}, {"color", color},
-                                  {"align", "center"}});
-    return e;
-}
-
-QJsonArray looks(const QString &stem, int count)
-{
-    QJsonArray ids;
+    QStringList ids;
     for (int look = 1; look <= count; ++look)
         ids.append(QStringLiteral("%1_%2").arg(stem).arg(look));
     return ids;
+}
+
+display::TextStyle style(int size, QRgb color)
+{
+    display::TextStyle s;
+    s.pixelSize = size;
+    s.bold = true;
+    s.color = QColor(color);
+    return s;
+}
+
+Element *picture(const QString &name, const QRect &box, const QStringList &looks, display::LookRenderer &renderer,
+                 QGraphicsItem *parent)
+{
+    auto *e = new Element(name, parent);
+    e->setPos(box.topLeft());
+    e->setSize(box.size());
+    if (!looks.isEmpty())
+        e->setLooks(looks, &renderer);
+    return e;
+}
+
+Element *text(const QString &name, const QRect &box, const display::TextStyle &style, const QString &shown,
+              QGraphicsItem *parent)
+{
+    auto *e = new Element(name, parent);
+    e->setPos(box.topLeft());
+    e->setSize(box.size());
+    e->setTextStyle(style);
+    e->setText(shown);
+    return e;
+}
+
+// The looks and text styles shared by every cell of a window.
+struct CellKind {
+    QStringList looks;
+    display::TextStyle label, value;
+    int labelY, labelH, valueY, valueH, valueInset;
+};
+
+CellKind cellKind(Window window)
+{
+    const bool single = window == Window::Single;
+    return {looks(QStringLiteral("triple_cell_") + kindOf(window), 3),
+            style(single ? 84 : 19, 0xfff6dc),
+            style(single ? 28 : 14, 0xffe27a),
+            single ? 20 : 1,
+            single ? 110 : 26,
+            single ? 140 : 25,
+            single ? 44 : 20,
+            single ? 0 : 14};
+}
+
+void addCell(CellId cell, const CellKind &kind, display::LookRenderer &renderer, QGraphicsItem *parent)
+{
+    const QRect r = cellBox(cell);
+    const bool single = cell.window == Window::Single;
+    const int n = single ? cell.number : cell.number % kSubWindowCells;
+    Element *e = picture(single ? QStringLiteral("single_%1").arg(n) : QStringLiteral("point_%1").arg(n), r,
+                         kind.looks, renderer, parent);
+    text(QStringLiteral("no_txt"), {0, kind.labelY, r.width(), kind.labelH}, kind.label, QString(), e);
+    text(QStringLiteral("value_txt"), {0, kind.valueY, r.width() - kind.valueInset, kind.valueH}, kind.value,
+         QString(), e);
+}
+
+// The row buttons (tens digit) down the left and column buttons (units
+// digit) along the top of a grid of a hundred.
+void addLines(display::LookRenderer &renderer, QGraphicsItem *parent)
+{
+    static const QStringList rowLooks{QStringLiteral("triple_row")}, columnLooks{QStringLiteral("triple_column")};
+    const display::TextStyle rowStyle = style(17, 0x3a2400), columnStyle = style(15, 0x3a2400);
+    for (int line = 0; line < 10; ++line) {
+        Element *row = picture(QStringLiteral("tripple_row_%1").arg(line),
+                               {kRowButtonX, kGridY + line * kPitchY, kRowButtonW, kCellH}, rowLooks, renderer, parent);
+        text(QStringLiteral("txt"), {0, 0, kRowButtonW, kCellH}, rowStyle, QString::number(line) + u'x', row);
+        Element *column = picture(QStringLiteral("tripple_column_%1").arg(line),
+                                  {kGridX + line * kPitchX, kColumnButtonY, kCellW, kColumnButtonH}, columnLooks,
+                                  renderer, parent);
+        text(QStringLiteral("txt"), {0, 0, kCellW, kColumnButtonH}, columnStyle, u'x' + QString::number(line), column);
+    }
 }
 
 }  // namespace
@@ -52,74 +118,29 @@ QRect cellBox(CellId cell)
     return {kGridX + n % 10 * kPitchX, kGridY + n / 10 * kPitchY, kCellW, kCellH};
 }
 
-QJsonObject cellElement(CellId cell)
+void addBoardElements(Element &root, display::LookRenderer &renderer)
 {
-    const QRect r = cellBox(cell);
-    const bool single = cell.window == Window::Single;
-    const int n = single ? cell.number : cell.number % kSubWindowCells;
-    QJsonObject e = box(single ? QStringLiteral("single_%1").arg(n) : QStringLiteral("point_%1").arg(n), r);
-    e.insert("looks", looks(QStringLiteral("triple_cell_") + kindOf(cell.window), 3));
-    const int labelH = single ? 110 : 26;
-    e.insert("children", QJsonArray{
-        textElement(QStringLiteral("no_txt"), {0, single ? 20 : 1, r.width(), labelH}, single ? 84 : 19, "#fff6dc"),
-        textElement(QStringLiteral("value_txt"), {0, single ? 140 : 25, r.width() - (single ? 0 : 14), single ? 44 : 20},
-                    single ? 28 : 14, "#ffe27a")});
-    return e;
-}
-
-QJsonObject rowButtonElement(int tens)
-{
-    QJsonObject e = box(QStringLiteral("tripple_row_%1").arg(tens),
-                        {kRowButtonX, kGridY + tens * kPitchY, kRowButtonW, kCellH});
-    e.insert("looks", QJsonArray{"triple_row"});
-    QJsonObject label = textElement(QStringLiteral("txt"), {0, 0, kRowButtonW, kCellH}, 17, "#3a2400");
-    label.insert("text", QString::number(tens) + u'x');
-    e.insert("children", QJsonArray{label});
-    return e;
-}
-
-QJsonObject columnButtonElement(int units)
-{
-    QJsonObject e = box(QStringLiteral("tripple_column_%1").arg(units),
-                        {kGridX + units * kPitchX, kColumnButtonY, kCellW, kColumnButtonH});
-    e.insert("looks", QJsonArray{"triple_column"});
-    QJsonObject label = textElement(QStringLiteral("txt"), {0, 0, kCellW, kColumnButtonH}, 15, "#3a2400");
-    label.insert("text", u'x' + QString::number(units));
-    e.insert("children", QJsonArray{label});
-    return e;
-}
-
-QJsonObject subWindowElement(int subWindow)
-{
-    QJsonObject e = box(QStringLiteral("tripple_window_%1").arg(subWindow),
-                        {0, 0, kBoardArea.width(), kBoardArea.height()});
-    e.insert("visible", subWindow == 0);
-    QJsonArray children;
-    for (int n = 0; n < kSubWindowCells; ++n)
-        children.append(cellElement({Window::Triple, kSubWindowCells * subWindow + n}));
-    for (int line = 0; line < 10; ++line) {
-        children.append(rowButtonElement(line));
-        children.append(columnButtonElement(line));
-    }
-    e.insert("children", children);
-    return e;
-}
-
-void addBoardElements(display::Element &root, display::LookRenderer &looks)
-{
-    display::Element &single = root.at(QStringLiteral("single_window"));
+    Element &single = root.at(QStringLiteral("single_window"));
+    const CellKind singleKind = cellKind(Window::Single);
     for (int d = 0; d < kSingleCells; ++d)
-        display::addElement(cellElement({Window::Single, d}), looks, &single);
-    display::Element &ending = root.at(QStringLiteral("double_window"));
+        addCell({Window::Single, d}, singleKind, renderer, &single);
+
+    Element &ending = root.at(QStringLiteral("double_window"));
+    const CellKind doubleKind = cellKind(Window::Double);
     for (int n = 0; n < kDoubleCells; ++n)
-        display::addElement(cellElement({Window::Double, n}), looks, &ending);
-    for (int line = 0; line < 10; ++line) {
-        display::addElement(rowButtonElement(line), looks, &ending);
-        display::addElement(columnButtonElement(line), looks, &ending);
+        addCell({Window::Double, n}, doubleKind, renderer, &ending);
+    addLines(renderer, &ending);
+
+    Element &triple = root.at(QStringLiteral("tripple_window"));
+    const CellKind tripleKind = cellKind(Window::Triple);
+    for (int w = 0; w < kSubWindows; ++w) {
+        Element *sub = picture(QStringLiteral("tripple_window_%1").arg(w), {QPoint(), kBoardArea.size()}, {}, renderer,
+                               &triple);
+        sub->setVisible(w == 0);
+        for (int n = 0; n < kSubWindowCells; ++n)
+            addCell({Window::Triple, kSubWindowCells * w + n}, tripleKind, renderer, sub);
+        addLines(renderer, sub);
     }
-    display::Element &triple = root.at(QStringLiteral("tripple_window"));
-    for (int w = 0; w < kSubWindows; ++w)
-        display::addElement(subWindowElement(w), looks, &triple);
 }
 
 }  // namespace terminal::triple

@@ -2,7 +2,6 @@
 
 #include "triple/triple_board.h"
 
-#include <QJsonObject>
 #include <QRect>
 
 namespace terminal::display {
@@ -28,17 +27,10 @@ inline constexpr int kSinglePitchX = 146, kSinglePitchY = 230;
 // which spans the whole triple window).
 QRect cellBox(CellId cell);
 
-// Layout descriptions, in the layout file's format, of what code adds to the
-// windows: cells with their label and value texts, the row and column
-// buttons, and the ten triple sub-windows.
-QJsonObject cellElement(CellId cell);
-QJsonObject rowButtonElement(int tens);
-QJsonObject columnButtonElement(int units);
-// A sub-window with its hundred cells, rows and columns; hidden but sub-window 0.
-QJsonObject subWindowElement(int subWindow);
-
-// Adds every cell, row, column and sub-window to the three windows of the
-// screen's layout root.
+// Adds every cell (with its label and value texts `no_txt`, `value_txt`),
+// row, column and sub-window to the three windows of the screen's layout
+// root. Made by code, not read from a description: a thousand cells are made
+// on every entry to the screen.
 void addBoardElements(display::Element &root, display::LookRenderer &looks);
 
 }  // namespace terminal::triple

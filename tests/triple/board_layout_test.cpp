@@ -34,6 +34,15 @@ void collectLooks(const QJsonObject &element, QStringList *ids)
         collectLooks(child.toObject(), ids);
 }
 
+// Every look of an element tree made by code.
+void collectLooks(const display::Element &element, QStringList *ids)
+{
+    ids->append(element.looks());
+    for (QGraphicsItem *child : element.childItems())
+        if (auto *e = dynamic_cast<const display::Element *>(child))
+            collectLooks(*e, ids);
+}
+
 QRect boxOf(const QJsonObject &e)
 {
     return {e.value(u"x").toInt(), e.value(u"y").toInt(), e.value(u"w").toInt(), e.value(u"h").toInt()};
@@ -56,10 +65,11 @@ TEST(TripleLayout, EveryLookIsInTheArt)
     QStringList ids;
     for (const QJsonValue &e : layoutFile().value(u"elements").toArray())
         collectLooks(e.toObject(), &ids);
-    for (int slot = 0; slot < kCellCount; slot += 37)
-        collectLooks(cellElement(cellAt(slot)), &ids);
-    collectLooks(subWindowElement(0), &ids);
+    std::unique_ptr<display::Element> root(display::buildLayout(QStringLiteral("triple"), looks));
+    addBoardElements(*root, looks);
+    collectLooks(*root, &ids);
     ASSERT_GT(ids.size(), 100);
+    EXPECT_TRUE(ids.contains(QStringLiteral("triple_cell_triple_3")));
     for (const QString &id : ids)
         EXPECT_TRUE(looks.has(id)) << id.toStdString();
 }
@@ -116,11 +126,21 @@ TEST(TripleLayout, PressablePartsOfEachWindowDoNotOverlap)
         single.append({QStringLiteral("single %1").arg(d), cellBox({Window::Single, d})});
     expectApart(single, window);
 
+    display::LookRenderer looks;
+    std::unique_ptr<display::Element> root(display::buildLayout(QStringLiteral("triple"), looks));
+    addBoardElements(*root, looks);
     for (const char *name : {"double_window", "tripple_window"}) {
         QList<QPair<QString, QRect>> grid = childrenOf(name);
-        const QJsonObject sub = subWindowElement(0);
-        for (const QJsonValue &c : sub.value(u"children").toArray())
-            grid.append({c.toObject().value(u"name").toString(), boxOf(c.toObject())});
+        const display::Element &holder = root->at(QLatin1String(name));
+        const display::Element &cells = name == std::string("double_window")
+                                            ? holder
+                                            : holder.at(QStringLiteral("tripple_window_0"));
+        for (QGraphicsItem *child : cells.childItems()) {
+            const auto *e = dynamic_cast<const display::Element *>(child);
+            if (e && (e->name().startsWith(u"point_") || e->name().startsWith(u"tripple_")))
+                grid.append({e->name(), QRectF(e->pos(), e->size()).toRect()});
+        }
+        ASSERT_GE(grid.size(), 120) << name;
         expectApart(grid, window);
     }
 }
