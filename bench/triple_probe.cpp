@@ -6,8 +6,8 @@
 //       the draw) apart
 //   triple_probe entry [--runs N]    entering the Triple screen (1110 cells made)
 //       to its first painted frame, beside entering the Fortune screen
-//   triple_probe rss                 the Triple screen through a staked draw:
-//       peak RSS (compare with startup_probe --baseline)
+//   triple_probe rss [--phases]      the Triple screen through a staked draw:
+//       peak RSS (compare with startup_probe --baseline); --phases: RSS as it goes
 #include "frame_region.h"
 #include "frame_stats.h"
 
@@ -260,8 +260,13 @@ int frames(const QStringList &args)
     return 0;
 }
 
-// From the lobby's icon to the first painted frame of the game's screen.
-double timeEntry(StagedTriple &t, bool triple)
+struct EntryTimes {
+    std::vector<double> total, made, painted;
+};
+
+// From the lobby's icon to the first painted frame of the game's screen:
+// the screen made and set up, then its first frame painted.
+void timeEntry(StagedTriple &t, bool triple, EntryTimes *out)
 {
     t.toLobby();
     QElapsedTimer timer;
@@ -270,44 +275,77 @@ double timeEntry(StagedTriple &t, bool triple)
         t.enterTriple();
     else
         t.enter("Tavrel_Zindo2");
+    const double made = msSince(timer);
     if (t.terminal().currentScreen() != (triple ? shell::ScreenId::Triple : shell::ScreenId::Fortune))
         fail("the game's screen did not open");
     const QImage painted = display::renderStage(t.stage(), kStageSize);
-    const double ms = msSince(timer);
+    const double paint = msSince(timer);
     if (painted.isNull())
         fail("nothing painted");
-    return ms;
+    if (out) {
+        out->total.push_back(made + paint);
+        out->made.push_back(made);
+        out->painted.push_back(paint);
+    }
 }
 
 int entry(const QStringList &args)
 {
     const int runs = argument(args, "--runs", 15);
     StagedTriple t;
-    timeEntry(t, true);  // warm-up: looks rendered and cached once
-    timeEntry(t, false);
-    std::vector<double> tripleMs, fortuneMs;
+    timeEntry(t, true, nullptr);  // warm-up: looks rendered and cached once
+    timeEntry(t, false, nullptr);
+    EntryTimes triple, fortune;
     for (int i = 0; i < runs; ++i) {
-        tripleMs.push_back(timeEntry(t, true));
-        fortuneMs.push_back(timeEntry(t, false));
+        timeEntry(t, true, &triple);
+        timeEntry(t, false, &fortune);
     }
-    const Summary tr = summarise(tripleMs), fo = summarise(fortuneMs);
+    const Summary tr = summarise(triple.total), fo = summarise(fortune.total);
     std::printf("entering to the first painted frame, %d runs each, median (p90): Triple %.2f ms (%.2f), "
                 "Fortune %.2f ms (%.2f), ratio %.2f (target <= 2)\n",
                 runs, tr.median, tr.p90, fo.median, fo.p90, tr.median / fo.median);
+    std::printf("  screen made and set up, median: Triple %.2f ms, Fortune %.2f ms; first frame painted: Triple "
+                "%.2f ms, Fortune %.2f ms\n",
+                summarise(triple.made).median, summarise(fortune.made).median, summarise(triple.painted).median,
+                summarise(fortune.painted).median);
     return 0;
 }
 
-int rss()
+long rssKiB()
 {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+int rss(const QStringList &args)
+{
+    const bool phases = args.contains(QStringLiteral("--phases"));
+    const auto phase = [&](const char *what) {
+        if (phases)
+            std::printf("rss_kib %-28s %ld\n", what, rssKiB());
+    };
+    phase("application");
     StagedTriple t;
+    phase("terminal in the lobby");
     t.enterTriple();
+    phase("Triple entered");
+    display::renderStage(t.stage(), kStageSize);
+    phase("Triple painted");
     t.pass(1000);
     t.layStakes();
+    display::renderStage(t.stage(), kStageSize);
+    phase("stakes laid");
     ChangedRegion changed(t.stage());
     BackingStore store(kStageSize);
     measureSpin(t, changed, store, 307, nullptr);
     t.pass(2000);
     display::renderStage(t.stage(), kStageSize);
+    phase("draw spun and shown");
     std::printf("peak_rss_kib %ld\n", peakRssKiB());
     return 0;
 }
@@ -329,7 +367,7 @@ int main(int argc, char **argv)
     if (mode == u"entry")
         return entry(args);
     if (mode == u"rss")
-        return rss();
+        return rss(args);
     std::fprintf(stderr, "usage: triple_probe frames [--spins N] | entry [--runs N] | rss\n");
     return 2;
 }

@@ -300,6 +300,15 @@ def action_buttons(svg):
         mw.button(svg, look_id("btn", name, 2), w, h, label, scheme, size=22)
 
 
+# The banner plays 24 looks and holds from the 21st; each drawn frame serves
+# three looks in a row, so only seven pictures are kept.
+BANNER_LOOKS, BANNER_FRAMES = 24, 7
+
+
+def banner_frame(look):
+    return min((look + 2) // 3, BANNER_FRAMES)
+
+
 def banner(svg):
     w, h = 640, 150
     body = (rect(20, 30, w - 40, 96, "#000", rx=24, op=0.5)
@@ -307,8 +316,8 @@ def banner(svg):
             + rect(28, 32, w - 56, 80, svg.lin("bannerin", [(0, "#ff5a6e"), (0.5, "#c01631"), (1, "#6a0616")]), rx=18)
             + stext(w / 2, 88, "NO MORE PLAY", 46, CREAM, dy=3)
             + star4(58, 72, 14, "#fff3b0") + star4(w - 58, 72, 14, "#fff3b0"))
-    for k in range(1, 25):  # grows in, overshoots, settles; 21 onwards it holds
-        t = min(k, 21) / 21.0
+    for k in range(1, BANNER_FRAMES + 1):  # grows in, overshoots, settles
+        t = k / float(BANNER_FRAMES)
         s = 0.4 + 0.6 * t + 0.12 * math.sin(t * math.pi)
         op = min(1.0, 0.25 + t)
         svg.look(look_id("banner", k), w, h, '<g opacity="%s" transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>'
@@ -479,7 +488,7 @@ def layout():
                                      children=[txt("txt", (0, 0, SELECT_W, SELECT_H), style(19, CREAM))])
                                  for i in range(10)]))
     # over everything: banner and popups
-    els.append(pic("noMorePlayTriple", (363, 300, 640, 150), [look_id("banner", k) for k in range(1, 25)], z=30,
+    els.append(pic("noMorePlayTriple", (363, 300, 640, 150), [look_id("banner", banner_frame(k)) for k in range(1, BANNER_LOOKS + 1)], z=30,
                    visible=False))
     win = pic("youWin_PopUp", (433, 214, 500, 330), [look_id("popup_win")], z=40, visible=False, children=[
         txt("wonTxt", (60, 82, 380, 70), style(44, "#ffcc00"))]
