@@ -77,7 +77,7 @@ CellKind cellKind(Window window)
             single ? 0 : 14};
 }
 
-void addCell(CellId cell, const CellKind &kind, display::LookRenderer &renderer, QGraphicsItem *parent)
+Element *addCell(CellId cell, const CellKind &kind, display::LookRenderer &renderer, QGraphicsItem *parent)
 {
     const QRect r = cellBox(cell);
     const bool single = cell.window == Window::Single;
@@ -87,6 +87,7 @@ void addCell(CellId cell, const CellKind &kind, display::LookRenderer &renderer,
     text(QStringLiteral("no_txt"), {0, kind.labelY, r.width(), kind.labelH}, kind.label, QString(), e);
     text(QStringLiteral("value_txt"), {0, kind.valueY, r.width() - kind.valueInset, kind.valueH}, kind.value,
          QString(), e);
+    return e;
 }
 
 // The row buttons (tens digit) down the left and column buttons (units
@@ -118,17 +119,21 @@ QRect cellBox(CellId cell)
     return {kGridX + n % 10 * kPitchX, kGridY + n / 10 * kPitchY, kCellW, kCellH};
 }
 
-void addBoardElements(Element &root, display::LookRenderer &renderer)
+std::array<Element *, kCellCount> addBoardElements(Element &root, display::LookRenderer &renderer)
 {
+    std::array<Element *, kCellCount> cells{};
+    const auto add = [&](CellId id, const CellKind &kind, QGraphicsItem *parent) {
+        cells[size_t(slotOf(id))] = addCell(id, kind, renderer, parent);
+    };
     Element &single = root.at(QStringLiteral("single_window"));
     const CellKind singleKind = cellKind(Window::Single);
     for (int d = 0; d < kSingleCells; ++d)
-        addCell({Window::Single, d}, singleKind, renderer, &single);
+        add({Window::Single, d}, singleKind, &single);
 
     Element &ending = root.at(QStringLiteral("double_window"));
     const CellKind doubleKind = cellKind(Window::Double);
     for (int n = 0; n < kDoubleCells; ++n)
-        addCell({Window::Double, n}, doubleKind, renderer, &ending);
+        add({Window::Double, n}, doubleKind, &ending);
     addLines(renderer, &ending);
 
     Element &triple = root.at(QStringLiteral("tripple_window"));
@@ -138,9 +143,10 @@ void addBoardElements(Element &root, display::LookRenderer &renderer)
                                &triple);
         sub->setVisible(w == 0);
         for (int n = 0; n < kSubWindowCells; ++n)
-            addCell({Window::Triple, kSubWindowCells * w + n}, tripleKind, renderer, sub);
+            add({Window::Triple, kSubWindowCells * w + n}, tripleKind, sub);
         addLines(renderer, sub);
     }
+    return cells;
 }
 
 }  // namespace terminal::triple

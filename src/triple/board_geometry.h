@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <array>
+
 namespace terminal::display {
 class Element;
 class LookRenderer;
@@ -31,6 +33,7 @@ QRect cellBox(CellId cell);
 // row, column and sub-window to the three windows of the screen's layout
 // root. Made by code, not read from a description: a thousand cells are made
 // on every entry to the screen.
-void addBoardElements(display::Element &root, display::LookRenderer &looks);
+// Returns the cells by slot.
+std::array<display::Element *, kCellCount> addBoardElements(display::Element &root, display::LookRenderer &looks);
 
 }  // namespace terminal::triple

@@ -22,32 +22,24 @@ QString stake(qint64 points)
 
 }  // namespace
 
-BoardView::BoardView(Element &root, TripleBoard &board, platform::Clock &clock, platform::RandomSource &random,
-                     Hooks hooks)
+BoardView::BoardView(Element &root, const std::array<Element *, kCellCount> &cells, TripleBoard &board,
+                     platform::Clock &clock, platform::RandomSource &random, Hooks hooks)
     : root_(root), board_(board), clock_(clock), random_(random), hooks_(std::move(hooks))
 {
-    resolve(root);
+    resolve(root, cells);
     armSelectors();
 }
 
 BoardView::~BoardView() = default;
 
-void BoardView::resolve(Element &root)
+void BoardView::resolve(Element &root, const std::array<Element *, kCellCount> &cells)
 {
     Element &single = root.at(QStringLiteral("single_window"));
     Element &ending = root.at(QStringLiteral("double_window"));
     Element &triple = root.at(QStringLiteral("tripple_window"));
     for (int slot = 0; slot < kCellCount; ++slot) {
-        const CellId id = cellAt(slot);
-        Element *cell = nullptr;
-        if (id.window == Window::Single)
-            cell = &single.at(QStringLiteral("single_%1").arg(id.number));
-        else if (id.window == Window::Double)
-            cell = &ending.at(QStringLiteral("point_%1").arg(id.number));
-        else
-            cell = &triple.at(QStringLiteral("tripple_window_%1/point_%2")
-                                  .arg(id.number / kSubWindowCells).arg(id.number % kSubWindowCells));
-        cell->at(QStringLiteral("no_txt")).setText(cellLabel(id));
+        Element *cell = cells[size_t(slot)];
+        cell->at(QStringLiteral("no_txt")).setText(cellLabel(cellAt(slot)));
         cells_[size_t(slot)] = {cell, &cell->at(QStringLiteral("value_txt"))};
     }
     for (int w = 0; w < kSubWindows; ++w) {
@@ -109,6 +101,9 @@ std::vector<std::pair<Element *, std::function<void()>>> BoardView::reactingCont
 
 void BoardView::setReacting(bool reacting)
 {
+    if (reacting == reacting_)
+        return;
+    reacting_ = reacting;
     // Cells and coins react to a tap; rows, columns, random picks and bars to the press.
     for (auto &[element, handler] : reactingControls()) {
         if (reacting)

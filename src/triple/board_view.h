@@ -33,9 +33,10 @@ public:
 
     static constexpr int kSlideMs = 1000;
 
-    // `root` holds the three windows with their cells already added.
-    BoardView(display::Element &root, TripleBoard &board, platform::Clock &clock, platform::RandomSource &random,
-              Hooks hooks);
+    // `root` holds the three windows with their cells already added; `cells`
+    // are those cells by slot.
+    BoardView(display::Element &root, const std::array<display::Element *, kCellCount> &cells, TripleBoard &board,
+              platform::Clock &clock, platform::RandomSource &random, Hooks hooks);
     ~BoardView();
 
     // Shows what `change` says changed; `all` shows every part.
@@ -50,8 +51,6 @@ public:
     // between: empty for a new draw, the draw's stake at the spin's end.
     void setTotalBetText(const QString &text);
 
-    display::Element &cellElement(int slot) const { return *cells_[size_t(slot)].element; }
-    display::Element &windowElement(Window window) const { return *windows_[size_t(window)].element; }
 
 private:
     struct CellTexts {
@@ -70,7 +69,7 @@ private:
         std::unique_ptr<display::TimedMove> slide;
     };
 
-    void resolve(display::Element &root);
+    void resolve(display::Element &root, const std::array<display::Element *, kCellCount> &cells);
     void armSelectors();
     void press(const BoardChange &change) { hooks_.changed(change); }
     std::vector<std::pair<display::Element *, std::function<void()>>> reactingControls();
@@ -90,6 +89,7 @@ private:
     std::array<CellTexts, kCellCount> cells_;
     std::array<WindowParts, 3> windows_;
     std::array<display::Element *, kSubWindows> subWindows_{};
+    bool reacting_ = false;
     std::array<display::Element *, kSubWindows> selectors_{};
     std::array<display::Element *, kSubWindows> selectorTexts_{};
     std::array<display::Element *, kCoins.size()> coins_{};

@@ -30,7 +30,7 @@ TripleScreen::~TripleScreen()
 void TripleScreen::build()
 {
     setRoot(terminal_.buildLayout(QStringLiteral("triple")));
-    addBoardElements(root(), terminal_.looks());
+    const auto cells = addBoardElements(root(), terminal_.looks());
     auto target = [this] {
         const shell::Session &s = terminal_.session();
         return BetPostTarget{s.api, s.server_ip, quint16(s.tripple_express_port)};
@@ -41,7 +41,7 @@ void TripleScreen::build()
     steps_->setFeed(feed_.get());
     BoardView::Hooks hooks{[this](const BoardChange &change) { showChange(change); },
                            [this] { return feed_->remaining(); }, [this] { /* the information page */ }};
-    boardView_ = std::make_unique<BoardView>(root(), board_, terminal_.clock(), *terminal_.platform().random,
+    boardView_ = std::make_unique<BoardView>(root(), cells, board_, terminal_.clock(), *terminal_.platform().random,
                                              std::move(hooks));
     display_ = std::make_unique<DrawDisplay>(root(), terminal_.clock());
     balanceText_ = std::make_unique<shell::BalanceText>(terminal_.session().balance,
