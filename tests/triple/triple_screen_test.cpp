@@ -366,6 +366,71 @@ TEST_F(TripleScreenTest, AWinningDrawShowsItsWinsAndTheSettledBalance)
     EXPECT_EQ(text(kTriple3 + "point_7/value_txt"), "5");
 }
 
+// What the spin's end shows by the draw's win, on a board with a stake.
+struct WinCase {
+    int win;
+    bool bigWinCue, winCue, popup;
+};
+
+class SpinEndWin : public TripleScreenTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(SpinEndWin, TheWinDecidesTheSoundAndThePopup)
+{
+    const WinCase c = GetParam();
+    enterBetting();
+    openWindow("singleBar");
+    ASSERT_TRUE(el("single_window/single_4").tap());
+    runTo(3);
+    socket().deliver(angleNo(254, c.win));
+    runTo(0);
+    frames(151);
+    seconds(1);
+    EXPECT_EQ(sound.playedCue(SoundCue::TripleBigWin), c.bigWinCue);
+    EXPECT_EQ(sound.playedCue(SoundCue::TripleWin), c.winCue);
+    EXPECT_EQ(el("youWin_PopUp").isVisible(), c.popup);
+    EXPECT_EQ(text("tripple_total_win_txt"), QString::number(c.win));
+    EXPECT_EQ(el("tripleBar/tripleWin").look(), c.win > 0 ? 2 : 1);
+    EXPECT_EQ(el("tripple90_previous_btn").look(), 2) << "a staked draw offers its bet again";
+    ASSERT_EQ(screen().stakedDraws().size(), 1u);
+    EXPECT_EQ(screen().stakedDraws()[0].win, Money::points(c.win));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, SpinEndWin,
+                         ::testing::Values(WinCase{1000, true, false, true}, WinCase{999, false, true, true},
+                                           WinCase{0, false, false, false}));
+
+// A draw with neither stake nor win adds nothing to the list and offers no
+// bet; a bonus of 1 is no bonus; "start_timer" rewrites the digit rows only.
+TEST_F(TripleScreenTest, ADrawWithNothingStakedLeavesTheListAndButtonsAlone)
+{
+    enterBetting();
+    runTo(3);
+    socket().deliver(json({{"messsage", "angle_no"}, {"value_triple", 0}, {"value_double", 0}, {"value_single", 0},
+                           {"winamount", QJsonValue()}, {"triple_center_position", 1},
+                           {"historyapk", historyOf({-1, -1, -1, -1, -1, -1, -1, -1, 17, 0})},
+                           {"historyB", historyOf({1, 1, 1, 1, 1, 1, 1, 1, 4, 1})}}));
+    runTo(0);
+    frames(151);
+    seconds(1);
+    EXPECT_TRUE(screen().stakedDraws().empty());
+    EXPECT_FALSE(el("tripple90_previous_btn").isVisible());
+    EXPECT_EQ(el("triple90_info_btn").look(), 2);
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    EXPECT_EQ(el("zoom_holder/tripleCenter").look(), 1);
+    EXPECT_EQ(text("hstb_9"), "N");
+    EXPECT_EQ(text("hstb_8"), "4x");
+    EXPECT_EQ(text("tripple_hst_0"), "0") << "an empty place keeps what it showed";
+    EXPECT_EQ(text("single_hst_0"), "5");
+
+    socket().deliver(json({{"messsage", "start_timer"}, {"last_trip_value", 0}, {"last_doub_value", 0},
+                           {"last_sing_value", 0}, {"historyapk", historyOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 999})},
+                           {"historyB", historyOf({9, 9, 9, 9, 9, 9, 9, 9, 9, 9})}}));
+    EXPECT_EQ(text("tripple_hst_9"), "9");
+    EXPECT_EQ(text("single_hst_0"), "1");
+    EXPECT_EQ(text("hstb_9"), "N") << "the bonus row waits for the next full history";
+    EXPECT_FALSE(el("zoom_bg").isVisible());
+}
+
 // "start_timer" while the wheels turn clears the board; the posted stake
 // stays with the game server, so the balance on screen does not grow.
 TEST_F(TripleScreenTest, StartTimerDuringTheSpinKeepsThePostedStakeOff)
