@@ -31,6 +31,12 @@ DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), c
     rim_ = &holder_->at(QStringLiteral("wheel_gold"));
     backdrop_ = &root.at(QStringLiteral("zoom_bg"));
     backdrop2_ = &root.at(QStringLiteral("zoom_bg2"));
+    // The backdrops only darken the screen around the zoomed wheels: the
+    // buttons the spin's end enables beneath them still take presses.
+    for (Element *backdrop : {backdrop_, backdrop2_}) {
+        backdrop->setAcceptedMouseButtons(Qt::NoButton);
+        backdrop->setAcceptHoverEvents(false);
+    }
     for (int w = 0; w < kWheels; ++w)
         wheels_[size_t(w)] = &holder_->at(QStringLiteral("tripple_wheel%1").arg(w + 1));
     hub_ = &holder_->at(QStringLiteral("tripple_hub"));

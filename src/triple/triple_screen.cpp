@@ -40,10 +40,11 @@ void TripleScreen::build()
     feed_ = std::make_unique<DrawFeed>(*steps_);
     steps_->setFeed(feed_.get());
     BoardView::Hooks hooks{[this](const BoardChange &change) { showChange(change); },
-                           [this] { return feed_->remaining(); }, [this] { /* the information page */ }};
+                           [this] { return feed_->remaining(); }, [this] { infoPage_->show(InfoPage::Tab::History); }};
     boardView_ = std::make_unique<BoardView>(root(), cells, board_, terminal_.clock(), *terminal_.platform().random,
                                              std::move(hooks));
     display_ = std::make_unique<DrawDisplay>(root(), terminal_.clock());
+    infoPage_ = std::make_unique<InfoPage>(root(), terminal_.looks(), stakedDraws_);
     balanceText_ = std::make_unique<shell::BalanceText>(terminal_.session().balance,
                                                         root().at(QStringLiteral("tripple_balance_txt")),
                                                         [](net::Money m) { return m.toFixed2(); });
@@ -115,6 +116,7 @@ void TripleScreen::leave()
         return;
     left_ = true;
     feed_->leave();
+    infoPage_->hide();
     stopMotion();
     popupDelay_->stop();
     boardView_->stopSlides();
@@ -224,7 +226,10 @@ void TripleScreen::play(Cue cue)
     terminal_.sound().play(soundCueOf(cue));
 }
 
-void TripleScreen::hideInfoPage() {}
+void TripleScreen::hideInfoPage()
+{
+    infoPage_->hide();
+}
 
 // ---- history and wheels
 

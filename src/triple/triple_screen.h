@@ -4,6 +4,7 @@
 #include "game/visit.h"
 #include "shell/screen.h"
 #include "triple/draw_feed.h"
+#include "triple/info_page.h"
 #include "triple/landing_spin.h"
 #include "triple/triple_board.h"
 
@@ -27,13 +28,6 @@ class BoardSteps;
 class BoardView;
 class DrawDisplay;
 
-// A draw staked on this screen, for the information page.
-struct StakedDraw {
-    QString id;  // uid + "RT6" + play id
-    qint64 stake = 0;
-    net::Money win;
-};
-
 // Screen 9: wiring only. The game server's socket and the `init` replies go
 // to the draw feed; the feed's steps go through the board's part to the
 // board view and the draw display; the countdown, the wait limit and the
@@ -55,6 +49,7 @@ public:
     const DrawFeed &feed() const { return *feed_; }
     const TripleBoard &board() const { return board_; }
     const std::vector<StakedDraw> &stakedDraws() const { return stakedDraws_; }
+    const InfoPage &infoPage() const { return *infoPage_; }
 
 private:
     void build();
@@ -104,6 +99,7 @@ private:
     std::unique_ptr<DrawFeed> feed_;
     std::unique_ptr<BoardView> boardView_;
     std::unique_ptr<DrawDisplay> display_;
+    std::unique_ptr<InfoPage> infoPage_;
     std::unique_ptr<shell::BalanceText> balanceText_;
     std::unique_ptr<platform::TextSocket> socket_;
     game::Countdown countdown_;

@@ -10,6 +10,7 @@
 #include "triple/triple_screen.h"
 #include "triple_test_print.h"
 
+#include <QGraphicsItem>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -449,6 +450,102 @@ TEST_F(TripleScreenTest, StartTimerDuringTheSpinKeepsThePostedStakeOff)
     EXPECT_TRUE(el("tripleBar").press()) << "betting reopens at the spin's end";
     initReply("983", 513);
     EXPECT_EQ(text("tripple_balance_txt"), "983.00");
+}
+
+// The information page: the History tab lists this visit's staked draws,
+// rebuilt at each opening; the tabs switch panels; 5 s and leaving close it.
+class InfoPageTest : public TripleScreenTest {
+protected:
+    const QString kRows = QStringLiteral("History_page/history_pannel/historyscrlpane/history_mc");
+    int rows() { return int(el(kRows).childItems().size()); }
+    QString row(int j, const char *text)
+    {
+        QList<QGraphicsItem *> items = el(kRows).childItems();
+        auto *e = dynamic_cast<display::Element *>(items.value(j));
+        return e ? e->at(QLatin1String(text)).text() : QString();
+    }
+    // One draw from its start_timer: a stake on single 4 (or none), the
+    // result, the spin, the settled balance.
+    void playDraw(bool stake, int result, int win, int playId)
+    {
+        socket().deliver(startTimer());
+        if (stake) {
+            openWindow("singleBar");
+            EXPECT_TRUE(el("single_window/single_4").tap());
+        }
+        runTo(3);
+        socket().deliver(angleNo(result, win));
+        runTo(0);
+        frames(151);
+        initReply("1000", playId);
+    }
+};
+
+TEST_F(InfoPageTest, HistoryListsTheStakedDrawsOfThisVisit)
+{
+    enterBetting();
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    EXPECT_TRUE(el("History_page").isVisible());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(text("History_page/history_pannel/ttbtTxt"), "0");
+    EXPECT_EQ(text("History_page/history_pannel/ttwinTxt"), "0");
+    ASSERT_TRUE(el("History_page/Btn_Close").press());
+    EXPECT_FALSE(el("History_page").isVisible());
+
+    runTo(0);  // the joined draw ends unstaked
+    socket().deliver(angleNo(1));
+    frames(151);
+    initReply("1000", 600);
+    playDraw(true, 111, 0, 601);
+    playDraw(true, 254, 90, 602);
+    playDraw(false, 333, 0, 603);
+    playDraw(true, 400, 0, 604);
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(el("triple90_info_btn").press());
+        ASSERT_EQ(rows(), 3) << "rebuilt, not added to, at opening " << opening;
+    }
+    EXPECT_EQ(row(0, "sl_no"), "1");
+    EXPECT_EQ(row(0, "hand_id"), "15RT6600");
+    EXPECT_EQ(row(1, "win_amount"), "90");
+    EXPECT_EQ(row(2, "sl_no"), "3");
+    EXPECT_EQ(row(2, "total_play"), "10");
+    EXPECT_EQ(text("History_page/history_pannel/ttbtTxt"), "30");
+    EXPECT_EQ(text("History_page/history_pannel/ttwinTxt"), "90");
+    EXPECT_EQ(dynamic_cast<display::Element *>(el(kRows).childItems().value(2))->pos().y(), 82);
+
+    ASSERT_TRUE(el("History_page/Btn_Rules").tap());
+    EXPECT_TRUE(el("History_page/rules_pannel").isVisible());
+    EXPECT_FALSE(el("History_page/history_pannel").isVisible());
+    EXPECT_EQ(el("History_page/Btn_Rules").look(), 1);
+    EXPECT_EQ(el("History_page/Btn_History").look(), 2);
+    ASSERT_TRUE(el("History_page/Btn_Payout").tap());
+    EXPECT_TRUE(el("History_page/payout_pannel").isVisible());
+    EXPECT_FALSE(el("History_page/rules_pannel").isVisible());
+    EXPECT_EQ(el("History_page/Btn_Payout").look(), 1);
+}
+
+TEST_F(InfoPageTest, ClosesAtFiveSecondsAndStartsEmptyOnTheNextVisit)
+{
+    enterBetting();
+    openWindow("singleBar");
+    ASSERT_TRUE(el("single_window/single_4").tap());
+    runTo(6);
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    seconds(1);
+    EXPECT_FALSE(el("History_page").isVisible()) << "closed by the tick at 5 s";
+    EXPECT_FALSE(el("triple90_info_btn").press()) << "off until the spin's end";
+    socket().deliver(angleNo(7));
+    runTo(0);
+    frames(151);
+    ASSERT_EQ(screen().stakedDraws().size(), 1u);
+
+    ASSERT_TRUE(el("close_triple").tap());
+    terminal().switchTo(ScreenId::Triple);
+    socket().accept();
+    initReply();
+    socket().deliver(initialStart(20));
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    EXPECT_EQ(rows(), 0);
 }
 
 // Frames that are not messages this screen acts on change nothing it shows.

@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(HERE)
 sys.path.insert(0, ART)
 import make_wheel_art as mw  # noqa: E402
-from make_wheel_art import (CREAM, GOLD, GOLD_D, GOLD_DD, W, H, Svg, chip, circle, f, halo, line, path,  # noqa: E402
+from make_wheel_art import (CREAM, GOLD, GOLD_D, GOLD_DD, W, H, Svg, chip, circle, f, group, halo, line, path,  # noqa: E402
                             pic, polygon, pt, rect, star4, stext, style, text, txt, wedge)
 
 P = "triple"
@@ -348,6 +348,85 @@ def popups(svg):
     svg.look(look_id("popup_win"), w, h, "".join(out))
 
 
+# ---- the information page: History, Rules and Payout tabs over the screen
+INFO = (233, 74, 900, 620)           # the page on the screen
+INFO_PANEL = (30, 136, 840, 460)     # each tab's panel inside the page
+INFO_PANE = (0, 44, 840, 330)        # the History rows' pane inside its panel
+INFO_ROW_H = 41
+INFO_COLS = [("S.NO", 20, 90), ("DRAW ID", 120, 300), ("PLAYED", 440, 160), ("WON", 620, 180)]
+RULES = [
+    ("HOW TO PLAY", None),
+    ("A draw every 90 seconds: three wheels stop on a number from 000 to 999.", "The hundreds wheel stops first, then the tens, then the units."),
+    ("Pick a chip (1, 2, 5, 10, 50 or 100) and tap the cells you back.", "Each tap lays one chip; the balance goes down as you stake."),
+    ("SINGLE backs the last digit, DOUBLE the last two, TRIPLE all three.", "Rows, columns and the random buttons fill many cells at once."),
+    ("Betting closes 5 seconds before the draw; your board is sent then.", "REBET places the last board again, DOUBLE doubles every stake."),
+    ("REMOVE takes back chips one at a time; CLEAR empties the board.", "Wins are paid into the balance as soon as the wheels stop."),
+]
+PAYOUTS = [("SINGLE", "the last digit", "9 x stake", "up to 10000 points a cell"),
+           ("DOUBLE", "the last two digits", "90 x stake", "up to 1000 points a cell"),
+           ("TRIPLE", "all three digits", "900 x stake", "up to 100 points a cell")]
+
+
+def info_page(svg):
+    w, h = INFO[2], INFO[3]
+    c = [rect(4, 8, w - 8, h - 8, "#000", rx=22, op=0.55),
+         rect(2, 2, w - 4, h - 6, svg.lin("poprim", []), rx=22),
+         rect(8, 8, w - 16, h - 18, svg.lin("infoin", [(0, "#1b2566"), (1, "#060920")]), rx=17),
+         stext(w / 2, 50, "TRIPLE  -  GAME INFORMATION", 28, GOLD)]
+    svg.look(look_id("info_page"), w, h, "".join(c))
+    for tab in ("history", "rules", "payout"):
+        mw.button(svg, look_id("tab", tab, 1), 180, 50, tab.upper(), "amber", size=21)
+        mw.button(svg, look_id("tab", tab, 2), 180, 50, tab.upper(), "slate", size=21)
+    pw, ph = INFO_PANEL[2], INFO_PANEL[3]
+    head = [rect(0, 0, pw, 38, "#000", rx=10, op=0.35)]
+    for label, x, cw in INFO_COLS:
+        head.append(text(x + cw / 2, 26, label, 17, "#ffe9a8"))
+    head.append(rect(0, INFO_PANE[1] + INFO_PANE[3] + 14, pw, 52, "#000", rx=10, op=0.35))
+    head.append(text(INFO_COLS[1][1] + INFO_COLS[1][2] / 2, INFO_PANE[1] + INFO_PANE[3] + 48, "TOTAL", 20, GOLD))
+    svg.look(look_id("info_history"), pw, ph, "".join(head))
+    row = [rect(0, 2, pw, INFO_ROW_H - 4, "#ffffff", rx=8, op=0.06)]
+    svg.look(look_id("info_row"), pw, INFO_ROW_H, "".join(row))
+    rules = [stext(pw / 2, 34, RULES[0][0], 24, GOLD)]
+    y = 78
+    for first, second in RULES[1:]:
+        rules.append(circle(24, y - 6, 5, GOLD))
+        rules.append(text(40, y, first, 18, CREAM, bold=False, anchor="start"))
+        rules.append(text(40, y + 26, second, 18, "#cfd6ff", bold=False, anchor="start"))
+        y += 72
+    svg.look(look_id("info_rules"), pw, ph, "".join(rules))
+    pay = [stext(pw / 2, 34, "PAYOUTS", 24, GOLD)]
+    for i, (kind, wins, pays, limit) in enumerate(PAYOUTS):
+        y = 64 + i * 112
+        pay.append(rect(20, y, pw - 40, 96, "#000", rx=14, op=0.35))
+        pay.append(rect(20, y, 12, 96, WHEEL_COLOURS[2 - i][0], rx=6))
+        pay.append(stext(60, y + 40, kind, 26, CREAM, anchor="start"))
+        pay.append(text(60, y + 74, "wins on " + wins, 18, "#cfd6ff", bold=False, anchor="start"))
+        pay.append(stext(pw - 60, y + 44, pays, 30, "#ffcc00", anchor="end"))
+        pay.append(text(pw - 60, y + 76, limit, 17, "#cfd6ff", bold=False, anchor="end"))
+    pay.append(text(pw / 2, 64 + 3 * 112 + 30, "A bonus multiplier, when drawn, multiplies every win of the draw.",
+                    18, "#ffe9a8", bold=False))
+    svg.look(look_id("info_payout"), pw, ph, "".join(pay))
+
+
+def info_page_element():
+    pw, ph = INFO_PANEL[2], INFO_PANEL[3]
+    pane_bottom = INFO_PANE[1] + INFO_PANE[3]
+    history = pic("history_pannel", INFO_PANEL, [look_id("info_history")], z=2, children=[
+        group("historyscrlpane", INFO_PANE, [group("history_mc", (0, 0, INFO_PANE[2], INFO_PANE[3]), [])]),
+        txt("ttbtTxt", (INFO_COLS[2][1], pane_bottom + 20, INFO_COLS[2][2], 40), style(22, CREAM)),
+        txt("ttwinTxt", (INFO_COLS[3][1], pane_bottom + 20, INFO_COLS[3][2], 40), style(22, "#8dffb0"))])
+    rules = group("rules_pannel", INFO_PANEL, [
+        group("rulesscrlpane", (0, 0, pw, ph), [pic("Rules_Mc", (0, 0, pw, ph), [look_id("info_rules")])])], z=2)
+    payout = group("payout_pannel", INFO_PANEL, [
+        group("payoutscrlpane", (0, 0, pw, ph), [pic("Payout_Mc", (0, 0, pw, ph), [look_id("info_payout")])])], z=2)
+    tabs = [pic("Btn_" + name.capitalize(), (40 + i * 196, 74, 180, 50),
+                [look_id("tab", name, 1), look_id("tab", name, 2)], z=3)
+            for i, name in enumerate(("history", "rules", "payout"))]
+    close = pic("Btn_Close", (INFO[2] - 70, 16, 52, 52), [look_id("btn", "close")], z=3)
+    return pic("History_page", INFO, [look_id("info_page")], z=45, visible=False,
+               children=[history, rules, payout, close] + tabs)
+
+
 def clock_and_misc(svg):
     # coin tray deco under the buttons: the game's emblem
     s = 120
@@ -385,6 +464,7 @@ def draw_svg():
     action_buttons(svg)
     banner(svg)
     popups(svg)
+    info_page(svg)
     clock_and_misc(svg)
     close_button(svg)
     svg.write(os.path.join(ART, "triple.svg"),
@@ -495,6 +575,7 @@ def layout():
         + [txt(n, (220, 176 + i * 44, 210, 38), style(22, CREAM)) for i, n in
            enumerate(("singleWinTxt", "doubleWinTxt", "tripleWinTxt"))])
     els.append(win)
+    els.append(info_page_element())
     els.append(pic("network_error", (383, 234, 600, 300), [look_id("popup_error")], z=50, visible=False))
     mw.write_layout("triple", {"art": ["common", "triple"], "elements": els})
 
