@@ -162,6 +162,26 @@ QList<ScreenState> tripleStates()
                        spinFrames(p, kLandingFrames);
                        pass(p, triple::TripleScreen::kWinPopupDelayMs + 100);
                    }});
+    // The won draw listed; the next draw's clock in, the page opened on each tab.
+    const auto infoOn = [](const char *tab) {
+        return [tab](Terminal &t, StagedPlatform &p) {
+            toSpinStart(t, p);
+            spinFrames(p, kLandingFrames);
+            pass(p, 2000);
+            gameServer(p).deliver(R"({"messsage":"start_timer","last_trip_value":3,"last_doub_value":0,
+                "last_sing_value":7,"historyapk":[38,907,264,-1,455,81,730,619,146,307],"historyB":[]})");
+            pass(p, 1000);
+            at(t, QStringLiteral("triple90_info_btn")).press();
+            if (QLatin1String(tab) != QLatin1String("Btn_History"))
+                at(t, QStringLiteral("History_page/") + QLatin1String(tab)).tap();
+        };
+    };
+    states.append({QStringLiteral("triple-info-history"), QStringLiteral("the information page: the staked draws"),
+                   infoOn("Btn_History")});
+    states.append({QStringLiteral("triple-info-rules"), QStringLiteral("the information page: the rules"),
+                   infoOn("Btn_Rules")});
+    states.append({QStringLiteral("triple-info-payout"), QStringLiteral("the information page: the payouts"),
+                   infoOn("Btn_Payout")});
     states.append({QStringLiteral("triple-network-error"), QStringLiteral("the game server's connection lost"),
                    [](Terminal &t, StagedPlatform &p) {
                        enter(t, p, 24);
