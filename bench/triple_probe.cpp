@@ -1,5 +1,5 @@
 // The Triple screen's figures, each beside a baseline of the same run:
-//   triple_probe frames [--spins N]  one landing-spin display frame (the frame's
+//   triple_probe frames [--spins N] [--by-item]  one landing-spin display frame (the frame's
 //       step on virtual time, the scene's update processing and the software
 //       render of the changed region), beside an idle and a fully repainted
 //       frame of an empty 1366 x 768 scene; the spin's last frame (the end of
@@ -8,6 +8,7 @@
 //       to its first painted frame, beside entering the Fortune screen
 //   triple_probe rss [--phases]      the Triple screen through a staked draw:
 //       peak RSS (compare with startup_probe --baseline); --phases: RSS as it goes
+#include "frame_items.h"
 #include "frame_region.h"
 #include "frame_stats.h"
 
@@ -170,7 +171,7 @@ private:
 };
 
 struct SpinSamples {
-    std::vector<double> frame, last;
+    std::vector<double> frame, last, step, update, render;
 };
 
 void measureSpin(StagedTriple &t, ChangedRegion &changed, BackingStore &store, int number, SpinSamples *out)
@@ -184,14 +185,22 @@ void measureSpin(StagedTriple &t, ChangedRegion &changed, BackingStore &store, i
     while (turning) {
         timer.start();
         turning = t.frame();
+        const double step = msSince(timer);
         const QRegion region = changed.take();
+        const double update = msSince(timer);
         store.paint(t.stage(), region);
-        const double ms = msSince(timer);
+        const double render = msSince(timer);
         ++frames;
         if (region.isEmpty())
             fail("a spin frame changed nothing on the stage");
-        if (out)
-            (turning ? out->frame : out->last).push_back(ms);
+        if (!out)
+            continue;
+        (turning ? out->frame : out->last).push_back(step + update + render);
+        if (turning) {
+            out->step.push_back(step);
+            out->update.push_back(update);
+            out->render.push_back(render);
+        }
     }
     if (frames != kLandingFrames)
         fail("a landing spin did not run 151 frames");
@@ -217,6 +226,26 @@ void measureBaseline(int frames, bool fullRepaint, std::vector<double> &out)
         store.paint(scene, region);
         out.push_back(msSince(timer));
     }
+}
+
+// Frame `at` of the next spin, its changed region painted item by item.
+void printItemCosts(StagedTriple &t, ChangedRegion &changed, BackingStore &store, int at)
+{
+    t.runToSpin(42);
+    changed.take();
+    store.paint(t.stage(), QRegion(QRect(QPoint(), kStageSize)));
+    for (int frame = 1; frame < at; ++frame) {
+        t.frame();
+        store.paint(t.stage(), changed.take());
+    }
+    t.frame();
+    const QRegion region = changed.take();
+    const QRect box = region.boundingRect();
+    std::printf("\nframe %d of a landing spin, region bounding %d x %d at (%d, %d); each item painted alone:\n", at,
+                box.width(), box.height(), box.x(), box.y());
+    for (const ItemCost &cost : itemCosts(t.stage(), store.image(), region, 31))
+        std::printf("  %-28s %9.3f ms   %d x %d\n", qPrintable(cost.name), cost.medianMs, cost.sceneBox.width(),
+                    cost.sceneBox.height());
 }
 
 int argument(const QStringList &args, const char *name, int fallback)
@@ -249,6 +278,12 @@ int frames(const QStringList &args)
                 kLandingFrames, kFrameMs);
     std::printf("  %-44s %9s %9s %9s\n", "per frame (step + update + render), ms", "median", "p90", "max");
     std::printf("  %-44s %9.4f %9.4f %9.4f\n", "spin frames 1..150", f.median, f.p90, f.max);
+    for (const auto &[label, samples] : {std::pair{"  of which the step (timers due)", &spin.step},
+                                         std::pair{"  of which the scene update", &spin.update},
+                                         std::pair{"  of which the changed-region render", &spin.render}}) {
+        const Summary part = summarise(*samples);
+        std::printf("  %-44s %9.4f %9.4f %9.4f\n", label, part.median, part.p90, part.max);
+    }
     std::printf("  %-44s %9.4f %9.4f %9.4f\n", "frame 151: the spin's end (results shown)", last.median, last.p90,
                 last.max);
     std::printf("  %-44s %9.4f %9.4f %9.4f\n", "baseline: idle frame, empty scene", i.median, i.p90, i.max);
@@ -257,6 +292,8 @@ int frames(const QStringList &args)
                 100 * f.median / kFrameMs, f.median / e.median);
     std::printf("  end-of-spin frame median: %.1f%% of the budget, %.1fx a full empty repaint\n",
                 100 * last.median / kFrameMs, last.median / e.median);
+    if (args.contains(QStringLiteral("--by-item")))
+        printItemCosts(t, changed, store, 75);
     return 0;
 }
 
