@@ -327,6 +327,32 @@ INSTANTIATE_TEST_SUITE_P(Results, Landing,
                          ::testing::Values(LandingCase{0, {1152, -972, 1260}, 0, "000"},
                                            LandingCase{407, {1440, -972, 1152}, 4, "400"}));
 
+// A late result: the wheels turn freely from the countdown's end (+10, -10,
+// +10 degrees a frame) until it comes, then land on it.
+TEST_F(TripleScreenTest, WheelsTurnFreelyUntilALateResultLandsThem)
+{
+    enterBetting();
+    runTo(0);
+    ASSERT_EQ(screen().feed().phase(), DrawFeed::Phase::Waiting);
+    EXPECT_EQ(el("noMorePlayTriple").look(), 21) << "the banner held at its wait step";
+    const auto turn = [&](int w) { return el(QStringLiteral("zoom_holder/tripple_wheel%1").arg(w)).turn(); };
+    const double before[] = {turn(1), turn(2), turn(3)};
+    frames(3);
+    EXPECT_DOUBLE_EQ(turn(1), before[0] + 30);
+    EXPECT_DOUBLE_EQ(turn(2), before[1] - 30);
+    EXPECT_DOUBLE_EQ(turn(3), before[2] + 30);
+
+    seconds(4);
+    socket().deliver(angleNo(407));
+    ASSERT_EQ(screen().feed().phase(), DrawFeed::Phase::Landing);
+    frames(151);
+    EXPECT_EQ(turn(1), 1440);
+    EXPECT_EQ(turn(2), -972);
+    EXPECT_EQ(turn(3), 1152);
+    seconds(10);
+    EXPECT_FALSE(el("network_error").isVisible()) << "the wait limit went with the wait";
+}
+
 // A staked draw that wins: the wins on screen, the popup a second later,
 // the history entry, and the balance the next `init` brings.
 TEST_F(TripleScreenTest, AWinningDrawShowsItsWinsAndTheSettledBalance)
