@@ -39,11 +39,12 @@ protected:
     }
 };
 
-// A whole draw against the stand-in: the screen joins the draw over the real
+// Whole draws against the stand-in: the screen joins the draw over the real
 // socket, stakes on all three windows go out with the real HTTP adapter at
 // 5 s, the wheels land on the stand-in's number, and the balance after the
-// next `init` is the one in the stand-in's books.
-TEST_F(TripleDraw, StakesOnAllWindowsSettleIntoTheBooksBalance)
+// next `init` is the one in the stand-in's books. A second draw then shows
+// both results in the strip and both staked draws in the information page.
+TEST_F(TripleDraw, TwoStakedDrawsSettleIntoTheBooksBalance)
 {
     openLoginForm();
     submitLogin(QString::fromUtf8(kPlayer.user), QString::fromUtf8(kPlayer.password), false);
@@ -86,7 +87,7 @@ TEST_F(TripleDraw, StakesOnAllWindowsSettleIntoTheBooksBalance)
     ASSERT_TRUE(advance(qint64(kLandingFrames) * platform::Clock::kFrameIntervalMs + 10));
     ASSERT_TRUE(settle());
     ASSERT_EQ(client().http.count(QStringLiteral("init")), 2) << "the spin's end asks for the settled balance";
-    const display::Element &root = terminal().screen()->root();
+    display::Element &root = terminal().screen()->root();
     EXPECT_EQ(root.at(QStringLiteral("zoom_holder/winnerBox/main/main_txt")).text(), "307");
     EXPECT_EQ(root.at(QStringLiteral("zoom_holder/tripple_wheel1")).turn(), triple::restAngle(0, 3));
     EXPECT_EQ(root.at(QStringLiteral("zoom_holder/tripple_wheel3")).turn(), triple::restAngle(2, 7));
@@ -100,6 +101,36 @@ TEST_F(TripleDraw, StakesOnAllWindowsSettleIntoTheBooksBalance)
     EXPECT_EQ(screen().stakedDraws()[0].stake, 17);
     EXPECT_EQ(screen().stakedDraws()[0].win, net::Money::points(win));
     EXPECT_EQ(feed().phase(), DrawFeed::Phase::BettingOpen) << "the next draw opens at the spin's end";
+    const qint64 firstDraw = standin().books().cycle(standin::Game::Triple).drawAt(standin().books().now()) - 1;
+    EXPECT_EQ(screen().stakedDraws()[0].id, QStringLiteral("1001RT6%1").arg(firstDraw));
+
+    // A second staked draw, on the single window only.
+    openWindow(QStringLiteral("singleBar"));
+    tapIn(QStringLiteral("tripple_fun_coin_50"));
+    tapIn(QStringLiteral("single_window/single_5"));
+    ASSERT_EQ(standin().chooseNextResult(standin::Game::Triple, 45, 1), QString());
+    ASSERT_TRUE(advance(qint64(feed().remaining() - 3) * 1000));
+    ASSERT_TRUE(waitFor([&] { return feed().resultReceived(); }, "the second result"));
+    ASSERT_TRUE(advance(qint64(feed().remaining()) * 1000));
+    ASSERT_TRUE(waitFor([&] { return feed().remaining() == 90; }, "the third draw's start_timer"));
+    ASSERT_TRUE(advance(qint64(kLandingFrames) * platform::Clock::kFrameIntervalMs + 10));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(root.at(QStringLiteral("zoom_holder/winnerBox/main/main_txt")).text(), "045");
+    // The strip's last two places are the two draws just played.
+    EXPECT_EQ(root.at(QStringLiteral("tripple_hst_8")).text() + root.at(QStringLiteral("double_hst_8")).text()
+                  + root.at(QStringLiteral("single_hst_8")).text(), "307");
+    EXPECT_EQ(root.at(QStringLiteral("tripple_hst_9")).text() + root.at(QStringLiteral("double_hst_9")).text()
+                  + root.at(QStringLiteral("single_hst_9")).text(), "045");
+    EXPECT_EQ(root.at(QStringLiteral("hstb_8")).text(), "2x");
+    EXPECT_EQ(root.at(QStringLiteral("hstb_9")).text(), "N");
+    ASSERT_EQ(screen().stakedDraws().size(), 2u);
+    EXPECT_EQ(screen().stakedDraws()[1].id, QStringLiteral("1001RT6%1").arg(firstDraw + 1));
+    EXPECT_EQ(screen().stakedDraws()[1].stake, 50);
+    EXPECT_EQ(screen().stakedDraws()[1].win, net::Money::points(50 * 9));
+    EXPECT_EQ(booksBalance(kPlayer.uid), net::Money::points(4983 + win - 50 + 450));
+    EXPECT_EQ(balanceShown(), booksBalance(kPlayer.uid).toFixed2());
+    ASSERT_TRUE(el(QStringLiteral("triple90_info_btn")).press());
+    EXPECT_EQ(screen().infoPage().rowCount(), 2);
 
     ASSERT_TRUE(el(QStringLiteral("close_triple")).tap());
     ASSERT_TRUE(settle());
