@@ -1,6 +1,7 @@
 #include "triple/info_page.h"
 
 #include "platform/display/element.h"
+#include "triple/drag_scroll.h"
 
 #include <QColor>
 
@@ -37,8 +38,6 @@ InfoPage::InfoPage(Element &root, display::LookRenderer &looks, const std::vecto
 {
     page_ = &root.at(QStringLiteral("History_page"));
     rowsHolder_ = &page_->at(QStringLiteral("history_pannel/historyscrlpane/history_mc"));
-    // The pane shows only its own box of the rows.
-    page_->at(QStringLiteral("history_pannel/historyscrlpane")).setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     totalStake_ = &page_->at(QStringLiteral("history_pannel/ttbtTxt"));
     totalWin_ = &page_->at(QStringLiteral("history_pannel/ttwinTxt"));
     const std::array<QString, 3> tabNames{QStringLiteral("Btn_History"), QStringLiteral("Btn_Rules"),
@@ -51,8 +50,18 @@ InfoPage::InfoPage(Element &root, display::LookRenderer &looks, const std::vecto
         tabs_[i]->arm(PointerEvent::Tap, [this, i] { show(Tab(i)); });
     }
     page_->at(QStringLiteral("Btn_Close")).arm(PointerEvent::Press, [this] { hide(); });
+    const std::array<QString, 3> panes{QStringLiteral("history_pannel/historyscrlpane"),
+                                       QStringLiteral("rules_pannel/rulesscrlpane"),
+                                       QStringLiteral("payout_pannel/payoutscrlpane")};
+    const std::array<QString, 3> contents{QStringLiteral("history_mc"), QStringLiteral("Rules_Mc"),
+                                          QStringLiteral("Payout_Mc")};
+    for (size_t i = 0; i < 3; ++i) {
+        Element &pane = page_->at(panes[i]);
+        scrolls_[i] = new DragScroll(pane, pane.at(contents[i]));
+    }
     page_->hide();
 }
+
 
 void InfoPage::show(Tab tab)
 {
@@ -60,6 +69,7 @@ void InfoPage::show(Tab tab)
     for (size_t i = 0; i < 3; ++i) {
         panels_[i]->setVisible(Tab(i) == tab);
         tabs_[i]->setLook(Tab(i) == tab ? kCurrentTab : kOtherTab);
+        scrolls_[i]->setOn(Tab(i) == tab);
     }
     if (tab == Tab::History)
         rebuildHistory();
@@ -68,6 +78,8 @@ void InfoPage::show(Tab tab)
 void InfoPage::hide()
 {
     page_->hide();
+    for (DragScroll *scroll : scrolls_)
+        scroll->setOn(false);
 }
 
 bool InfoPage::isShown() const
@@ -89,6 +101,7 @@ void InfoPage::rebuildHistory()
         wins += draws_[j].win;
     }
     rowsHolder_->setSize(QSizeF(rowsHolder_->size().width(), qreal(kRowPitch) * qMax<size_t>(draws_.size(), 1)));
+    scrolls_[size_t(Tab::History)]->toTop();
     totalStake_->setText(QString::number(stakes));
     totalWin_->setText(wins.toPlainString());
 }

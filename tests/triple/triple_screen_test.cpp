@@ -6,11 +6,15 @@
 
 #include "platform/clock.h"
 #include "platform/sound_cue.h"
+#include "triple/drag_scroll.h"
 #include "triple/landing_spin.h"
 #include "triple/triple_screen.h"
 #include "triple_test_print.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -548,6 +552,56 @@ TEST_F(InfoPageTest, HistoryListsTheStakedDrawsOfThisVisit)
     EXPECT_TRUE(el("History_page/payout_pannel").isVisible());
     EXPECT_FALSE(el("History_page/rules_pannel").isVisible());
     EXPECT_EQ(el("History_page/Btn_Payout").look(), 1);
+}
+
+// A finger on the stage: pressed at `at`, moved by `dy`, lifted.
+void drag(QGraphicsScene &stage, QPointF at, double dy)
+{
+    const auto send = [&](QEvent::Type type, QPointF pos, Qt::MouseButtons buttons) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(pos);
+        event.setScreenPos(pos.toPoint());
+        event.setButton(Qt::LeftButton);
+        event.setButtons(buttons);
+        QCoreApplication::sendEvent(&stage, &event);
+    };
+    send(QEvent::GraphicsSceneMousePress, at, Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseMove, at + QPointF(0, dy / 2), Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseMove, at + QPointF(0, dy), Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseRelease, at + QPointF(0, dy), Qt::NoButton);
+}
+
+TEST_F(InfoPageTest, OnlyTheShownPaneScrollsByDragAndNeverPastItsEnds)
+{
+    enterBetting();
+    runTo(0);
+    socket().deliver(angleNo(1));
+    frames(151);
+    initReply("1000", 700);
+    for (int draw = 0; draw < 10; ++draw)
+        playDraw(true, 100 + draw, 0, 701 + draw);
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    ASSERT_EQ(rows(), 10);
+    const QPointF middle = el("History_page/history_pannel/historyscrlpane").sceneBoundingRect().center();
+    QGraphicsScene &stage = *el(kRows).scene();
+    const InfoPage &page = screen().infoPage();
+
+    drag(stage, middle, -30);
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 30);
+    drag(stage, middle, -300);
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 10 * 41 - 330) << "stops at the last row";
+    drag(stage, middle, 900);
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 0) << "stops at the first row";
+
+    ASSERT_TRUE(el("History_page/Btn_Rules").tap());
+    EXPECT_FALSE(page.scroll(InfoPage::Tab::History).isOn());
+    EXPECT_TRUE(page.scroll(InfoPage::Tab::Rules).isOn());
+    ASSERT_TRUE(el("History_page/Btn_History").tap());
+    drag(stage, middle, -50);
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 0) << "reopened at the top";
+    ASSERT_TRUE(el("History_page/Btn_Close").press());
+    EXPECT_FALSE(page.scroll(InfoPage::Tab::History).isOn());
 }
 
 TEST_F(InfoPageTest, ClosesAtFiveSecondsAndStartsEmptyOnTheNextVisit)
