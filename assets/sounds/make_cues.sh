@@ -158,6 +158,15 @@ sox "$T/w.wav" "$T/w2.wav" tremolo 6 40 vol 0.2 fade t 0.4 8.0 7.0
 sox -m "$T/jr.wav" "$T/w2.wav" "$T/c.wav" fade t 0.01 8.0 0.6
 final "$T/c.wav" joker2_drum6
 
+# Triple: three wheels' brass ratchet, quick at first, slowing over the landing spin
+tone "$T/a.wav" 0.014 square 2600 ; tone "$T/b.wav" 0.014 whitenoise
+sox -m -v 0.35 "$T/a.wav" -v 0.45 "$T/b.wav" "$T/tk.wav" bandpass 2400 1.2k fade l 0.0005 0.014 0.013
+ratchet "$T/tr.wav" "$T/tk.wav" 5.4 0.035 0.3
+tone "$T/w.wav" 5.4 brownnoise
+sox "$T/w.wav" "$T/w2.wav" lowpass 600 vol 0.15 fade t 0.2 5.4 4.6
+sox -m "$T/tr.wav" "$T/w2.wav" "$T/c.wav" fade t 0.01 5.4 0.5
+final "$T/c.wav" triple_drum
+
 # wheel at rest: bell ding
 bell "$T/c.wav" 1568 1.3
 final "$T/c.wav" cling_snd

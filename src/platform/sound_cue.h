@@ -21,6 +21,12 @@ enum class SoundCue {
     WheelStop,         // a wheel has come to rest
     TicketDone,        // a ticket accepted, cancelled, reprinted or claimed; a report printed
     InfoSelect,        // the information popup's tabs, ticket-list actions and the claim control
+    TripleSubWindow,   // a Triple hundreds block chosen
+    TripleBar,         // a Triple bet window slid in or out by its bar
+    TripleWheelsTurn,  // the three Triple wheels while they turn
+    TripleFinalBell,   // the Triple wheels have all come to rest
+    TripleBigWin,      // a Triple draw won 1000 points or more
+    TripleWin,         // a Triple draw won less than 1000 points
     // The multiplier announcements, one per multiplier from 2 to 15, in order.
     BonusWin2,
     BonusWin3,

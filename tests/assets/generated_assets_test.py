@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 # Drawn by hand, not by a generator.
-HAND_WRITTEN = {"layouts/triple.json"}
+HAND_WRITTEN = set()
 
 
 def committed(assets):

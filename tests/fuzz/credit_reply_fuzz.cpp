@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ScreenHarness h;
     h.signIn(*terminal::net::Money::parse(u"7.5"));
     h.terminal().switchTo(ScreenId::Lobby);
-    const auto before = h.session().game_balance;
+    const auto before = h.session().balance.value();
 
     const QByteArray body = terminal::fuzz::bytes(data, size);
     h.http.replyLastOf(QStringLiteral("credit"), body);
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     FUZZ_CHECK(h.terminal().isCurrent(ScreenId::Lobby));
     if (!ScreenHarness::statusTrue(body))
-        FUZZ_CHECK(h.session().game_balance == before);
-    FUZZ_CHECK(h.el(QStringLiteral("balance_txt")).text() == h.session().game_balance.toPlainString());
+        FUZZ_CHECK(h.session().balance.value() == before);
+    FUZZ_CHECK(h.el(QStringLiteral("balance_txt")).text() == h.session().balance.value().toPlainString());
     return 0;
 }

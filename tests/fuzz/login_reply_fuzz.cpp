@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     h.el(QStringLiteral("username_txt")).setText(QStringLiteral("agent1"));
     h.el(QStringLiteral("password_txt")).setText(QStringLiteral("demo1234"));
     FUZZ_CHECK(h.el(QStringLiteral("submit_btn")).tap());
-    const auto before = h.session().game_balance;
+    const auto before = h.session().balance.value();
 
     const QByteArray body = terminal::fuzz::bytes(data, size);
     h.http.replyLastOf(QStringLiteral("login"), body);
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!h.session().api.isEmpty());
     } else {
         FUZZ_CHECK(h.terminal().isCurrent(ScreenId::Login));
-        FUZZ_CHECK(h.session().game_balance == before);
+        FUZZ_CHECK(h.session().balance.value() == before);
         FUZZ_CHECK(h.session().api.isEmpty());
     }
     return 0;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     h.signIn();
     h.terminal().switchTo(ScreenId::Lobby);
     h.http.replyLastOf(QStringLiteral("credit"), R"({"status":true,"credit":500})");
-    const auto before = h.session().game_balance;
+    const auto before = h.session().balance.value();
     FUZZ_CHECK(h.el(QStringLiteral("changePwd")).tap());
     for (const char *field : {"crntpassword", "newpassword", "confirmpassword"})
         h.el(QStringLiteral("changePwd_bg/") + QLatin1String(field)).setText(QStringLiteral("s3cret"));
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     h.clock.advance(500);
 
     FUZZ_CHECK(h.terminal().isCurrent(ScreenId::Lobby));
-    FUZZ_CHECK(h.session().game_balance == before);
+    FUZZ_CHECK(h.session().balance.value() == before);
     FUZZ_CHECK(change.isArmed(PointerEvent::Press) == !ScreenHarness::statusTrue(body));
     return 0;
 }

@@ -5,7 +5,9 @@
 #include "app/terminal_wiring.h"
 #include "platform/display/element.h"
 #include "shell/terminal.h"
+#include "wheel/fortune/fortune_game.h"
 #include "wheel/joker/joker_cards.h"
+#include "wheel/joker/joker_game.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_screen.h"
 #include "wheel/wheel_state.h"
@@ -33,15 +35,16 @@ void ScreenHarness::signIn(net::Money balance)
     s.user_name = QStringLiteral("agent1");
     s.api = QStringLiteral("tok");
     s.uid = 1001;
-    s.game_balance = balance;
-    s.zindo2_active = s.quillet2_active = s.hollin_active = 0;
+    s.balance.set(balance);
+    for (shell::ScreenId game : {shell::ScreenId::Fortune, shell::ScreenId::Joker, shell::ScreenId::Triple})
+        s.setEnabled(game, true);
 }
 
 void ScreenHarness::enterWheel(const wheel::WheelGame &game, int elapsed)
 {
     terminal().switchTo(shell::ScreenId::Lobby);
     http.replyLastOf(QStringLiteral("credit"), R"({"status":true,"credit":500})");
-    terminal().enterGame(game.screen);
+    terminal().games().enter(game.screen);
     QJsonObject reply{{"status", true},
                       {"credit", 500},
                       {"bonus", 2},
@@ -84,7 +87,7 @@ void ScreenHarness::runTo(const wheel::WheelGame &game, int remaining)
 
 Books ScreenHarness::books() const
 {
-    Books b{terminal_->session().game_balance, {}};
+    Books b{terminal_->session().balance.value(), {}};
     if (const wheel::WheelScreen *screen = wheelScreen())
         b.stakes = screen->board().stakeList();
     return b;
@@ -94,13 +97,13 @@ bool ScreenHarness::sessionEnded() const
 {
     if (!terminal_->isCurrent(shell::ScreenId::Login))
         return false;
-    FUZZ_CHECK(terminal_->session().api.isEmpty() && terminal_->session().game_balance == net::Money());
+    FUZZ_CHECK(terminal_->session().api.isEmpty() && terminal_->session().balance.value() == net::Money());
     return true;
 }
 
 const wheel::WheelGame &ScreenHarness::gameFor(unsigned char selector)
 {
-    return selector % 2 ? wheel::jokerGame() : wheel::fortuneGame();
+    return selector % 2 ? wheel::joker::jokerGame() : wheel::fortune::fortuneGame();
 }
 
 QByteArray ScreenHarness::json(const QJsonObject &object)

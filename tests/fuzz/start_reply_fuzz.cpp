@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     h.signIn();
     h.terminal().switchTo(ScreenId::Lobby);
     h.http.replyLastOf(QStringLiteral("credit"), R"({"status":true,"credit":500})");
-    const auto before = h.session().game_balance;
-    h.terminal().enterGame(game.screen);
+    const auto before = h.session().balance.value();
+    h.terminal().games().enter(game.screen);
 
     const QByteArray body = terminal::fuzz::bytes(data + 1, size - 1);
     h.http.replyLastOf(QStringLiteral("start"), body);
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!ScreenHarness::statusTrue(body)) {
         FUZZ_CHECK(!h.terminal().isCurrent(game.screen));
         FUZZ_CHECK(!game.state(h.terminal()).countdown.isRunning());
-        FUZZ_CHECK(h.sessionEnded() || h.session().game_balance == before);
+        FUZZ_CHECK(h.sessionEnded() || h.session().balance.value() == before);
     }
     const int remaining = game.state(h.terminal()).countdown.remaining();
     FUZZ_CHECK(remaining >= 0 && remaining <= 120);

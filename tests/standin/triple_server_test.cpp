@@ -3,7 +3,12 @@
 
 #include "standin_harness.h"
 
+#include "triple/bet_post.h"
+#include "triple/feed_message.h"
+#include "triple/triple_board.h"
 #include "triple_server.h"
+
+#include <QJsonDocument>
 
 namespace terminal::standin::testing {
 namespace {
@@ -108,6 +113,55 @@ TEST_F(TripleTest, aBetPostIsSettledThroughAngleNoAndInit)
 }
 
 // One advance over two draws delivers each draw's result and the next draw's
+// A whole draw played with the client's own board, post and message reader:
+// what the stand-in announces is readable, and its books settle the board.
+TEST_F(TripleTest, aDrawPlayedWithTheClientsBoardIsPaidIntoTheBalance)
+{
+    using namespace terminal::triple;
+    const auto read = [](const std::optional<QJsonObject> &message) {
+        EXPECT_TRUE(message);
+        return readFeedMessage(QJsonDocument(message.value_or(QJsonObject())).toJson(QJsonDocument::Compact));
+    };
+    TripleClient client(standin_->socketPort());
+    client.hello(token_);
+    const FeedMessage start = read(client.nextOfType("initial_start"));
+    ASSERT_TRUE(std::holds_alternative<InitialStart>(start));
+    EXPECT_EQ(std::get<InitialStart>(start).timeLeft, 20);
+    ASSERT_TRUE(std::get<InitialStart>(start).history);
+
+    const Reply init = api("init", {{"game_id", "420"}});
+    TripleBoard board;
+    board.setUp(Money::points(qint64(init.number("credit"))));
+    board.open(true);
+    board.tapCell({Window::Single, 7});                  // 10
+    board.selectCoin(5);
+    board.tapCell({Window::Double, 7});                  // 5
+    board.selectSubWindow(3);
+    board.pressRow(Window::Triple, 0);                   // 5 on each of 300 to 309
+    ASSERT_EQ(board.total(), 65);
+    ASSERT_EQ(standin_->chooseNextResult(Game::Triple, 307, 3), "");
+
+    standin_->advanceToElapsed(Game::Triple, 85);
+    const Reply posted = postBets(betPostObject(board, token_, init.json.value(u"play_id").toInteger()));
+    ASSERT_TRUE(posted.ok()) << posted.body.toStdString();
+    standin_->advance(2);
+    const FeedMessage result = read(client.nextOfType("angle_no"));
+    ASSERT_TRUE(std::holds_alternative<AngleNo>(result));
+    const AngleNo &drawn = std::get<AngleNo>(result);
+    EXPECT_EQ(drawn.result, (Digits{3, 0, 7}));
+    EXPECT_EQ(drawn.multiplier, 3);
+    EXPECT_EQ(drawn.singleWin, Money::points(10 * 9 * 3));
+    EXPECT_EQ(drawn.doubleWin, Money::points(5 * 90 * 3));
+    EXPECT_EQ(drawn.tripleWin, Money::points(5 * 900 * 3));
+    EXPECT_EQ(drawn.win, Money::points(270 + 1350 + 13500));
+    ASSERT_TRUE(drawn.history);
+    EXPECT_EQ(drawn.history->numbers[9], 307);
+    EXPECT_EQ(drawn.history->bonuses[9], 3);
+
+    EXPECT_EQ(api("init", {{"game_id", "420"}}).number("credit"), 5000 - 65 + 15120);
+    EXPECT_EQ(balance(), Money::points(5000 - 65 + 15120));
+}
+
 // start in time order.
 TEST_F(TripleTest, aLongAdvanceDeliversEveryStartAndResultInOrder)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_http.h"
+#include "fake_socket.h"
 #include "fakes.h"
 #include "manual_clock.h"
 
@@ -47,6 +48,7 @@ protected:
     MemoryRecords records;
     FakeSecrets secrets;
     FakeDevice device;
+    FakeSocketFactory sockets;
     std::unique_ptr<shell::Terminal> terminal_;
 };
 

@@ -7,7 +7,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # common.svg first: the screens' art builds on its looks.
-GENERATORS = ["gen_common.py", "gen_login.py", "gen_lobby.py", "gen_wheels.py", "gen_wheel_info.py"]
+GENERATORS = ["gen_common.py", "gen_login.py", "gen_lobby.py", "gen_wheels.py", "gen_wheel_info.py", "gen_triple.py"]
 
 if __name__ == "__main__":
     for script in GENERATORS:

@@ -2,6 +2,7 @@
 
 #include "app/screenshot/staged_platform.h"
 #include "app/screenshot/staged_steps.h"
+#include "app/screenshot/triple_states.h"
 #include "app/screenshot/wheel_info_states.h"
 #include "app/screenshot/wheel_states.h"
 #include "platform/display/element.h"
@@ -51,13 +52,7 @@ const QList<ScreenState> &screenStates()
              at(t, QStringLiteral("changePwd_bg/confirmpassword")).setText(QStringLiteral("new-pas"));
              at(t, QStringLiteral("changePwd_bg/changepassword_btn")).press();
          }},
-        {QStringLiteral("triple"), QStringLiteral("the Triple screen"),
-         [](Terminal &t, StagedPlatform &p) {
-             lobby(t, p);
-             at(t, QStringLiteral("Tavrel_Hollin")).press();
-             settle(p);
-         }},
-    } + wheelStates() + wheelInfoStates();
+    } + tripleStates() + wheelStates() + wheelInfoStates();
     return states;
 }
 
@@ -66,6 +61,8 @@ std::optional<ScreenState> findScreenState(const QString &name)
     for (const ScreenState &state : screenStates())
         if (state.name == name)
             return state;
+    if (auto frame = tripleSpinFrame(name))
+        return frame;
     return wheelSpinFrame(name);
 }
 

@@ -25,7 +25,9 @@ void StagedHttp::deliver()
 
 platform::Platform StagedPlatform::ports()
 {
-    return platform::portsOf(*this);
+    platform::Platform p = platform::portsOf(*this);
+    p.makeSocket = [this] { return std::make_unique<StagedSocket>(&socket); };
+    return p;
 }
 
 }  // namespace terminal::app

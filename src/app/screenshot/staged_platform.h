@@ -8,6 +8,7 @@
 #include "platform/records.h"
 #include "platform/secrets.h"
 #include "platform/sound_player.h"
+#include "platform/text_socket.h"
 
 #include <QHash>
 #include <QList>
@@ -76,6 +77,28 @@ private:
     unsigned next_ = 3;
 };
 
+// The Triple game server's end of the socket: the staging says what it sends.
+class StagedSocket : public platform::TextSocket {
+public:
+    explicit StagedSocket(StagedSocket **handle) : handle_(handle) { *handle_ = this; }
+    ~StagedSocket() override
+    {
+        if (*handle_ == this)
+            *handle_ = nullptr;
+    }
+    void connectTo(const QString &, quint16) override {}
+    void send(const QByteArray &) override {}
+    void close() override { closed_ = true; }
+
+    void accept() { if (!closed_ && onConnected) onConnected(); }
+    void deliver(const QByteArray &message) { if (!closed_ && onMessage) onMessage(message); }
+    void drop() { if (!closed_ && onClosed) onClosed(); }
+
+private:
+    StagedSocket **handle_;
+    bool closed_ = false;
+};
+
 // The terminal's ports for rendering screens in a chosen state, headless.
 struct StagedPlatform {
     platform::ManualClock clock{QDateTime(QDate(2026, 12, 22), QTime(13, 3, 20))};
@@ -85,6 +108,7 @@ struct StagedPlatform {
     NoSecrets secrets;
     StillDevice device;
     FixedRandom random;
+    StagedSocket *socket = nullptr;  // the last one the terminal opened, while it lives
 
     platform::Platform ports();
 };

@@ -33,6 +33,12 @@ QString QtSoundPlayer::fileName(SoundCue cue)
     case SoundCue::WheelStop: return QStringLiteral("cling_snd");
     case SoundCue::TicketDone: return QStringLiteral("ticket1");
     case SoundCue::InfoSelect: return QStringLiteral("selectSnd");
+    case SoundCue::TripleSubWindow: return QStringLiteral("clearbtSnd");
+    case SoundCue::TripleBar: return QStringLiteral("table_click");
+    case SoundCue::TripleWheelsTurn: return QStringLiteral("triple_drum");
+    case SoundCue::TripleFinalBell: return QStringLiteral("triple_final_bell");
+    case SoundCue::TripleBigWin: return QStringLiteral("coinwinsound");
+    case SoundCue::TripleWin: return QStringLiteral("winsnd");
     default:
         break;
     }

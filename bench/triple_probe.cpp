@@ -1,0 +1,410 @@
+// The Triple screen's figures, each beside a baseline of the same run:
+//   triple_probe frames [--spins N] [--by-item]  one landing-spin display frame (the frame's
+//       step on virtual time, the scene's update processing and the software
+//       render of the changed region), beside an idle and a fully repainted
+//       frame of an empty 1366 x 768 scene; the spin's last frame (the end of
+//       the draw) apart
+//   triple_probe entry [--runs N]    entering the Triple screen (1110 cells made)
+//       to its first painted frame, beside entering the Fortune screen
+//   triple_probe rss [--phases]      the Triple screen through a staked draw:
+//       peak RSS (compare with startup_probe --baseline); --phases: RSS as it goes
+#include "frame_items.h"
+#include "frame_region.h"
+#include "frame_stats.h"
+
+#include "app/screenshot/staged_platform.h"
+#include "app/terminal_wiring.h"
+#include "platform/display/element.h"
+#include "platform/display/render.h"
+#include "platform/display/stage.h"
+#include "shell/terminal.h"
+#include "triple/triple_screen.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QGraphicsScene>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace terminal::bench {
+namespace {
+
+constexpr int kLandingFrames = 151;
+constexpr int kFrameMs = platform::Clock::kFrameIntervalMs;
+const QSize kStageSize(display::Stage::kWidth, display::Stage::kHeight);
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "triple_probe: %s\n", what);
+    std::exit(1);
+}
+
+double msSince(QElapsedTimer &timer)
+{
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    return ms;
+}
+
+long peakRssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+QByteArray angleNo(int number)
+{
+    return QStringLiteral(R"({"messsage":"angle_no","value_triple":%1,"value_double":%2,"value_single":%3,
+        "winamount":90,"singleWin":90,"doubleWin":0,"tripleWin":0,"triple_center_position":2,
+        "historyapk":[1,2,3,4,5,6,7,8,9,%4],"historyB":[1,1,1,1,1,1,1,1,1,2]})")
+        .arg(number / 100).arg(number / 10 % 10).arg(number % 10).arg(number)
+        .toUtf8();
+}
+
+// The real terminal on the staged platform, in the lobby, signed in.
+class StagedTriple {
+public:
+    StagedTriple()
+        : terminal_(staged_.ports(),
+                    shell::Settings{QStringLiteral("http://127.0.0.1:18480"), QStringLiteral("127.0.0.1")})
+    {
+        app::registerScreens(terminal_);
+        terminal_.start();
+        shell::Session &session = terminal_.session();
+        session.user_name = QStringLiteral("maya.ortiz");
+        session.api = QStringLiteral("demo-token");
+        session.balance.set(net::Money::points(12500));
+        for (auto game : {shell::ScreenId::Triple, shell::ScreenId::Fortune})
+            session.setEnabled(game, true);
+        staged_.http.setReply(QStringLiteral("credit"), R"({"status":true,"credit":"12500"})");
+        staged_.http.setReply(QStringLiteral("init"), R"({"status":true,"credit":"12500","play_id":512})");
+        staged_.http.setReply(QStringLiteral("index"), "ok");
+        staged_.http.setReply(QStringLiteral("start"),
+                              R"({"status":true,"credit":"12500.5","bonus":1,"history_bonus":[],"game_play":700,
+            "next_draw":"2026-12-22 13:05:00","fortune_time":0,"win_position":3,"fortune_history":[]})");
+        toLobby();
+    }
+
+    void toLobby()
+    {
+        terminal_.switchTo(shell::ScreenId::Lobby);
+        settle();
+    }
+    void settle()
+    {
+        staged_.http.deliver();
+        QCoreApplication::processEvents();
+    }
+    // The lobby's icon pressed, the replies in: the game's screen.
+    void enter(const char *icon)
+    {
+        terminal_.screen()->root().at(QLatin1String(icon)).press();
+        settle();
+    }
+    void enterTriple()
+    {
+        enter("Tavrel_Hollin");
+        if (!terminal_.isCurrent(shell::ScreenId::Triple) || !staged_.socket)
+            fail("the Triple screen did not open");
+        staged_.socket->accept();
+        staged_.socket->deliver(R"({"messsage":"initial_start","last_trip_value":1,"last_doub_value":4,
+            "last_sing_value":6,"time_left":20,"historyapk":[1,2,3,4,5,6,7,8,9,146],"historyB":[]})");
+    }
+    display::Element &at(const QString &path) { return terminal_.screen()->root().at(path); }
+    triple::TripleScreen &screen() { return static_cast<triple::TripleScreen &>(*terminal_.screen()); }
+
+    // Stakes on every window, as an agent would lay them.
+    void layStakes()
+    {
+        at(QStringLiteral("singleBar")).press();
+        pass(1100);
+        at(QStringLiteral("tripple_fun_coin_10")).tap();
+        at(QStringLiteral("single_window/single_7")).tap();
+        at(QStringLiteral("single_window/doubleBar_copy")).press();
+        pass(1100);
+        at(QStringLiteral("double_window/tripple_row_4")).press();
+        at(QStringLiteral("double_window/tripleBar_copy")).press();
+        pass(1100);
+        at(QStringLiteral("tripple_window/tripleRand_100")).press();
+    }
+
+    void pass(qint64 ms)
+    {
+        for (qint64 done = 0; done < ms; done += 100) {
+            staged_.clock.advance(std::min<qint64>(100, ms - done));
+            settle();
+        }
+    }
+    // A new draw begins; its result comes at 2 s; on to the countdown's end.
+    void runToSpin(int number)
+    {
+        staged_.socket->deliver(R"({"messsage":"start_timer","last_trip_value":1,"last_doub_value":4,
+            "last_sing_value":6,"historyapk":[1,2,3,4,5,6,7,8,9,146],"historyB":[]})");
+        pass(qint64(screen().feed().remaining() - 2) * 1000);
+        staged_.socket->deliver(angleNo(number));
+        pass(2000);
+        if (screen().feed().phase() != triple::DrawFeed::Phase::Landing)
+            fail("the landing spin did not start");
+    }
+    // One display frame of virtual time; false once the spin has ended.
+    bool frame()
+    {
+        staged_.clock.advance(kFrameMs);
+        return screen().feed().phase() == triple::DrawFeed::Phase::Landing;
+    }
+
+    display::Stage &stage() { return terminal_.stage(); }
+    shell::Terminal &terminal() { return terminal_; }
+
+private:
+    app::StagedPlatform staged_;
+    shell::Terminal terminal_;
+};
+
+struct SpinSamples {
+    std::vector<double> frame, last, step, update, render;
+};
+
+void measureSpin(StagedTriple &t, ChangedRegion &changed, BackingStore &store, int number, SpinSamples *out)
+{
+    t.runToSpin(number);
+    changed.take();
+    store.paint(t.stage(), QRegion(QRect(QPoint(), kStageSize)));
+    int frames = 0;
+    bool turning = true;
+    QElapsedTimer timer;
+    while (turning) {
+        timer.start();
+        turning = t.frame();
+        const double step = msSince(timer);
+        const QRegion region = changed.take();
+        const double update = msSince(timer);
+        store.paint(t.stage(), region);
+        const double render = msSince(timer);
+        ++frames;
+        if (region.isEmpty())
+            fail("a spin frame changed nothing on the stage");
+        if (!out)
+            continue;
+        (turning ? out->frame : out->last).push_back(step + update + render);
+        if (turning) {
+            out->step.push_back(step);
+            out->update.push_back(update);
+            out->render.push_back(render);
+        }
+    }
+    if (frames != kLandingFrames)
+        fail("a landing spin did not run 151 frames");
+}
+
+void measureBaseline(int frames, bool fullRepaint, std::vector<double> &out)
+{
+    QGraphicsScene scene(0, 0, kStageSize.width(), kStageSize.height());
+    scene.setBackgroundBrush(Qt::black);
+    ChangedRegion changed(scene);
+    BackingStore store(kStageSize);
+    platform::ManualClock clock;
+    auto frameTimer = clock.createFrameTimer();
+    frameTimer->onTick([] {});
+    frameTimer->start(kFrameMs);
+    QElapsedTimer timer;
+    for (int i = 0; i < frames; ++i) {
+        timer.start();
+        clock.advance(kFrameMs);
+        QRegion region = changed.take();
+        if (fullRepaint)
+            region = QRegion(QRect(QPoint(), kStageSize));
+        store.paint(scene, region);
+        out.push_back(msSince(timer));
+    }
+}
+
+// Frame `at` of the next spin, its changed region painted item by item.
+void printItemCosts(StagedTriple &t, ChangedRegion &changed, BackingStore &store, int at)
+{
+    t.runToSpin(42);
+    changed.take();
+    store.paint(t.stage(), QRegion(QRect(QPoint(), kStageSize)));
+    for (int frame = 1; frame < at; ++frame) {
+        t.frame();
+        store.paint(t.stage(), changed.take());
+    }
+    t.frame();
+    const QRegion region = changed.take();
+    const QRect box = region.boundingRect();
+    std::printf("\nframe %d of a landing spin, region bounding %d x %d at (%d, %d); each item painted alone:\n", at,
+                box.width(), box.height(), box.x(), box.y());
+    for (const ItemCost &cost : itemCosts(t.stage(), store.image(), region, 31))
+        std::printf("  %-28s %9.3f ms   %d x %d\n", qPrintable(cost.name), cost.medianMs, cost.sceneBox.width(),
+                    cost.sceneBox.height());
+}
+
+int argument(const QStringList &args, const char *name, int fallback)
+{
+    const qsizetype at = args.indexOf(QLatin1String(name));
+    const int value = at >= 0 ? args.value(at + 1).toInt() : fallback;
+    return value > 0 ? value : fallback;
+}
+
+int frames(const QStringList &args)
+{
+    const int spins = argument(args, "--spins", 10);
+    StagedTriple t;
+    t.enterTriple();
+    t.pass(1000);
+    t.layStakes();
+    ChangedRegion changed(t.stage());
+    BackingStore store(kStageSize);
+    measureSpin(t, changed, store, 0, nullptr);  // warm-up
+    SpinSamples spin;
+    std::vector<double> idle, empty;
+    for (int i = 0; i < spins; ++i) {
+        measureSpin(t, changed, store, (i * 137 + 407) % 1000, &spin);
+        measureBaseline(kLandingFrames, false, idle);
+        measureBaseline(kLandingFrames, true, empty);
+    }
+    const Summary f = summarise(spin.frame), last = summarise(spin.last), i = summarise(idle),
+                  e = summarise(empty);
+    std::printf("Triple landing spin, %d spins x %d frames (after 1 warm-up spin), frame budget %d ms\n", spins,
+                kLandingFrames, kFrameMs);
+    std::printf("  %-44s %9s %9s %9s\n", "per frame (step + update + render), ms", "median", "p90", "max");
+    std::printf("  %-44s %9.4f %9.4f %9.4f\n", "spin frames 1..150", f.median, f.p90, f.max);
+    for (const auto &[label, samples] : {std::pair{"  of which the step (timers due)", &spin.step},
+                                         std::pair{"  of which the scene update", &spin.update},
+                                         std::pair{"  of which the changed-region render", &spin.render}}) {
+        const Summary part = summarise(*samples);
+        std::printf("  %-44s %9.4f %9.4f %9.4f\n", label, part.median, part.p90, part.max);
+    }
+    std::printf("  %-44s %9.4f %9.4f %9.4f\n", "frame 151: the spin's end (results shown)", last.median, last.p90,
+                last.max);
+    std::printf("  %-44s %9.4f %9.4f %9.4f\n", "baseline: idle frame, empty scene", i.median, i.p90, i.max);
+    std::printf("  %-44s %9.4f %9.4f %9.4f\n", "baseline: full repaint, empty scene", e.median, e.p90, e.max);
+    std::printf("  spin frame median: %.1f%% of the budget (target < 10%%), %.1fx a full empty repaint\n",
+                100 * f.median / kFrameMs, f.median / e.median);
+    std::printf("  end-of-spin frame median: %.1f%% of the budget, %.1fx a full empty repaint\n",
+                100 * last.median / kFrameMs, last.median / e.median);
+    if (args.contains(QStringLiteral("--by-item")))
+        printItemCosts(t, changed, store, 75);
+    return 0;
+}
+
+struct EntryTimes {
+    std::vector<double> total, made, painted;
+};
+
+// From the lobby's icon to the first painted frame of the game's screen:
+// the screen made and set up, then its first frame painted.
+void timeEntry(StagedTriple &t, bool triple, EntryTimes *out)
+{
+    t.toLobby();
+    QElapsedTimer timer;
+    timer.start();
+    if (triple)
+        t.enterTriple();
+    else
+        t.enter("Tavrel_Zindo2");
+    const double made = msSince(timer);
+    if (t.terminal().currentScreen() != (triple ? shell::ScreenId::Triple : shell::ScreenId::Fortune))
+        fail("the game's screen did not open");
+    const QImage painted = display::renderStage(t.stage(), kStageSize);
+    const double paint = msSince(timer);
+    if (painted.isNull())
+        fail("nothing painted");
+    if (out) {
+        out->total.push_back(made + paint);
+        out->made.push_back(made);
+        out->painted.push_back(paint);
+    }
+}
+
+int entry(const QStringList &args)
+{
+    const int runs = argument(args, "--runs", 15);
+    StagedTriple t;
+    timeEntry(t, true, nullptr);  // warm-up: looks rendered and cached once
+    timeEntry(t, false, nullptr);
+    EntryTimes triple, fortune;
+    for (int i = 0; i < runs; ++i) {
+        timeEntry(t, true, &triple);
+        timeEntry(t, false, &fortune);
+    }
+    const Summary tr = summarise(triple.total), fo = summarise(fortune.total);
+    std::printf("entering to the first painted frame, %d runs each, median (p90): Triple %.2f ms (%.2f), "
+                "Fortune %.2f ms (%.2f), ratio %.2f (target <= 2)\n",
+                runs, tr.median, tr.p90, fo.median, fo.p90, tr.median / fo.median);
+    std::printf("  screen made and set up, median: Triple %.2f ms, Fortune %.2f ms; first frame painted: Triple "
+                "%.2f ms, Fortune %.2f ms\n",
+                summarise(triple.made).median, summarise(fortune.made).median, summarise(triple.painted).median,
+                summarise(fortune.painted).median);
+    return 0;
+}
+
+long rssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+int rss(const QStringList &args)
+{
+    const bool phases = args.contains(QStringLiteral("--phases"));
+    const auto phase = [&](const char *what) {
+        if (phases)
+            std::printf("rss_kib %-28s %ld\n", what, rssKiB());
+    };
+    phase("application");
+    StagedTriple t;
+    phase("terminal in the lobby");
+    t.enterTriple();
+    phase("Triple entered");
+    display::renderStage(t.stage(), kStageSize);
+    phase("Triple painted");
+    t.pass(1000);
+    t.layStakes();
+    display::renderStage(t.stage(), kStageSize);
+    phase("stakes laid");
+    ChangedRegion changed(t.stage());
+    BackingStore store(kStageSize);
+    measureSpin(t, changed, store, 307, nullptr);
+    t.pass(2000);
+    display::renderStage(t.stage(), kStageSize);
+    phase("draw spun and shown");
+    std::printf("peak_rss_kib %ld\n", peakRssKiB());
+    return 0;
+}
+
+}  // namespace
+}  // namespace terminal::bench
+
+int main(int argc, char **argv)
+{
+    using namespace terminal::bench;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    if (mode == u"frames")
+        return frames(args);
+    if (mode == u"entry")
+        return entry(args);
+    if (mode == u"rss")
+        return rss(args);
+    std::fprintf(stderr, "usage: triple_probe frames [--spins N] | entry [--runs N] | rss\n");
+    return 2;
+}

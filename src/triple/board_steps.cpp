@@ -1,0 +1,70 @@
+#include "triple/board_steps.h"
+
+namespace terminal::triple {
+
+BoardSteps::BoardSteps(DrawFeedOutput &screen, TripleBoard &board, platform::HttpClient &http,
+                       std::function<BetPostTarget()> target, ChangeHandler changed)
+    : screen_(screen), board_(board), http_(http), target_(std::move(target)), changed_(std::move(changed))
+{
+}
+
+void BoardSteps::openBetting(bool resetButtons)
+{
+    show(board_.open(resetButtons));
+    screen_.openBetting(resetButtons);
+}
+
+void BoardSteps::offerPreviousBet()
+{
+    show(board_.offerPreviousBet());
+    screen_.offerPreviousBet();
+}
+
+void BoardSteps::closeBetting()
+{
+    show(board_.close());
+    show(board_.closeWindows());
+    if (board_.total() == 0)
+        show(board_.clearBoard());
+    screen_.closeBetting();
+}
+
+void BoardSteps::postBets()
+{
+    const BetPostTarget target = target_();
+    postBoard(http_, board_, target.apiToken, feed_ ? feed_->playId() : 0, target.gameServer, target.port);
+    screen_.postBets();
+}
+
+void BoardSteps::beginDraw()
+{
+    show(board_.refundAndClear());
+    screen_.beginDraw();
+}
+
+void BoardSteps::endDraw(const AngleNo &result)
+{
+    lastStake_ = board_.takeDrawStake();
+    BoardChange change = board_.highlightResult(result.result);
+    change.totals = true;
+    show(change);
+    if (lastStake_ > 0 || result.win > net::Money())
+        show(board_.offerPreviousAfterSpin());
+    else
+        show(board_.infoOnlyAfterSpin());
+    screen_.endDraw(result);
+}
+
+void BoardSteps::setBalance(net::Money balance)
+{
+    show(board_.takeServerBalance(balance));
+    screen_.setBalance(board_.balance());
+}
+
+void BoardSteps::stopOnNetworkError()
+{
+    show(board_.close());
+    screen_.stopOnNetworkError();
+}
+
+}  // namespace terminal::triple

@@ -1,0 +1,70 @@
+#include "triple/drag_scroll.h"
+
+#include "platform/display/element.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+#include <algorithm>
+
+namespace terminal::triple {
+
+namespace {
+constexpr double kOverContent = 1000;  // above everything the pane holds
+}
+
+DragScroll::DragScroll(display::Element &pane, display::Element &content)
+    : QGraphicsObject(&pane), pane_(pane), content_(content)
+{
+    setZValue(kOverContent);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    pane.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    setOn(false);
+}
+
+void DragScroll::setOn(bool on)
+{
+    setVisible(on);
+}
+
+void DragScroll::toTop()
+{
+    content_.setY(0);
+}
+
+double DragScroll::offset() const
+{
+    return -content_.y();
+}
+
+QRectF DragScroll::boundingRect() const
+{
+    return QRectF(QPointF(), pane_.size());
+}
+
+void DragScroll::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    lastY_ = event->scenePos().y();
+    event->accept();
+}
+
+void DragScroll::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    const double y = event->scenePos().y();
+    scrollBy(y - lastY_);
+    lastY_ = y;
+}
+
+void DragScroll::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+}
+
+// The content follows the finger between its top at the pane's top and its
+// bottom at the pane's bottom.
+void DragScroll::scrollBy(double dy)
+{
+    const double lowest = std::min(0.0, pane_.size().height() - content_.size().height());
+    content_.setY(std::clamp(content_.y() + dy, lowest, 0.0));
+}
+
+}  // namespace terminal::triple

@@ -1,0 +1,225 @@
+#include "triple/draw_display.h"
+
+#include "platform/display/element.h"
+
+#include <QColor>
+
+namespace terminal::triple {
+
+using display::Element;
+
+namespace {
+
+constexpr int kBannerWaitLook = 21;
+constexpr int kHubRestLook = 1, kHubFirstTurnLook = 2;
+
+QString points(net::Money money)
+{
+    return money.toPlainString();
+}
+
+}  // namespace
+
+QString bonusText(int multiplier)
+{
+    return multiplier > kNoBonus ? QString::number(multiplier) + u'x' : QStringLiteral("N");
+}
+
+DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), clock_(clock)
+{
+    holder_ = &root.at(QStringLiteral("zoom_holder"));
+    rim_ = &holder_->at(QStringLiteral("wheel_gold"));
+    backdrop_ = &root.at(QStringLiteral("zoom_bg"));
+    backdrop2_ = &root.at(QStringLiteral("zoom_bg2"));
+    // The backdrops only darken the screen around the zoomed wheels: the
+    // buttons the spin's end enables beneath them still take presses.
+    for (Element *backdrop : {backdrop_, backdrop2_}) {
+        backdrop->setAcceptedMouseButtons(Qt::NoButton);
+        backdrop->setAcceptHoverEvents(false);
+    }
+    for (int w = 0; w < kWheels; ++w)
+        wheels_[size_t(w)] = &holder_->at(QStringLiteral("tripple_wheel%1").arg(w + 1));
+    hub_ = &holder_->at(QStringLiteral("tripple_hub"));
+    centre_ = &holder_->at(QStringLiteral("tripleCenter"));
+    resultBox_ = &holder_->at(QStringLiteral("winnerBox"));
+    resultText_ = &resultBox_->at(QStringLiteral("main/main_txt"));
+    winDigits_ = &holder_->at(QStringLiteral("tripleWinningAnimation"));
+    tripleNo_ = &winDigits_->at(QStringLiteral("tripleNo"));
+    doubleNo_ = &winDigits_->at(QStringLiteral("doubleNo"));
+    singleNo_ = &winDigits_->at(QStringLiteral("singleNo"));
+    banner_ = &root.at(QStringLiteral("noMorePlayTriple"));
+    info_ = &root.at(QStringLiteral("tripple_info_txt"));
+    clock_text_ = &root.at(QStringLiteral("tripple_time_txt"));
+    popup_ = &root.at(QStringLiteral("youWin_PopUp"));
+    wonTxt_ = &popup_->at(QStringLiteral("wonTxt"));
+    singleWinTxt_ = &popup_->at(QStringLiteral("singleWinTxt"));
+    doubleWinTxt_ = &popup_->at(QStringLiteral("doubleWinTxt"));
+    tripleWinTxt_ = &popup_->at(QStringLiteral("tripleWinTxt"));
+    networkError_ = &root.at(QStringLiteral("network_error"));
+    const std::array<QString, 4> rows{QStringLiteral("tripple_hst_"), QStringLiteral("double_hst_"),
+                                      QStringLiteral("single_hst_"), QStringLiteral("hstb_")};
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int i = 0; i < kHistoryPlaces; ++i)
+            strip_[r][size_t(i)] = &root.at(rows[r] + QString::number(i));
+}
+
+void DrawDisplay::reset()
+{
+    hideWinPopup();
+    hideWinningDigits();
+    hub_->stopLooks(kHubRestLook);
+    hub_->hide();
+    hideCentre();
+    resultText_->setText(QString());
+    for (auto &row : strip_)
+        for (Element *place : row)
+            place->setText(QString());
+    networkError_->hide();
+    hideBanner();
+    setZoomed(false);
+}
+
+// The holder turns and scales about its centre, which stands at one of two places.
+void DrawDisplay::setZoomed(bool zoomedIn)
+{
+    backdrop_->setVisible(zoomedIn);
+    backdrop2_->setVisible(zoomedIn);
+    rim_->setVisible(!zoomedIn);
+    const QPointF centre = QRectF(QPointF(), holder_->size()).center();
+    holder_->setTransformOriginPoint(centre);
+    holder_->setScale(zoomedIn ? kInScale : 1.0);
+    const QPointF target = zoomedIn ? kInCentre : kOutCentre;
+    const QPointF inParent = holder_->parentItem() ? holder_->parentItem()->mapFromScene(target) : target;
+    holder_->setPos(inParent - centre);
+}
+
+void DrawDisplay::setAngles(const WheelAngles &angles)
+{
+    for (int w = 0; w < kWheels; ++w)
+        wheels_[size_t(w)]->setTurn(angles.degrees[size_t(w)]);
+}
+
+WheelAngles DrawDisplay::angles() const
+{
+    WheelAngles a;
+    for (int w = 0; w < kWheels; ++w)
+        a.degrees[size_t(w)] = wheels_[size_t(w)]->turn();
+    return a;
+}
+
+void DrawDisplay::restWheels(const Digits &digits)
+{
+    setAngles({{restAngle(0, digits.hundreds), restAngle(1, digits.tens), restAngle(2, digits.units)}});
+}
+
+void DrawDisplay::hubTurning()
+{
+    hub_->show();
+    hub_->playLooks(clock_, kHubFirstTurnLook, hub_->lookCount(), kAnimationFrameMs, true);
+}
+
+void DrawDisplay::hubAtRest()
+{
+    hub_->show();
+    hub_->stopLooks(kHubRestLook);
+}
+
+void DrawDisplay::showCentre(int multiplier)
+{
+    centre_->show();
+    centre_->setLook(qBound(kNoBonus, multiplier, centre_->lookCount()));
+}
+
+void DrawDisplay::hideCentre()
+{
+    centre_->hide();
+}
+
+void DrawDisplay::showResult(const QString &digits)
+{
+    resultText_->setText(digits);
+    resultBox_->setScale(1.0);
+    if (resultBox_->lookCount() > 1)
+        resultBox_->playLooks(clock_, 1, resultBox_->lookCount(), kAnimationFrameMs, false);
+}
+
+void DrawDisplay::showWinningDigits(const Digits &digits)
+{
+    tripleNo_->setText(QString::number(digits.hundreds));
+    doubleNo_->setText(QString::number(digits.tens));
+    singleNo_->setText(QString::number(digits.units));
+    winDigits_->show();
+}
+
+void DrawDisplay::hideWinningDigits()
+{
+    winDigits_->hide();
+    tripleNo_->setText(QString());
+    doubleNo_->setText(QString());
+    singleNo_->setText(QString());
+}
+
+void DrawDisplay::showStrip(const History &history, bool withBonus)
+{
+    for (int i = 0; i < kHistoryPlaces; ++i) {
+        if (history.isEmpty(i))
+            continue;
+        const Digits d = Digits::of(history.numbers[size_t(i)]);
+        strip_[0][size_t(i)]->setText(QString::number(d.hundreds));
+        strip_[1][size_t(i)]->setText(QString::number(d.tens));
+        strip_[2][size_t(i)]->setText(QString::number(d.units));
+        if (withBonus)
+            strip_[3][size_t(i)]->setText(bonusText(history.bonuses[size_t(i)]));
+    }
+}
+
+void DrawDisplay::showBanner(bool heldAtWaitStep)
+{
+    banner_->show();
+    if (heldAtWaitStep)
+        banner_->stopLooks(qMin(kBannerWaitLook, banner_->lookCount()));
+    else if (!banner_->isPlayingLooks())
+        banner_->playLooks(clock_, 1, banner_->lookCount(), kAnimationFrameMs / 2, false);
+}
+
+void DrawDisplay::hideBanner()
+{
+    banner_->stopLooks(1);
+    banner_->hide();
+}
+
+void DrawDisplay::setInfoText(const QString &text)
+{
+    info_->setText(text);
+}
+
+void DrawDisplay::setClockText(const QString &text)
+{
+    clock_text_->setText(text);
+}
+
+void DrawDisplay::setClockColour(QRgb colour)
+{
+    clock_text_->setTextColor(QColor::fromRgb(colour));
+}
+
+void DrawDisplay::showWinPopup(net::Money win, net::Money single, net::Money ending, net::Money triple)
+{
+    wonTxt_->setText(points(win));
+    singleWinTxt_->setText(points(single));
+    doubleWinTxt_->setText(points(ending));
+    tripleWinTxt_->setText(points(triple));
+    popup_->show();
+}
+
+void DrawDisplay::hideWinPopup()
+{
+    popup_->hide();
+}
+
+void DrawDisplay::showNetworkError()
+{
+    networkError_->show();
+}
+
+}  // namespace terminal::triple

@@ -1,0 +1,753 @@
+// The Triple screen driven as an agent and the two servers would: presses
+// on named elements, the manual clock, the game server played through the
+// socket double and the API host through the HTTP double.
+
+#include "terminal_fixture.h"
+
+#include "platform/clock.h"
+#include "platform/sound_cue.h"
+#include "triple/drag_scroll.h"
+#include "triple/landing_spin.h"
+#include "triple/triple_screen.h"
+#include "triple_test_print.h"
+
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace terminal::triple {
+namespace {
+
+using net::Money;
+using platform::SoundCue;
+using shell::ScreenId;
+
+constexpr int kFrameMs = platform::Clock::kFrameIntervalMs;
+const QString kTriple3 = QStringLiteral("tripple_window/tripple_window_3/");
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonArray historyOf(std::initializer_list<int> numbers)
+{
+    QJsonArray a;
+    for (int n : numbers)
+        a.append(n);
+    return a;
+}
+
+const QJsonArray kHistory = historyOf({5, 17, 230, 999, 0, 64, 802, 311, 76, 458});
+const QJsonArray kBonuses = historyOf({1, 1, 3, 1, 1, 5, 1, 1, 1, 2});
+
+QByteArray initialStart(int timeLeft)
+{
+    return json({{"messsage", "initial_start"}, {"last_trip_value", 4}, {"last_doub_value", 5},
+                 {"last_sing_value", 8}, {"time_left", timeLeft}, {"historyapk", kHistory}, {"historyB", kBonuses}});
+}
+
+QByteArray startTimer()
+{
+    return json({{"messsage", "start_timer"}, {"last_trip_value", 4}, {"last_doub_value", 0},
+                 {"last_sing_value", 7}, {"historyapk", kHistory}, {"historyB", kBonuses}});
+}
+
+QByteArray angleNo(int number, int win = 0, int multiplier = 1)
+{
+    QJsonArray history = kHistory;
+    history.removeFirst();
+    history.append(number);
+    return json({{"messsage", "angle_no"}, {"value_triple", number / 100}, {"value_double", number / 10 % 10},
+                 {"value_single", number % 10}, {"winamount", win}, {"singleWin", 0}, {"doubleWin", 0},
+                 {"tripleWin", win}, {"triple_center_position", multiplier}, {"historyapk", history},
+                 {"historyB", kBonuses}});
+}
+
+class TripleScreenTest : public testing::TerminalFixture {
+protected:
+    void SetUp() override
+    {
+        TerminalFixture::SetUp();
+        registerTriple(terminal());
+        session().api = QStringLiteral("tok-1");
+        session().uid = 15;
+        session().server_ip = QStringLiteral("game.test");
+        session().balance.set(Money::points(1000));
+    }
+
+    // Enters from the lobby; the connection comes up.
+    void enter()
+    {
+        terminal().switchTo(ScreenId::Triple);
+        socket().accept();
+    }
+    testing::FakeSocket &socket()
+    {
+        testing::FakeSocket *s = sockets.last();
+        if (!s) {
+            ADD_FAILURE() << "no socket";
+            static testing::FakeSocket none;
+            return none;
+        }
+        return *s;
+    }
+    void initReply(const char *credit = "1000", int playId = 512)
+    {
+        http.replyLastOf("init", QStringLiteral(R"({"status":true,"credit":"%1","play_id":%2})")
+                                     .arg(QLatin1String(credit)).arg(playId).toUtf8());
+    }
+    // Entered, `init` answered, the clock at `timeLeft` seconds into the draw.
+    void enterBetting(int timeLeft = 20)
+    {
+        enter();
+        initReply();
+        socket().deliver(initialStart(timeLeft));
+    }
+    void seconds(int n) { clock.advance(qint64(n) * 1000); }
+    void frames(int n) { clock.advance(qint64(n) * kFrameMs); }
+    int remaining() { return screen().feed().remaining(); }
+    void runTo(int left) { seconds(remaining() - left); }
+    TripleScreen &screen() { return static_cast<TripleScreen &>(*terminal().screen()); }
+    QString text(const QString &path) { return el(path).text(); }
+    // The second a window takes to slide, to its last frame.
+    void slide() { clock.advance(1000 + kFrameMs); }
+    void openWindow(const char *bar)
+    {
+        ASSERT_TRUE(el(QLatin1String(bar)).press()) << bar;
+        slide();
+    }
+    void stakeOnEveryWindow()
+    {
+        openWindow("singleBar");
+        ASSERT_TRUE(el("tripple_fun_coin_10").tap());
+        ASSERT_TRUE(el("single_window/single_7").tap());
+        // The open window covers the screen's other bars: its copies stand in.
+        openWindow("single_window/doubleBar_copy");
+        ASSERT_TRUE(el("tripple_fun_coin_2").tap());
+        ASSERT_TRUE(el("double_window/point_42").tap());
+        openWindow("double_window/tripleBar_copy");
+        ASSERT_TRUE(el("tripple_fun_coin_5").tap());
+        ASSERT_TRUE(el("tripple_window/tripple_select_3").press());
+        ASSERT_TRUE(el(kTriple3 + "point_7").tap());
+    }
+    QJsonObject lastPost()
+    {
+        return QJsonDocument::fromJson(http.lastOf("index").value("test1").toUtf8()).object();
+    }
+};
+
+TEST_F(TripleScreenTest, EnteringConnectsToTheGameServerAndSendsTheHelloOnceUp)
+{
+    terminal().switchTo(ScreenId::Triple);
+    EXPECT_EQ(socket().host, "game.test");
+    EXPECT_EQ(socket().port, 16140);
+    EXPECT_TRUE(socket().sent.isEmpty()) << "the hello waits for the connection";
+    ASSERT_EQ(http.countOf("init"), 1);
+    EXPECT_EQ(http.lastOf("init").value("game_id"), "420");
+
+    socket().accept();
+    ASSERT_EQ(socket().sent.size(), 1);
+    const QJsonObject hello = QJsonDocument::fromJson(socket().sent.first()).object();
+    EXPECT_EQ(hello, (QJsonObject{{"hello", "initial_start"}, {"api_token", "tok-1"}, {"dev", "2"}}));
+    EXPECT_EQ(text("tripple_balance_txt"), "1000.00");
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    EXPECT_FALSE(el("network_error").isVisible());
+    EXPECT_FALSE(el("zoom_bg").isVisible());
+}
+
+// Where the draw stands on entry, and whether `init` or the clock came first.
+struct EntryCase {
+    int timeLeft;
+    bool initFirst;
+    bool opens;
+    QString clockAfterOneSecond;
+};
+
+class Entry : public TripleScreenTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(Entry, BettingOpensOnceBothTheClockAndInitAreIn)
+{
+    const EntryCase c = GetParam();
+    enter();
+    if (c.initFirst)
+        initReply();
+    socket().deliver(initialStart(c.timeLeft));
+    EXPECT_FALSE(!c.initFirst && el("tripleBar").press()) << "closed until `init` is in";
+    if (!c.initFirst)
+        initReply();
+
+    EXPECT_EQ(el("tripleBar").press(), c.opens);
+    EXPECT_EQ(sound.playedCue(SoundCue::PlaceYourBets), c.opens);
+    EXPECT_EQ(text("tripple_info_txt"), c.opens ? "Place your chips" : "");
+    seconds(1);
+    EXPECT_EQ(text("tripple_time_txt"), c.clockAfterOneSecond);
+    EXPECT_EQ(text("tripple_hst_9"), "4");
+    EXPECT_EQ(text("double_hst_9"), "5");
+    EXPECT_EQ(text("single_hst_9"), "8");
+    EXPECT_EQ(text("hstb_9"), "2x");
+    EXPECT_EQ(text("hstb_8"), "N");
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeLeft, Entry,
+                         ::testing::Values(EntryCase{20, true, true, "69"}, EntryCase{20, false, true, "69"},
+                                           EntryCase{82, true, false, "07"}, EntryCase{95, true, false, ""}));
+
+TEST_F(TripleScreenTest, StakesOnAllThreeWindowsArePostedAtFiveSeconds)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    EXPECT_EQ(text("single_window/single_7/value_txt"), "10");
+    EXPECT_EQ(el("single_window/single_7").look(), 2);
+    EXPECT_EQ(text(kTriple3 + "point_7/value_txt"), "5");
+    EXPECT_EQ(el("tripple_window/tripple_select_3").look(), 2);
+    EXPECT_EQ(text("tripple_total_bet_txt"), "17");
+    EXPECT_EQ(text("tripple_balance_txt"), "983.00");
+    EXPECT_EQ(session().balance.value(), Money::points(983));
+    EXPECT_EQ(text("singleBar/singleBet/txt"), "10");
+    EXPECT_EQ(text("tripleBar/tripleBet/txt"), "5");
+    EXPECT_EQ(el("triple90_clear_btn").look(), 2);
+
+    runTo(6);
+    EXPECT_EQ(http.countOf("index"), 0);
+    runTo(5);
+    ASSERT_EQ(http.countOf("index"), 1);
+    EXPECT_EQ(http.lastOf("index").url, QUrl("http://game.test:17140/index"));
+    const QJsonObject post = lastPost();
+    EXPECT_EQ(post.value("total_bet").toInteger(), 17);
+    EXPECT_EQ(post.value("uniqid").toInteger(), 512);
+    EXPECT_EQ(post.value("current_balance").toDouble(), 983);
+    EXPECT_EQ(post.value("single_betvalues").toArray().at(7).toInt(), 10);
+    EXPECT_EQ(post.value("double_betvalues").toArray().at(42).toInt(), 2);
+    EXPECT_EQ(post.value("tripple_betvalues_3").toArray().at(7).toInt(), 5);
+    EXPECT_TRUE(sound.playedCue(SoundCue::NoMoreBets));
+
+    EXPECT_FALSE(el(kTriple3 + "point_8").tap()) << "the board is closed from 5 seconds";
+    EXPECT_TRUE(el("noMorePlayTriple").isVisible());
+    EXPECT_EQ(text("tripple_info_txt"), "No More Play");
+    EXPECT_EQ(text("tripple_time_txt"), "05");
+    EXPECT_EQ(el("tripple_time_txt").textColor(), QColor(0xFA2A05));
+    EXPECT_TRUE(el("zoom_bg").isVisible());
+    EXPECT_FALSE(el("zoom_holder/wheel_gold").isVisible());
+    EXPECT_EQ(el("zoom_holder").scale(), 1.15);
+    slide();
+    EXPECT_EQ(el("tripple_window").pos(), QPointF(-830, 66)) << "every window slid out";
+}
+
+// One window at a time slides onto the board; the bars say which.
+TEST_F(TripleScreenTest, BarsSlideOneWindowInAtATime)
+{
+    enterBetting();
+    openWindow("doubleBar");
+    EXPECT_EQ(el("double_window").pos(), QPointF(230, 66));
+    EXPECT_EQ(el("doubleBar").look(), 2);
+    EXPECT_FALSE(el("tripleBar").isVisible()) << "the double window carries its copy";
+    EXPECT_TRUE(el("double_window/tripleBar_copy").isVisible());
+
+    openWindow("double_window/tripleBar_copy");
+    EXPECT_EQ(el("tripple_window").pos(), QPointF(230, 66));
+    EXPECT_EQ(el("double_window").pos(), QPointF(-830, 66));
+    openWindow("singleBar");
+    EXPECT_EQ(el("single_window").pos(), QPointF(230, 66));
+    EXPECT_EQ(el("tripple_window").pos(), QPointF(-830, 66));
+    EXPECT_FALSE(el("doubleBar").isVisible());
+    EXPECT_TRUE(el("single_window/doubleBar_copy").isVisible());
+
+    ASSERT_TRUE(el("single_window/tripleBar_copy").press());
+    slide();
+    EXPECT_EQ(el("tripple_window").pos(), QPointF(230, 66));
+    EXPECT_EQ(el("single_window").pos(), QPointF(-830, 66));
+    EXPECT_EQ(el("tripleBar").look(), 2);
+    EXPECT_TRUE(el("doubleBar").isVisible());
+
+    ASSERT_TRUE(el("tripleBar").press());
+    slide();
+    EXPECT_EQ(el("tripple_window").pos(), QPointF(-830, 66)) << "its own bar closes it";
+    EXPECT_EQ(sound.count(SoundCue::TripleBar), 5);
+}
+
+// The landing spin on screen: wheel 1 rests from frame 51, wheel 2 from 101,
+// the spin ends on frame 151 with the winning cells lit and `init` sent.
+struct LandingCase {
+    int result;
+    std::array<double, 3> rest;
+    int subWindow;
+    QString selectorLabel;
+};
+
+class Landing : public TripleScreenTest, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(Landing, WheelsComeToRestOnTheResult)
+{
+    const LandingCase c = GetParam();
+    enterBetting();
+    runTo(2);
+    socket().deliver(angleNo(c.result));
+    EXPECT_FALSE(el("zoom_holder/tripple_hub").isPlayingLooks()) << "nothing moves before the countdown ends";
+    runTo(1);
+    seconds(1);
+    EXPECT_TRUE(el("zoom_holder/tripple_hub").isPlayingLooks());
+    EXPECT_TRUE(sound.playedCue(SoundCue::TripleWheelsTurn));
+
+    const auto turn = [&](int w) { return el(QStringLiteral("zoom_holder/tripple_wheel%1").arg(w)).turn(); };
+    frames(51);
+    EXPECT_EQ(turn(1), c.rest[0]);
+    EXPECT_NE(turn(2), c.rest[1]);
+    EXPECT_EQ(sound.count(SoundCue::WheelStop), 1);
+    frames(50);
+    EXPECT_EQ(turn(2), c.rest[1]);
+    EXPECT_EQ(http.countOf("init"), 1);
+    frames(50);
+    EXPECT_EQ(turn(1), c.rest[0]);
+    EXPECT_EQ(turn(2), c.rest[1]);
+    EXPECT_EQ(turn(3), c.rest[2]);
+    EXPECT_EQ(http.countOf("init"), 2) << "the spin's end asks for the settled balance";
+    EXPECT_EQ(sound.count(SoundCue::WheelStop), 3);
+    EXPECT_TRUE(sound.playedCue(SoundCue::TripleFinalBell));
+    EXPECT_FALSE(el("zoom_holder/tripple_hub").isPlayingLooks());
+
+    const QString digits = QStringLiteral("%1").arg(c.result, 3, 10, QChar(u'0'));
+    EXPECT_EQ(text("zoom_holder/winnerBox/main/main_txt"), digits);
+    EXPECT_EQ(text("zoom_holder/tripleWinningAnimation/tripleNo"), digits.left(1));
+    EXPECT_EQ(text("tripple_hst_9"), digits.left(1));
+    EXPECT_EQ(text("single_hst_9"), digits.right(1));
+    const QString sub = QStringLiteral("tripple_window/tripple_window_%1").arg(c.subWindow);
+    EXPECT_TRUE(el(sub).isVisible());
+    EXPECT_EQ(el(sub + QStringLiteral("/point_%1").arg(c.result % 100)).look(), 3);
+    EXPECT_EQ(el(QStringLiteral("single_window/single_%1").arg(c.result % 10)).look(), 3);
+    EXPECT_EQ(el(QStringLiteral("double_window/point_%1").arg(c.result % 100)).look(), 3);
+    EXPECT_EQ(text(QStringLiteral("tripple_window/tripple_select_%1/txt").arg(c.subWindow)), c.selectorLabel);
+    EXPECT_EQ(el(QStringLiteral("tripple_window/tripple_select_%1").arg(c.subWindow)).look(), 2);
+    EXPECT_EQ(el("triple90_info_btn").look(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, Landing,
+                         ::testing::Values(LandingCase{0, {1152, -972, 1260}, 0, "000"},
+                                           LandingCase{407, {1440, -972, 1152}, 4, "400"}));
+
+// A late result: the wheels turn freely from the countdown's end (+10, -10,
+// +10 degrees a frame) until it comes, then land on it.
+TEST_F(TripleScreenTest, WheelsTurnFreelyUntilALateResultLandsThem)
+{
+    enterBetting();
+    runTo(0);
+    ASSERT_EQ(screen().feed().phase(), DrawFeed::Phase::Waiting);
+    EXPECT_EQ(el("noMorePlayTriple").look(), 21) << "the banner held at its wait step";
+    const auto turn = [&](int w) { return el(QStringLiteral("zoom_holder/tripple_wheel%1").arg(w)).turn(); };
+    const double before[] = {turn(1), turn(2), turn(3)};
+    frames(3);
+    EXPECT_DOUBLE_EQ(turn(1), before[0] + 30);
+    EXPECT_DOUBLE_EQ(turn(2), before[1] - 30);
+    EXPECT_DOUBLE_EQ(turn(3), before[2] + 30);
+
+    seconds(4);
+    socket().deliver(angleNo(407));
+    ASSERT_EQ(screen().feed().phase(), DrawFeed::Phase::Landing);
+    frames(151);
+    EXPECT_EQ(turn(1), 1440);
+    EXPECT_EQ(turn(2), -972);
+    EXPECT_EQ(turn(3), 1152);
+    seconds(10);
+    EXPECT_FALSE(el("network_error").isVisible()) << "the wait limit went with the wait";
+}
+
+// A staked draw that wins: the wins on screen, the popup a second later,
+// the history entry, and the balance the next `init` brings.
+TEST_F(TripleScreenTest, AWinningDrawShowsItsWinsAndTheSettledBalance)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    runTo(3);
+    socket().deliver(angleNo(307, 1000, 3));
+    runTo(0);
+    frames(151);
+    EXPECT_EQ(text("tripple_total_win_txt"), "1000");
+    EXPECT_EQ(text("tripple_total_bet_txt"), "17");
+    EXPECT_EQ(text("tripleBar/tripleWin/txt"), "1000");
+    EXPECT_EQ(el("tripleBar/tripleWin").look(), 2);
+    EXPECT_EQ(el("zoom_holder/tripleCenter").look(), 3);
+    EXPECT_TRUE(sound.playedCue(SoundCue::TripleBigWin));
+    EXPECT_FALSE(sound.playedCue(SoundCue::TripleWin));
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    seconds(1);
+    EXPECT_TRUE(el("youWin_PopUp").isVisible());
+    EXPECT_EQ(text("youWin_PopUp/wonTxt"), "1000");
+    EXPECT_EQ(el("tripple90_previous_btn").look(), 2);
+    EXPECT_FALSE(el("triple90_double_btn").isVisible());
+    ASSERT_EQ(screen().stakedDraws().size(), 1u);
+    EXPECT_EQ(screen().stakedDraws()[0].id, "15RT6512");
+
+    initReply("1983", 513);
+    EXPECT_EQ(text("tripple_balance_txt"), "1983.00");
+    EXPECT_EQ(text("tripple_total_bet_txt"), "17") << "the settled balance leaves the draw's stake shown";
+    socket().deliver(startTimer());
+    EXPECT_EQ(text("tripple_total_bet_txt"), "");
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    EXPECT_EQ(el(kTriple3 + "point_7").look(), 1) << "the highlights go with the clearing";
+    EXPECT_EQ(el("tripple90_previous_btn").look(), 2);
+    EXPECT_TRUE(el("tripple90_previous_btn").isVisible());
+    EXPECT_TRUE(el("tripple90_previous_btn").tap());
+    EXPECT_EQ(text("tripple_balance_txt"), "1966.00");
+    EXPECT_EQ(text(kTriple3 + "point_7/value_txt"), "5");
+}
+
+// What the spin's end shows by the draw's win, on a board with a stake.
+struct WinCase {
+    int win;
+    bool bigWinCue, winCue, popup;
+};
+
+class SpinEndWin : public TripleScreenTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(SpinEndWin, TheWinDecidesTheSoundAndThePopup)
+{
+    const WinCase c = GetParam();
+    enterBetting();
+    openWindow("singleBar");
+    ASSERT_TRUE(el("single_window/single_4").tap());
+    runTo(3);
+    socket().deliver(angleNo(254, c.win));
+    runTo(0);
+    frames(151);
+    seconds(1);
+    EXPECT_EQ(sound.playedCue(SoundCue::TripleBigWin), c.bigWinCue);
+    EXPECT_EQ(sound.playedCue(SoundCue::TripleWin), c.winCue);
+    EXPECT_EQ(el("youWin_PopUp").isVisible(), c.popup);
+    EXPECT_EQ(text("tripple_total_win_txt"), QString::number(c.win));
+    EXPECT_EQ(el("tripleBar/tripleWin").look(), c.win > 0 ? 2 : 1);
+    EXPECT_EQ(el("tripple90_previous_btn").look(), 2) << "a staked draw offers its bet again";
+    ASSERT_EQ(screen().stakedDraws().size(), 1u);
+    EXPECT_EQ(screen().stakedDraws()[0].win, Money::points(c.win));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, SpinEndWin,
+                         ::testing::Values(WinCase{1000, true, false, true}, WinCase{999, false, true, true},
+                                           WinCase{0, false, false, false}));
+
+// A draw with neither stake nor win adds nothing to the list and offers no
+// bet; a bonus of 1 is no bonus; "start_timer" rewrites the digit rows only.
+TEST_F(TripleScreenTest, ADrawWithNothingStakedLeavesTheListAndButtonsAlone)
+{
+    enterBetting();
+    runTo(3);
+    socket().deliver(json({{"messsage", "angle_no"}, {"value_triple", 0}, {"value_double", 0}, {"value_single", 0},
+                           {"winamount", QJsonValue()}, {"triple_center_position", 1},
+                           {"historyapk", historyOf({-1, -1, -1, -1, -1, -1, -1, -1, 17, 0})},
+                           {"historyB", historyOf({1, 1, 1, 1, 1, 1, 1, 1, 4, 1})}}));
+    runTo(0);
+    frames(151);
+    seconds(1);
+    EXPECT_TRUE(screen().stakedDraws().empty());
+    EXPECT_FALSE(el("tripple90_previous_btn").isVisible());
+    EXPECT_EQ(el("triple90_info_btn").look(), 2);
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    EXPECT_EQ(el("zoom_holder/tripleCenter").look(), 1);
+    EXPECT_EQ(text("hstb_9"), "N");
+    EXPECT_EQ(text("hstb_8"), "4x");
+    EXPECT_EQ(text("tripple_hst_0"), "0") << "an empty place keeps what it showed";
+    EXPECT_EQ(text("single_hst_0"), "5");
+
+    socket().deliver(json({{"messsage", "start_timer"}, {"last_trip_value", 0}, {"last_doub_value", 0},
+                           {"last_sing_value", 0}, {"historyapk", historyOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 999})},
+                           {"historyB", historyOf({9, 9, 9, 9, 9, 9, 9, 9, 9, 9})}}));
+    EXPECT_EQ(text("tripple_hst_9"), "9");
+    EXPECT_EQ(text("single_hst_0"), "1");
+    EXPECT_EQ(text("hstb_9"), "N") << "the bonus row waits for the next full history";
+    EXPECT_FALSE(el("zoom_bg").isVisible());
+}
+
+// "start_timer" while the wheels turn clears the board; the posted stake
+// stays with the game server, so the balance on screen does not grow.
+TEST_F(TripleScreenTest, StartTimerDuringTheSpinKeepsThePostedStakeOff)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    runTo(3);
+    socket().deliver(angleNo(111));
+    runTo(0);
+    frames(20);
+    socket().deliver(startTimer());
+    EXPECT_EQ(text("tripple_balance_txt"), "983.00");
+    EXPECT_EQ(text("single_window/single_7/value_txt"), "");
+    frames(131);
+    EXPECT_EQ(text("zoom_holder/winnerBox/main/main_txt"), "111") << "the spin lands on its own result";
+    EXPECT_TRUE(el("tripleBar").press()) << "betting reopens at the spin's end";
+    initReply("983", 513);
+    EXPECT_EQ(text("tripple_balance_txt"), "983.00");
+}
+
+// The information page: the History tab lists this visit's staked draws,
+// rebuilt at each opening; the tabs switch panels; 5 s and leaving close it.
+class InfoPageTest : public TripleScreenTest {
+protected:
+    const QString kRows = QStringLiteral("History_page/history_pannel/historyscrlpane/history_mc");
+    int rows() { return int(el(kRows).childItems().size()); }
+    QString row(int j, const char *text)
+    {
+        QList<QGraphicsItem *> items = el(kRows).childItems();
+        auto *e = dynamic_cast<display::Element *>(items.value(j));
+        return e ? e->at(QLatin1String(text)).text() : QString();
+    }
+    // One draw from its start_timer: a stake on single 4 (or none), the
+    // result, the spin, the settled balance.
+    void playDraw(bool stake, int result, int win, int playId)
+    {
+        socket().deliver(startTimer());
+        if (stake) {
+            openWindow("singleBar");
+            EXPECT_TRUE(el("single_window/single_4").tap());
+        }
+        runTo(3);
+        socket().deliver(angleNo(result, win));
+        runTo(0);
+        frames(151);
+        initReply("1000", playId);
+    }
+};
+
+TEST_F(InfoPageTest, HistoryListsTheStakedDrawsOfThisVisit)
+{
+    enterBetting();
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    EXPECT_TRUE(el("History_page").isVisible());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(text("History_page/history_pannel/ttbtTxt"), "0");
+    EXPECT_EQ(text("History_page/history_pannel/ttwinTxt"), "0");
+    ASSERT_TRUE(el("History_page/Btn_Close").press());
+    EXPECT_FALSE(el("History_page").isVisible());
+
+    runTo(0);  // the joined draw ends unstaked
+    socket().deliver(angleNo(1));
+    frames(151);
+    initReply("1000", 600);
+    playDraw(true, 111, 0, 601);
+    playDraw(true, 254, 90, 602);
+    playDraw(false, 333, 0, 603);
+    playDraw(true, 400, 0, 604);
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(el("triple90_info_btn").press());
+        ASSERT_EQ(rows(), 3) << "rebuilt, not added to, at opening " << opening;
+    }
+    EXPECT_EQ(row(0, "sl_no"), "1");
+    EXPECT_EQ(row(0, "hand_id"), "15RT6600");
+    EXPECT_EQ(row(1, "win_amount"), "90");
+    EXPECT_EQ(row(2, "sl_no"), "3");
+    EXPECT_EQ(row(2, "total_play"), "10");
+    EXPECT_EQ(text("History_page/history_pannel/ttbtTxt"), "30");
+    EXPECT_EQ(text("History_page/history_pannel/ttwinTxt"), "90");
+    EXPECT_EQ(dynamic_cast<display::Element *>(el(kRows).childItems().value(2))->pos().y(), 82);
+
+    ASSERT_TRUE(el("History_page/Btn_Rules").tap());
+    EXPECT_TRUE(el("History_page/rules_pannel").isVisible());
+    EXPECT_FALSE(el("History_page/history_pannel").isVisible());
+    EXPECT_EQ(el("History_page/Btn_Rules").look(), 1);
+    EXPECT_EQ(el("History_page/Btn_History").look(), 2);
+    ASSERT_TRUE(el("History_page/Btn_Payout").tap());
+    EXPECT_TRUE(el("History_page/payout_pannel").isVisible());
+    EXPECT_FALSE(el("History_page/rules_pannel").isVisible());
+    EXPECT_EQ(el("History_page/Btn_Payout").look(), 1);
+}
+
+// A finger on the stage: pressed at `at`, moved by `dy`, lifted.
+void drag(QGraphicsScene &stage, QPointF at, double dy)
+{
+    const auto send = [&](QEvent::Type type, QPointF pos, Qt::MouseButtons buttons) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(pos);
+        event.setScreenPos(pos.toPoint());
+        event.setButton(Qt::LeftButton);
+        event.setButtons(buttons);
+        QCoreApplication::sendEvent(&stage, &event);
+    };
+    send(QEvent::GraphicsSceneMousePress, at, Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseMove, at + QPointF(0, dy / 2), Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseMove, at + QPointF(0, dy), Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseRelease, at + QPointF(0, dy), Qt::NoButton);
+}
+
+TEST_F(InfoPageTest, OnlyTheShownPaneScrollsByDragAndNeverPastItsEnds)
+{
+    enterBetting();
+    runTo(0);
+    socket().deliver(angleNo(1));
+    frames(151);
+    initReply("1000", 700);
+    for (int draw = 0; draw < 10; ++draw)
+        playDraw(true, 100 + draw, 0, 701 + draw);
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    ASSERT_EQ(rows(), 10);
+    const QPointF middle = el("History_page/history_pannel/historyscrlpane").sceneBoundingRect().center();
+    QGraphicsScene &stage = *el(kRows).scene();
+    const InfoPage &page = screen().infoPage();
+
+    drag(stage, middle, -30);
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 30);
+    drag(stage, middle, -300);
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 10 * 41 - 330) << "stops at the last row";
+    drag(stage, middle, 900);
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 0) << "stops at the first row";
+
+    ASSERT_TRUE(el("History_page/Btn_Rules").tap());
+    EXPECT_FALSE(page.scroll(InfoPage::Tab::History).isOn());
+    EXPECT_TRUE(page.scroll(InfoPage::Tab::Rules).isOn());
+    ASSERT_TRUE(el("History_page/Btn_History").tap());
+    drag(stage, middle, -50);
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 0) << "reopened at the top";
+    ASSERT_TRUE(el("History_page/Btn_Close").press());
+    EXPECT_FALSE(page.scroll(InfoPage::Tab::History).isOn());
+}
+
+TEST_F(InfoPageTest, ClosesAtFiveSecondsAndStartsEmptyOnTheNextVisit)
+{
+    enterBetting();
+    openWindow("singleBar");
+    ASSERT_TRUE(el("single_window/single_4").tap());
+    runTo(6);
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    seconds(1);
+    EXPECT_FALSE(el("History_page").isVisible()) << "closed by the tick at 5 s";
+    EXPECT_FALSE(el("triple90_info_btn").press()) << "off until the spin's end";
+    socket().deliver(angleNo(7));
+    runTo(0);
+    frames(151);
+    ASSERT_EQ(screen().stakedDraws().size(), 1u);
+
+    ASSERT_TRUE(el("close_triple").tap());
+    terminal().switchTo(ScreenId::Triple);
+    socket().accept();
+    initReply();
+    socket().deliver(initialStart(20));
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    EXPECT_EQ(rows(), 0);
+}
+
+// Frames that are not messages this screen acts on change nothing it shows.
+TEST_F(TripleScreenTest, BadFramesChangeNothingOnScreen)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    const QStringList watched{"tripple_balance_txt", "tripple_time_txt", "tripple_total_bet_txt", "tripple_hst_9",
+                              "hstb_9", "single_window/single_7/value_txt", "zoom_holder/winnerBox/main/main_txt"};
+    const auto shown = [&] {
+        QStringList texts;
+        for (const QString &path : watched)
+            texts << text(path);
+        texts << QString::number(el("zoom_holder/tripple_wheel1").turn());
+        return texts;
+    };
+    const QStringList before = shown();
+    const QByteArray badFrames[] = {
+        "not json", "[1,2,3]", "42", "{}", R"({"messsage":"time_reset"})", R"({"messsage":"bet_not_accepted"})",
+        R"({"messsage":"surprise"})", R"({"messsage":"initial_start"})",
+        R"({"messsage":"angle_no","value_triple":12,"value_double":0,"value_single":0})",
+        R"({"messsage":"initial_start","time_left":"soon"})",
+        R"({"messsage":"angle_no","value_triple":1,"value_double":2})",
+        QByteArray("{\"messsage\":\"angle_no\"") + QByteArray(2000, ' '),
+    };
+    for (const QByteArray &frame : badFrames)
+        socket().deliver(frame);
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(el("network_error").isVisible());
+    EXPECT_TRUE(el("tripleBar").press()) << "betting stays open";
+}
+
+// Every way the feed can fail stops the screen behind the popup, whose
+// press leads back to the lobby.
+struct FailureCase {
+    const char *name;
+    bool initAnswered;  // else the `init` reply is the failure
+    std::function<void(TripleScreenTest &)> fail;
+};
+
+class NetworkError : public TripleScreenTest, public ::testing::WithParamInterface<FailureCase> {
+public:
+    void dropSocket() { socket().drop(); }
+    void failSocket() { socket().fail(); }
+    void refuseInit() { http.replyLastOf("init", R"({"status":false})"); }
+    void garbleInit() { http.replyLastOf("init", "<html>"); }
+    void loseInit() { http.failLastOf("init"); }
+    void noResult() { seconds(remaining() + 10); }
+};
+
+TEST_P(NetworkError, StopsEverythingBehindThePopup)
+{
+    enter();
+    socket().deliver(initialStart(80));
+    if (GetParam().initAnswered)
+        initReply();
+    GetParam().fail(*this);
+    ASSERT_TRUE(el("network_error").isVisible());
+    EXPECT_TRUE(socket().closed);
+    EXPECT_GT(sound.stops, 0);
+    const QString clockShown = text("tripple_time_txt");
+    seconds(3);
+    EXPECT_EQ(text("tripple_time_txt"), clockShown) << "the countdown stopped";
+    EXPECT_FALSE(el("tripleBar").press());
+
+    ASSERT_TRUE(el("network_error").press());
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, NetworkError,
+    ::testing::Values(FailureCase{"socketClosed", true, [](TripleScreenTest &t) { static_cast<NetworkError &>(t).dropSocket(); }},
+                      FailureCase{"socketError", true, [](TripleScreenTest &t) { static_cast<NetworkError &>(t).failSocket(); }},
+                      FailureCase{"initRefused", false, [](TripleScreenTest &t) { static_cast<NetworkError &>(t).refuseInit(); }},
+                      FailureCase{"initNotJson", false, [](TripleScreenTest &t) { static_cast<NetworkError &>(t).garbleInit(); }},
+                      FailureCase{"initLost", false, [](TripleScreenTest &t) { static_cast<NetworkError &>(t).loseInit(); }},
+                      FailureCase{"noResult", true, [](TripleScreenTest &t) { static_cast<NetworkError &>(t).noResult(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Leaving during betting stops everything and closes the connection; what
+// the old visit's socket, `init` and timers bring later does nothing; coming
+// back opens a new connection with a new hello and `init`.
+TEST_F(TripleScreenTest, LeavingClosesTheConnectionAndComingBackStartsAgain)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    testing::FakeSocket &old = socket();
+    ASSERT_TRUE(el("close_triple").tap());
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+    EXPECT_TRUE(old.closed);
+    EXPECT_EQ(http.countOf("index"), 0) << "stakes on the board are not posted";
+    const int cuesBefore = int(sound.played.size());
+
+    seconds(30);
+    EXPECT_EQ(http.countOf("index"), 0) << "the countdown went with the visit";
+    EXPECT_EQ(int(sound.played.size()), cuesBefore);
+
+    terminal().switchTo(ScreenId::Triple);
+    ASSERT_EQ(sockets.made(), 2);
+    socket().accept();
+    EXPECT_EQ(socket().sent.size(), 1);
+    EXPECT_EQ(http.countOf("init"), 2);
+    EXPECT_EQ(text("tripple_hst_9"), "") << "the strip waits for this visit's initial_start";
+    EXPECT_EQ(text("single_window/single_7/value_txt"), "") << "the cells are made anew";
+}
+
+// A message queued on the old connection before it closed, and the old
+// visit's `init` reply, both arriving after a new visit began.
+TEST_F(TripleScreenTest, LateRepliesOfAnEndedVisitDoNothing)
+{
+    terminal().switchTo(ScreenId::Triple);
+    testing::FakeSocket &old = socket();
+    ASSERT_TRUE(el("triple_backtolobby").tap());
+    terminal().switchTo(ScreenId::Triple);
+    socket().accept();
+    old.onMessage(initialStart(20));
+    http.reply(0, R"({"status":true,"credit":"1","play_id":1})");
+    EXPECT_EQ(text("tripple_balance_txt"), "1000.00");
+    EXPECT_EQ(text("tripple_hst_9"), "");
+    EXPECT_FALSE(el("tripleBar").press()) << "the late reply opened nothing";
+    EXPECT_FALSE(el("network_error").isVisible());
+}
+
+}  // namespace
+}  // namespace terminal::triple
