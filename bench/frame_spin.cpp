@@ -60,7 +60,7 @@ FortuneSpins::FortuneSpins()
     app::registerScreens(terminal_);
     terminal_.start();
     shell::Session &session = terminal_.session();
-    session.user_name = QStringLiteral("maya.ortiz");
+    session.userName = QStringLiteral("maya.ortiz");
     session.balance.set(net::Money::points(12500));
     session.setEnabled(shell::ScreenId::Fortune, true);  // as a sign-in with Fortune enabled leaves it
     terminal_.switchTo(shell::ScreenId::Lobby);

@@ -80,8 +80,8 @@ public:
         app::registerScreens(terminal_);
         terminal_.start();
         shell::Session &session = terminal_.session();
-        session.user_name = QStringLiteral("maya.ortiz");
-        session.api = QStringLiteral("demo-token");
+        session.userName = QStringLiteral("maya.ortiz");
+        session.apiToken = QStringLiteral("demo-token");
         session.balance.set(net::Money::points(12500));
         for (auto game : {shell::ScreenId::Triple, shell::ScreenId::Fortune})
             session.setEnabled(game, true);

@@ -60,7 +60,7 @@ Form withCommonVariables(const Endpoint &endpoint, const SessionValues &session,
     if (endpoint.gameId)
         addCommon(u"game_id"_s, gameId);
     if (endpoint.dev)
-        addCommon(u"dev"_s, session.dev);
+        addCommon(u"dev"_s, session.deviceCode);
     for (const auto &[name, value] : variables.items())
         if (!common.contains(name))
             form.add(name, value);

@@ -26,7 +26,7 @@ QString verbName(Verb verb);
 struct SessionValues {
     QString apiToken;
     qint64 uid = 0;
-    QString dev = QStringLiteral("2");
+    QString deviceCode = QStringLiteral("2");
 };
 
 // Exactly one handler runs per request, later, on the event thread. The two

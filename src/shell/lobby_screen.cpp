@@ -30,10 +30,10 @@ LobbyScreen::LobbyScreen(Terminal &terminal) : Screen(terminal, ScreenId::Lobby)
 void LobbyScreen::setUp()
 {
     const Session &session = terminal_.session();
-    root().at(QStringLiteral("user_name_txt")).setText(session.user_name);
+    root().at(QStringLiteral("user_name_txt")).setText(session.userName);
     balanceText_ = std::make_unique<BalanceText>(session.balance, root().at(QStringLiteral("balance_txt")),
                                                  [](net::Money balance) { return balance.toPlainString(); });
-    root().at(QStringLiteral("mainmarkup/markup/admin_message_txt")).setText(session.admin_message);
+    root().at(QStringLiteral("mainmarkup/markup/admin_message_txt")).setText(session.welcomeMessage);
     showEnabledIcons();
     root().at(kDialog).hide();
     terminal_.silenceAll();

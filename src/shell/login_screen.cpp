@@ -59,7 +59,7 @@ bool LoginScreen::isExpectedVersion(const net::ApiReply &reply)
 void LoginScreen::setUp()
 {
     Session &session = terminal_.session();
-    session.print_enabled = true;
+    session.printEnabled = true;
     session.today = terminal_.clock().now();
     setCurrentDate(session);
     fillRememberedLogin();
@@ -69,7 +69,7 @@ void LoginScreen::setUp()
     root().at(QStringLiteral("agree_btn")).hide();
     terminal_.sound().play(platform::SoundCue::LoginMusic, kLoginMusicLoops);
     armControls();
-    session.store_id = DeviceStoreId::loadOrCreate(*terminal_.platform().records, terminal_.clock(),
+    session.storeId = DeviceStoreId::loadOrCreate(*terminal_.platform().records, terminal_.clock(),
                                                    *terminal_.platform().random);
     versionTimer_ = &makeTimer();
     versionTimer_->onComplete(whileCurrent([this] { terminal_.quit(); }));
@@ -137,7 +137,7 @@ void LoginScreen::sendLogin()
     const QString secret = password.text();
     net::Form form{{QStringLiteral("username"), name},
                    {QStringLiteral("password"), secret},
-                   {QStringLiteral("store_id"), terminal_.session().store_id}};
+                   {QStringLiteral("store_id"), terminal_.session().storeId}};
     terminal_.api().send(net::Verb::Login, form, {},
                          net::guarded(submitGuard_,
                                       {whileCurrent([this](const net::ApiReply &reply) { onLoginReply(reply); }),
@@ -150,7 +150,7 @@ void LoginScreen::sendLogin()
         remembered.clear();
     terminal_.sound().play(platform::SoundCue::LoginClick);
     message.setText(QStringLiteral("Loading ... "));
-    terminal_.session().user_name = name;
+    terminal_.session().userName = name;
     password.setText({});
     loginSent_ = true;
 }
@@ -177,10 +177,10 @@ void LoginScreen::storeLogin(const net::ApiReply &reply)
     Session &session = terminal_.session();
     session.uid = reply.integer(QStringLiteral("uid")).value_or(0);
     session.balance.set(reply.money(QStringLiteral("credit")).value_or(net::Money()));
-    session.api = reply.text(QStringLiteral("api_token")).value_or(QString());
-    session.agent_id = reply.text(QStringLiteral("name")).value_or(QString());
-    session.stock_id = reply.text(QStringLiteral("stocke")).value_or(QString());
-    session.admin_message = reply.text(QStringLiteral("welcome_message")).value_or(QString());
+    session.apiToken = reply.text(QStringLiteral("api_token")).value_or(QString());
+    session.agentName = reply.text(QStringLiteral("name")).value_or(QString());
+    session.stockId = reply.text(QStringLiteral("stocke")).value_or(QString());
+    session.welcomeMessage = reply.text(QStringLiteral("welcome_message")).value_or(QString());
     for (const GameFlag &flag : kGameFlags)
         session.setEnabled(flag.game, isEnabledByFlag(reply, QString::fromLatin1(flag.key)));
 }

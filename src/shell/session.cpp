@@ -12,21 +12,18 @@ void Session::setEnabled(ScreenId game, bool enabled)
 
 void Session::reset(const Settings &settings)
 {
-    api.clear();
+    apiToken.clear();
     balance.set({});
-    agent_id = QStringLiteral("aaa");
-    stock_id = QStringLiteral("bbb");
-    admin_message.clear();
+    agentName = QStringLiteral("aaa");
+    stockId = QStringLiteral("bbb");
+    welcomeMessage.clear();
     enabledGames.clear();
-    version_no = QStringLiteral("1.0");
-    dev = QStringLiteral("2");
-    server_ip = settings.gameServer;
-    tripple_server_port = 16140;
-    tripple_express_port = 17140;
-    game_count = 0;
-    frmD.clear();
-    toD.clear();
-    saleP = winP = commP = ntpP = opp = {};
+    clientVersion = QStringLiteral("1.0");
+    deviceCode = QStringLiteral("2");
+    gameServerHost = settings.gameServer;
+    gameSocketPort = 16140;
+    betPostPort = 17140;
+    gameCount = 0;
 }
 
 }  // namespace terminal::shell

@@ -22,30 +22,27 @@ struct Settings {
 // are kept until overwritten.
 struct Session {
     // Kept across logins.
-    QString user_name;
+    QString userName;
     qint64 uid = 0;
-    QString store_id;
+    QString storeId;   // the device store id, made once per installation
 
     // Put back on every entry to the login screen.
-    QString api;
+    QString apiToken;
     Balance balance;
-    QString agent_id = QStringLiteral("aaa");
-    QString stock_id = QStringLiteral("bbb");
-    QString admin_message;
+    QString agentName = QStringLiteral("aaa");
+    QString stockId = QStringLiteral("bbb");
+    QString welcomeMessage;
     std::set<ScreenId> enabledGames;  // as the login reply enabled them
-    QString version_no = QStringLiteral("1.0");
-    QString dev = QStringLiteral("2");
-    QString server_ip;
-    int tripple_server_port = 16140;
-    int tripple_express_port = 17140;
-    qint64 game_count = 0;
-    bool print_enabled = true;
+    QString clientVersion = QStringLiteral("1.0");
+    QString deviceCode = QStringLiteral("2");
+    QString gameServerHost;
+    int gameSocketPort = 16140;
+    int betPostPort = 17140;
+    qint64 gameCount = 0;
+    bool printEnabled = true;
     QDateTime today;
     QString currentDay;
     QString currentMonth;
-    QString frmD;
-    QString toD;
-    net::Money saleP, winP, commP, ntpP, opp;
 
     bool isEnabled(ScreenId game) const { return enabledGames.count(game) > 0; }
     void setEnabled(ScreenId game, bool enabled);

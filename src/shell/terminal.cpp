@@ -18,7 +18,7 @@ Terminal::Terminal(platform::Platform platform, Settings settings)
       looks_(std::make_unique<display::LookRenderer>())
 {
     api_ = std::make_unique<net::ApiClient>(*platform_.http, *platform_.random, QUrl(settings_.apiBase), [this] {
-        return net::SessionValues{session_.api, session_.uid, session_.dev};
+        return net::SessionValues{session_.apiToken, session_.uid, session_.deviceCode};
     });
     session_.reset(settings_);
 }

@@ -33,7 +33,7 @@ void TripleScreen::build()
     const auto cells = addBoardElements(root(), terminal_.looks());
     auto target = [this] {
         const shell::Session &s = terminal_.session();
-        return BetPostTarget{s.api, s.server_ip, quint16(s.tripple_express_port)};
+        return BetPostTarget{s.apiToken, s.gameServerHost, quint16(s.betPostPort)};
     };
     steps_ = std::make_unique<BoardSteps>(static_cast<DrawFeedOutput &>(*this), board_, *terminal_.platform().http, target,
                                           [this](const BoardChange &change) { showChange(change); });
@@ -81,12 +81,12 @@ void TripleScreen::openSocket()
     const shell::Session &s = terminal_.session();
     socket_->onConnected = visit_.guard([this] {
         const shell::Session &session = terminal_.session();
-        socket_->send(helloMessage(session.api, session.dev));
+        socket_->send(helloMessage(session.apiToken, session.deviceCode));
     });
     socket_->onMessage = visit_.guard([this](const QByteArray &frame) { feed_->onMessage(readFeedMessage(frame)); });
     socket_->onClosed = visit_.guard([this] { feed_->onConnectionLost(); });
     socket_->onError = visit_.guard([this](const QString &) { feed_->onConnectionLost(); });
-    socket_->connectTo(s.server_ip, quint16(s.tripple_server_port));
+    socket_->connectTo(s.gameServerHost, quint16(s.gameSocketPort));
 }
 
 void TripleScreen::armControls()

@@ -122,7 +122,7 @@ void WheelScreen::setUp()
 
 void WheelScreen::showSessionTexts()
 {
-    elements_.player->setText(terminal_.session().user_name);
+    elements_.player->setText(terminal_.session().userName);
     elements_.drawNumber->setText(QString::number(drawNumber(terminal_, game_)));
     elements_.totalWin->setText(QString());
 }

@@ -36,7 +36,7 @@ public:
     int fastPhaseFrames = 0;
 };
 
-// The draw number the game shows: the session's `game_count` or its own.
+// The draw number the game shows: the session's draw count or its own.
 qint64 &drawNumber(shell::Terminal &terminal, const WheelGame &game);
 
 }  // namespace terminal::wheel

@@ -223,14 +223,14 @@ void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &bala
 
 void TicketActions::flipPrint()
 {
-    bool &enabled = context_.terminal().session().print_enabled;
+    bool &enabled = context_.terminal().session().printEnabled;
     enabled = !enabled;
     showPrintLook();
 }
 
 void TicketActions::showPrintLook()
 {
-    controls_.printToggle.setLook(context_.terminal().session().print_enabled ? 2 : 1);
+    controls_.printToggle.setLook(context_.terminal().session().printEnabled ? 2 : 1);
 }
 
 }  // namespace terminal::wheel_info

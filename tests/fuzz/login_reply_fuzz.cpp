@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (h.terminal().isCurrent(ScreenId::Lobby)) {
         FUZZ_CHECK(ScreenHarness::statusTrue(body));
-        FUZZ_CHECK(!h.session().api.isEmpty());
+        FUZZ_CHECK(!h.session().apiToken.isEmpty());
     } else {
         FUZZ_CHECK(h.terminal().isCurrent(ScreenId::Login));
         FUZZ_CHECK(h.session().balance.value() == before);
-        FUZZ_CHECK(h.session().api.isEmpty());
+        FUZZ_CHECK(h.session().apiToken.isEmpty());
     }
     return 0;
 }

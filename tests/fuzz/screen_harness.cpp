@@ -32,8 +32,8 @@ ScreenHarness::~ScreenHarness()
 void ScreenHarness::signIn(net::Money balance)
 {
     shell::Session &s = session();
-    s.user_name = QStringLiteral("agent1");
-    s.api = QStringLiteral("tok");
+    s.userName = QStringLiteral("agent1");
+    s.apiToken = QStringLiteral("tok");
     s.uid = 1001;
     s.balance.set(balance);
     for (shell::ScreenId game : {shell::ScreenId::Fortune, shell::ScreenId::Joker, shell::ScreenId::Triple})
@@ -97,7 +97,7 @@ bool ScreenHarness::sessionEnded() const
 {
     if (!terminal_->isCurrent(shell::ScreenId::Login))
         return false;
-    FUZZ_CHECK(terminal_->session().api.isEmpty() && terminal_->session().balance.value() == net::Money());
+    FUZZ_CHECK(terminal_->session().apiToken.isEmpty() && terminal_->session().balance.value() == net::Money());
     return true;
 }
 

@@ -50,8 +50,8 @@ TEST_F(TripleDraw, TwoStakedDrawsSettleIntoTheBooksBalance)
     submitLogin(QString::fromUtf8(kPlayer.user), QString::fromUtf8(kPlayer.password), false);
     ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     shell::Session &session = terminal().session();
-    session.tripple_server_port = standin().socketPort();
-    session.tripple_express_port = standin().betPort();
+    session.gameSocketPort = standin().socketPort();
+    session.betPostPort = standin().betPort();
 
     ASSERT_TRUE(el(QStringLiteral("Tavrel_Hollin")).press());
     ASSERT_TRUE(terminal().isCurrent(ScreenId::Triple));

@@ -14,10 +14,10 @@ protected:
     {
         TerminalFixture::SetUp();
         app::registerScreens(terminal());
-        session().user_name = QStringLiteral("agent9");
-        session().api = QStringLiteral("tok");
+        session().userName = QStringLiteral("agent9");
+        session().apiToken = QStringLiteral("tok");
         session().balance.set(*net::Money::parse(u"7.5"));
-        session().admin_message = QStringLiteral("Welcome back");
+        session().welcomeMessage = QStringLiteral("Welcome back");
         for (ScreenId game : {ScreenId::Fortune, ScreenId::Joker, ScreenId::Triple})
             session().setEnabled(game, true);
     }

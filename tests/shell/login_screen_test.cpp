@@ -63,7 +63,7 @@ TEST_F(LoginScreenTest, SetUpStartsOnTheCoverWithMusicAndAResetSession)
     EXPECT_EQ(sound.count(SoundCue::LoginMusic), 1);
     EXPECT_EQ(sound.lastLoops, 999);
     EXPECT_TRUE(device.awake);
-    EXPECT_EQ(session().api, QString());
+    EXPECT_EQ(session().apiToken, QString());
     EXPECT_FALSE(session().isEnabled(ScreenId::Fortune));
     EXPECT_EQ(session().today, clock.now());
     // The cover keeps the form out of reach.
@@ -91,11 +91,11 @@ TEST_F(LoginScreenTest, SubmitSendsTheFormAndWaits)
     EXPECT_EQ(request.verb(), QStringLiteral("login"));
     EXPECT_EQ(request.value("username"), QStringLiteral("agent9"));
     EXPECT_EQ(request.value("password"), QStringLiteral("a+b &c=d%é"));
-    EXPECT_EQ(request.value("store_id"), session().store_id);
+    EXPECT_EQ(request.value("store_id"), session().storeId);
     EXPECT_EQ(request.value("dev"), QStringLiteral("2"));
     EXPECT_EQ(el("error_txt").text(), QStringLiteral("Loading ... "));
     EXPECT_EQ(el("password_txt").text(), QString());
-    EXPECT_EQ(session().user_name, QStringLiteral("agent9"));
+    EXPECT_EQ(session().userName, QStringLiteral("agent9"));
     // Submit stays disarmed while the reply is out.
     EXPECT_FALSE(el("submit_btn").tap());
     EXPECT_EQ(http.count(), 1);
@@ -109,10 +109,10 @@ TEST_F(LoginScreenTest, AcceptedLoginFillsTheSessionAndOpensTheLobby)
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     EXPECT_EQ(session().uid, 9007199254740993LL);
     EXPECT_EQ(session().balance.value().toPlainString(), QStringLiteral("100.1"));
-    EXPECT_EQ(session().api, QStringLiteral("tok+en&1"));
-    EXPECT_EQ(session().agent_id, QStringLiteral("Agent Nine"));
-    EXPECT_EQ(session().stock_id, QStringLiteral("S-1"));
-    EXPECT_EQ(session().admin_message, QStringLiteral("Good luck today"));
+    EXPECT_EQ(session().apiToken, QStringLiteral("tok+en&1"));
+    EXPECT_EQ(session().agentName, QStringLiteral("Agent Nine"));
+    EXPECT_EQ(session().stockId, QStringLiteral("S-1"));
+    EXPECT_EQ(session().welcomeMessage, QStringLiteral("Good luck today"));
     EXPECT_TRUE(session().isEnabled(ScreenId::Fortune));
     EXPECT_TRUE(session().isEnabled(ScreenId::Joker));
     EXPECT_FALSE(session().isEnabled(ScreenId::Triple));
@@ -166,7 +166,7 @@ TEST_F(LoginScreenTest, AnAcceptedLoginWithoutAUsableTokenUidOrCreditIsANetworkE
 
             EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
             EXPECT_EQ(el("error_txt").text(), QStringLiteral("Network Error!!!"));
-            EXPECT_EQ(session().api, QString());
+            EXPECT_EQ(session().apiToken, QString());
             EXPECT_EQ(session().uid, 0);
             const int before = http.count();
             EXPECT_TRUE(el("submit_btn").tap());
@@ -184,7 +184,7 @@ TEST_F(LoginScreenTest, AnAcceptedLoginWithoutAUsableTokenUidOrCreditIsANetworkE
     submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
     http.replyLastOf("login", QJsonDocument(accepted).toJson());
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
-    EXPECT_EQ(session().api, QStringLiteral("tok+en&1"));
+    EXPECT_EQ(session().apiToken, QStringLiteral("tok+en&1"));
 }
 
 struct VersionCase {
@@ -216,7 +216,7 @@ TEST_F(LoginScreenTest, AnotherVersionShowsTheNoticeThatDownloadsAndEnds)
     http.replyLastOf("login", R"({"status":true,"version":"1.1","api_token":"t","credit":50,"zindoapk":0})");
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
     EXPECT_TRUE(el("version_available").isVisible());
-    EXPECT_EQ(session().api, QString());
+    EXPECT_EQ(session().apiToken, QString());
     EXPECT_FALSE(session().isEnabled(ScreenId::Fortune));
     EXPECT_FALSE(el("submit_btn").tap());
 
@@ -334,12 +334,12 @@ TEST_F(LoginScreenTest, ALatePasswordReadDoesNotRefillAfterTheLoginWasSent)
 
 TEST_F(LoginScreenTest, StoreIdIsMadeOnceAndWellFormed)
 {
-    const QString id = session().store_id;
+    const QString id = session().storeId;
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z]\\d{13}[a-z]\\d{1,3}$")).match(id).hasMatch()) << id.toStdString();
     EXPECT_TRUE(id.contains(QString::number(clock.now().toMSecsSinceEpoch())));
     clock.advance(5000);
     restartApplication();
-    EXPECT_EQ(session().store_id, id);
+    EXPECT_EQ(session().storeId, id);
 }
 
 TEST(DeviceStoreId, LettersAndNumberComeFromTheRandomSource)
@@ -358,11 +358,11 @@ TEST_F(LoginScreenTest, ReturningToLoginResetsTheSessionAndTheGames)
     http.replyLastOf("login", kAccepted);
     ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     terminal().switchTo(ScreenId::Login);
-    EXPECT_EQ(session().api, QString());
+    EXPECT_EQ(session().apiToken, QString());
     EXPECT_EQ(session().balance.value(), net::Money());
     EXPECT_FALSE(session().isEnabled(ScreenId::Fortune));
     EXPECT_FALSE(session().isEnabled(ScreenId::Joker));
-    EXPECT_EQ(session().user_name, QStringLiteral("agent9"));  // kept
+    EXPECT_EQ(session().userName, QStringLiteral("agent9"));  // kept
     EXPECT_TRUE(el("login_baground").isVisible());
     EXPECT_EQ(el("username_txt").text(), QString());
 }
@@ -374,7 +374,7 @@ TEST_F(LoginScreenTest, ALateLoginReplyAfterTheScreenWasLeftChangesNothing)
     terminal().switchTo(ScreenId::Triple);
     http.replyLastOf("login", kAccepted);
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Triple));
-    EXPECT_EQ(session().api, QString());
+    EXPECT_EQ(session().apiToken, QString());
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ protected:
     {
         TerminalFixture::SetUp();
         registerTriple(terminal());
-        session().api = QStringLiteral("tok-1");
+        session().apiToken = QStringLiteral("tok-1");
         session().uid = 15;
-        session().server_ip = QStringLiteral("game.test");
+        session().gameServerHost = QStringLiteral("game.test");
         session().balance.set(Money::points(1000));
     }
 

@@ -430,7 +430,7 @@ TEST_F(WheelFixture, FortuneEntryShowsTheHistoryAndTheLastResult)
     EXPECT_EQ(named(game.names.centre).look(), 5);
     EXPECT_EQ(named(game.names.centreText).text(), QStringLiteral("1"));
     EXPECT_EQ(named(game.names.drawNumber).text(), QStringLiteral("700"));
-    EXPECT_EQ(session().game_count, 700);
+    EXPECT_EQ(session().gameCount, 700);
 }
 
 TEST_F(WheelFixture, JokerEntryShowsCardsTimesAndOverwritesHistoryEntryByEntry)

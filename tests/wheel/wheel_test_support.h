@@ -144,7 +144,7 @@ protected:
         };
         registerWheelGame(terminal(), fortuneGame(), factory(fortuneGame()));
         registerWheelGame(terminal(), jokerGame(), factory(jokerGame()));
-        session().user_name = QStringLiteral("agent7");
+        session().userName = QStringLiteral("agent7");
         session().balance.set(net::Money::points(500));
         terminal().switchTo(shell::ScreenId::Lobby);
     }

@@ -73,7 +73,7 @@ protected:
         session().currentDay = QStringLiteral("05");
         session().currentMonth = QStringLiteral("03");
         session().balance.set(net::Money::points(500));
-        session().print_enabled = true;
+        session().printEnabled = true;
         terminal().switchTo(shell::ScreenId::Lobby);
     }
 

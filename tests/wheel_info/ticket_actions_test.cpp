@@ -309,14 +309,14 @@ TEST_F(InfoFixture, ThePrintToggleIsOneFlagForBothGames)
     EXPECT_EQ(toggle->look(), 2);
     toggle->tap();
     EXPECT_EQ(toggle->look(), 1);
-    EXPECT_FALSE(session().print_enabled);
+    EXPECT_FALSE(session().printEnabled);
 
     enter(jokerInfo());
     toggle = &screenEl(jokerInfo().names.printToggle);
     EXPECT_EQ(toggle->look(), 1);
     toggle->tap();
     EXPECT_EQ(toggle->look(), 2);
-    EXPECT_TRUE(session().print_enabled);
+    EXPECT_TRUE(session().printEnabled);
     enter(fortuneInfo());
     EXPECT_EQ(screenEl(fortuneInfo().names.printToggle).look(), 2);
 }

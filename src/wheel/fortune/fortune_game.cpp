@@ -40,7 +40,7 @@ public:
     // The draw number is the session's.
     qint64 &drawNumber(shell::Terminal &terminal, WheelState &) const override
     {
-        return terminal.session().game_count;
+        return terminal.session().gameCount;
     }
 };
 
