@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Start-up to the first painted frame of the login screen, and peak memory,
-# beside an empty 1366 x 768 Qt scene measured in the same run. The terminal
-# runs warm (its look cache filled by an earlier run) and cold (cache emptied
-# before each run); the cache lives in a private folder of this script.
+# beside two baselines measured in the same run: a plain empty 1366 x 768 Qt
+# Widgets scene that links Qt Widgets alone (empty_scene_probe), and the same
+# scene inside the terminal's own probe, which links the whole core. The
+# terminal runs warm (its look cache filled by an earlier run) and cold (cache
+# emptied before each run, as after a fresh install); the cache lives in a
+# private folder of this script.
 set -euo pipefail
-probe=${1:-build/release/bench/startup_probe}
+bin=${1:-build/release/bench}
+probe=$bin/startup_probe
+plain=$bin/empty_scene_probe
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 runs=${RUNS:-30}
 out=$(mktemp -d)
@@ -12,21 +17,25 @@ trap 'rm -rf "$out"' EXIT
 export XDG_CACHE_HOME="$out/cache"
 empty_cache="rm -rf $XDG_CACHE_HOME"
 hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/t.json" \
-  --prepare true --prepare true --prepare "$empty_cache" \
-  -n baseline "$probe --baseline" -n warm "$probe" -n cold "$probe" >/dev/null 2>&1
+  --prepare true --prepare true --prepare true --prepare "$empty_cache" \
+  -n plain "$plain" -n linked "$probe --baseline" -n warm "$probe" -n cold "$probe" >/dev/null 2>&1
 median() { python3 -c "import json,sys; r=json.load(open('$out/t.json'))['results']; print([x['median'] for x in r if x['command']=='$1'][0]*1000)"; }
+# Median of five peaks. The terminal's is taken a second after its first frame,
+# once what start-up puts off has run too.
 peak() {
   for _ in 1 2 3 4 5; do
     if [ "$1" = cold ]; then $empty_cache; fi
-    "$probe" $2 2>/dev/null | awk '/peak_rss_kib/ {print $2}'
+    "${@:2}" 2>/dev/null | awk '/peak_rss_kib/ {print $2}'
   done | sort -n | sed -n 3p
 }
-b=$(median baseline); w=$(median warm); c=$(median cold)
+p=$(median plain); b=$(median linked); w=$(median warm); c=$(median cold)
 "$probe" >/dev/null 2>&1  # fills the cache for the warm peak
-bm=$(peak warm --baseline); wm=$(peak warm ""); cm=$(peak cold "")
-python3 - "$b" "$w" "$c" "$bm" "$wm" "$cm" <<'PY'
+pm=$(peak warm "$plain"); wm=$(peak warm "$probe" --settled); cm=$(peak cold "$probe" --settled)
+python3 - "$p" "$b" "$w" "$c" "$pm" "$wm" "$cm" <<'PY'
 import sys
-b, w, c, bm, wm, cm = map(float, sys.argv[1:])
-print(f"start-up to first paint, median: baseline {b:.1f} ms, terminal warm {w:.1f} ms (ratio {w/b:.2f}), cold {c:.1f} ms (ratio {c/b:.2f})")
-print(f"peak RSS, median of 5: baseline {bm/1024:.1f} MiB, terminal warm {wm/1024:.1f} MiB (+{(wm-bm)/1024:.1f}), cold {cm/1024:.1f} MiB (+{(cm-bm)/1024:.1f})")
+p, b, w, c, pm, wm, cm = map(float, sys.argv[1:])
+print(f"start-up to first paint, median: plain Qt scene {p:.1f} ms; scene linking the core {b:.1f} ms ({b/p:.2f} x plain)")
+print(f"  terminal warm {w:.1f} ms: {w/p:.2f} x plain, {w/b:.2f} x linked")
+print(f"  terminal cold {c:.1f} ms: {c/p:.2f} x plain, {c/b:.2f} x linked")
+print(f"peak RSS, median of 5: plain {pm/1024:.1f} MiB, terminal warm {wm/1024:.1f} MiB (+{(wm-pm)/1024:.1f}), cold {cm/1024:.1f} MiB (+{(cm-pm)/1024:.1f}), both a second after the first frame")
 PY

@@ -1,6 +1,7 @@
 // Starts either the terminal or an empty 1366 x 768 scene (--baseline), quits
 // at the first painted frame and prints the peak resident memory in KiB and
-// the time each phase of start-up took.
+// the time each phase of start-up took. With --settled it quits a second
+// after that frame instead, so that the peak holds what start-up put off.
 #include "app/terminal_app.h"
 #include "platform/display/stage.h"
 
@@ -30,23 +31,22 @@ struct Phases {
 
 class QuitOnFirstPaint : public QObject {
 public:
-    explicit QuitOnFirstPaint(Phases &phases) : phases_(phases) {}
+    QuitOnFirstPaint(Phases &phases, int quitDelayMs) : phases_(phases), quitDelayMs_(quitDelayMs) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // Quit once this paint has been handled.
-            QTimer::singleShot(0, qApp, [this] {
-                phases_.painted = phases_.now();
-                QCoreApplication::quit();
-            });
+            QTimer::singleShot(0, qApp, [this] { phases_.painted = phases_.now(); });
+            QTimer::singleShot(quitDelayMs_, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     Phases &phases_;
+    int quitDelayMs_;
     bool seen_ = false;
 };
 
@@ -70,8 +70,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Arial")));
     phases.application = phases.now();
-    QuitOnFirstPaint probe(phases);
     const bool baseline = app.arguments().contains(QStringLiteral("--baseline"));
+    QuitOnFirstPaint probe(phases, app.arguments().contains(QStringLiteral("--settled")) ? 1000 : 0);
 
     std::unique_ptr<QGraphicsScene> scene;
     std::unique_ptr<QGraphicsView> view;
