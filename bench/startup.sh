@@ -16,6 +16,9 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export XDG_CACHE_HOME="$out/cache"
 empty_cache="rm -rf $XDG_CACHE_HOME"
+# A start fills the cache once its first frame is shown, so the warm runs
+# follow one that ran that far.
+"$probe" --settled >/dev/null 2>&1
 hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/t.json" \
   --prepare true --prepare true --prepare true --prepare "$empty_cache" \
   -n plain "$plain" -n linked "$probe --baseline" -n warm "$probe" -n cold "$probe" >/dev/null 2>&1
@@ -29,7 +32,7 @@ peak() {
   done | sort -n | sed -n 3p
 }
 p=$(median plain); b=$(median linked); w=$(median warm); c=$(median cold)
-"$probe" >/dev/null 2>&1  # fills the cache for the warm peak
+"$probe" --settled >/dev/null 2>&1  # fills the cache for the warm peak
 pm=$(peak warm "$plain"); wm=$(peak warm "$probe" --settled); cm=$(peak cold "$probe" --settled)
 python3 - "$p" "$b" "$w" "$c" "$pm" "$wm" "$cm" <<'PY'
 import sys

@@ -58,13 +58,36 @@ QString LookDiskCache::fileFor(const QByteArray &key) const
 
 QImage LookDiskCache::read(const QByteArray &key, QSize size) const
 {
-    QFile file(fileFor(key));
-    const qint64 pixelBytes = qint64(size.width()) * size.height() * qint64(sizeof(quint32));
-    if (size.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() != qint64(sizeof(Header)) + pixelBytes)
+    if (size.isEmpty())
         return {};
+    QFile file(fileFor(key));
+    QImage image = readFile(file, size);
+    // Recently used files are the last to be dropped.
+    if (!image.isNull())
+        file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return image;
+}
+
+QImage LookDiskCache::readStored(const QByteArray &key) const
+{
+    QFile file(fileFor(key));
+    return readFile(file, {});
+}
+
+// `size` empty: whatever size the header gives, within reason.
+QImage LookDiskCache::readFile(QFile &file, QSize size) const
+{
+    constexpr quint32 kSideLimit = 16384;
     Header header;
-    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
-        || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.width != quint32(size.width())
+    if (!file.open(QIODevice::ReadOnly)
+        || file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+        || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0)
+        return {};
+    if (size.isEmpty() && header.width > 0 && header.height > 0 && header.width <= kSideLimit
+        && header.height <= kSideLimit)
+        size = QSize(int(header.width), int(header.height));
+    const qint64 pixelBytes = qint64(size.width()) * size.height() * qint64(sizeof(quint32));
+    if (size.isEmpty() || file.size() != qint64(sizeof(Header)) + pixelBytes || header.width != quint32(size.width())
         || header.height != quint32(size.height()) || !isStoredFormat(header.format)
         || header.bytesPerLine != quint32(size.width()) * quint32(sizeof(quint32)))
         return {};
@@ -75,8 +98,6 @@ QImage LookDiskCache::read(const QByteArray &key, QSize size) const
         || file.read(reinterpret_cast<char *>(image.bits()), pixelBytes) != pixelBytes
         || checksumOf(image) != header.checksum)
         return {};
-    // Recently used files are the last to be dropped.
-    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     return image;
 }
 
