@@ -46,6 +46,26 @@ quint64 checksumOf(const QImage &image)
     return sum ^ (sumOfSums * 0x9E3779B97F4A7C15ull);
 }
 
+// The pixels where they lie in the file, unmapped with the last copy of the
+// image: no copy is made of a look that is only read once to be scaled.
+QImage mappedImage(QFile &file, QSize size, const Header &header)
+{
+    auto mapping = std::make_unique<QFile>(file.fileName());
+    const qint64 pixelBytes = file.size() - qint64(sizeof(Header));
+    const uchar *pixels = mapping->open(QIODevice::ReadOnly) ? mapping->map(sizeof(Header), pixelBytes) : nullptr;
+    if (!pixels)
+        return {};
+    QImage image(pixels, size.width(), size.height(), size.width() * qsizetype(sizeof(quint32)),
+                 QImage::Format(header.format), [](void *owner) { delete static_cast<QFile *>(owner); },
+                 mapping.get());
+    if (image.isNull())
+        return {};
+    mapping.release();  // the image's now
+    if (checksumOf(image) != header.checksum)
+        return {};
+    return image;
+}
+
 }  // namespace
 
 LookDiskCache::LookDiskCache(const QString &folder, qint64 byteLimit) : folder_(folder), byteLimit_(byteLimit) {}
@@ -61,7 +81,7 @@ QImage LookDiskCache::read(const QByteArray &key, QSize size) const
     if (size.isEmpty())
         return {};
     QFile file(fileFor(key));
-    QImage image = readFile(file, size);
+    QImage image = readFile(file, size, false);
     // Recently used files are the last to be dropped.
     if (!image.isNull())
         file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
@@ -71,11 +91,11 @@ QImage LookDiskCache::read(const QByteArray &key, QSize size) const
 QImage LookDiskCache::readStored(const QByteArray &key) const
 {
     QFile file(fileFor(key));
-    return readFile(file, {});
+    return readFile(file, {}, true);
 }
 
 // `size` empty: whatever size the header gives, within reason.
-QImage LookDiskCache::readFile(QFile &file, QSize size) const
+QImage LookDiskCache::readFile(QFile &file, QSize size, bool mapped) const
 {
     constexpr quint32 kSideLimit = 16384;
     Header header;
@@ -91,6 +111,8 @@ QImage LookDiskCache::readFile(QFile &file, QSize size) const
         || header.height != quint32(size.height()) || !isStoredFormat(header.format)
         || header.bytesPerLine != quint32(size.width()) * quint32(sizeof(quint32)))
         return {};
+    if (mapped)
+        return mappedImage(file, size, header);
     // Read rather than mapped: a file changed under a mapping by someone else
     // could end the application.
     QImage image(size, QImage::Format(header.format));

@@ -146,8 +146,16 @@ QImage LookRenderer::fromPack(const ArtFile &file, const QString &id, QSize pixe
     standIn = !packed.isNull() && packed.size() != pixelSize;
     if (!standIn)
         return packed;
-    const QImage::Format format = packed.format();
-    return packed.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
+    // Bilinear, on this thread: a stand-in is drawn only until the first
+    // frame is shown.
+    QImage scaled(pixelSize, packed.format());
+    if (packed.format() == QImage::Format_ARGB32_Premultiplied)
+        scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), pixelSize), packed);
+    return scaled;
 }
 
 QSvgRenderer *LookRenderer::parsed(ArtFile &file) const
