@@ -2,7 +2,7 @@
 # Start-up to the first painted frame of the login screen, and peak memory,
 # beside two baselines measured in the same run: a plain empty 1366 x 768 Qt
 # Widgets scene that links Qt Widgets alone (empty_scene_probe), and the same
-# scene inside the terminal's own probe, which links the whole core. The
+# scene inside the terminal's own probe, which links what the terminal links. The
 # terminal runs warm (its look cache filled by an earlier run) and cold (cache
 # emptied before each run, as after a fresh install); the cache lives in a
 # private folder of this script.
@@ -19,9 +19,27 @@ empty_cache="rm -rf $XDG_CACHE_HOME"
 # A start fills the cache once its first frame is shown, so the warm runs
 # follow one that ran that far.
 "$probe" --settled >/dev/null 2>&1
-hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/t.json" \
-  --prepare true --prepare true --prepare true --prepare "$empty_cache" \
-  -n plain "$plain" -n linked "$probe --baseline" -n warm "$probe" -n cold "$probe" >/dev/null 2>&1
+# Rounds of one run of each, so that a change of the machine's load falls on
+# all four alike; the cold run empties the cache first, untimed.
+cp -a "$XDG_CACHE_HOME" "$out/filled"
+python3 - "$runs" "$plain" "$probe" "$XDG_CACHE_HOME" "$out/filled" >"$out/t.json" <<'PY'
+import json, shutil, subprocess, sys, time
+runs, plain, probe, cache, filled = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
+commands = {"plain": [plain], "linked": [probe, "--baseline"], "warm": [probe], "cold": [probe]}
+times = {name: [] for name in commands}
+for round in range(runs + 3):  # the first three rounds warm up
+    for name, command in commands.items():
+        if name == "cold":
+            shutil.rmtree(cache, ignore_errors=True)
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        if round >= 3:
+            times[name].append(time.perf_counter() - start)
+    # The cold run ended before the cache was filled: the warm one's is put back.
+    shutil.rmtree(cache, ignore_errors=True)
+    shutil.copytree(filled, cache)
+json.dump({"results": [{"command": n, "median": sorted(t)[len(t) // 2]} for n, t in times.items()]}, sys.stdout)
+PY
 median() { python3 -c "import json,sys; r=json.load(open('$out/t.json'))['results']; print([x['median'] for x in r if x['command']=='$1'][0]*1000)"; }
 # Median of five peaks. The terminal's is taken a second after its first frame,
 # once what start-up puts off has run too.
@@ -34,10 +52,10 @@ peak() {
 p=$(median plain); b=$(median linked); w=$(median warm); c=$(median cold)
 "$probe" --settled >/dev/null 2>&1  # fills the cache for the warm peak
 pm=$(peak warm "$plain"); wm=$(peak warm "$probe" --settled); cm=$(peak cold "$probe" --settled)
-python3 - "$p" "$b" "$w" "$c" "$pm" "$wm" "$cm" <<'PY'
+python3 - "$p" "$b" "$w" "$c" "$pm" "$wm" "$cm" "$runs" <<'PY'
 import sys
-p, b, w, c, pm, wm, cm = map(float, sys.argv[1:])
-print(f"start-up to first paint, median: plain Qt scene {p:.1f} ms; scene linking the core {b:.1f} ms ({b/p:.2f} x plain)")
+p, b, w, c, pm, wm, cm = map(float, sys.argv[1:8])
+print(f"start-up to first paint, median of {int(sys.argv[8])} interleaved rounds: plain Qt scene {p:.1f} ms; scene linking the core {b:.1f} ms ({b/p:.2f} x plain)")
 print(f"  terminal warm {w:.1f} ms: {w/p:.2f} x plain, {w/b:.2f} x linked")
 print(f"  terminal cold {c:.1f} ms: {c/p:.2f} x plain, {c/b:.2f} x linked")
 print(f"peak RSS, median of 5: plain {pm/1024:.1f} MiB, terminal warm {wm/1024:.1f} MiB (+{(wm-pm)/1024:.1f}), cold {cm/1024:.1f} MiB (+{(cm-pm)/1024:.1f}), both a second after the first frame")
