@@ -13,7 +13,7 @@ namespace terminal::display {
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'L', 'O', 'O', 'K', 0, 0, 1};
+constexpr char kMagic[8] = {'T', 'L', 'O', 'O', 'K', 0, 0, 2};
 
 // The file: this header, then the image's scan lines as they lie in memory.
 struct Header {
@@ -31,19 +31,31 @@ bool isStoredFormat(quint32 format)
     return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
 }
 
-// A Fletcher sum over the 32-bit pixels: a changed pixel, or two swapped,
-// change it, and it costs a fraction of reading the file.
+// Fletcher sums over the 32-bit pixels, in eight interleaved lanes: a changed
+// pixel, or two swapped, change it, and the lanes keep the processor busy, so
+// that it costs a fraction of reading the file.
 quint64 checksumOf(const QImage &image)
 {
+    constexpr qsizetype kLanes = 8;
     const auto *pixels = reinterpret_cast<const quint32 *>(image.constBits());
     const qsizetype count = image.sizeInBytes() / qsizetype(sizeof(quint32));
-    quint64 sum = 0;
-    quint64 sumOfSums = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        sum += pixels[i];
-        sumOfSums += sum;
+    quint64 sum[kLanes] = {};
+    quint64 sumOfSums[kLanes] = {};
+    qsizetype i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (qsizetype lane = 0; lane < kLanes; ++lane) {
+            sum[lane] += pixels[i + lane];
+            sumOfSums[lane] += sum[lane];
+        }
     }
-    return sum ^ (sumOfSums * 0x9E3779B97F4A7C15ull);
+    for (; i < count; ++i) {
+        sum[0] += pixels[i];
+        sumOfSums[0] += sum[0];
+    }
+    quint64 checksum = 0;
+    for (qsizetype lane = 0; lane < kLanes; ++lane)
+        checksum = (checksum * 0x100000001B3ull) ^ sum[lane] ^ (sumOfSums[lane] * 0x9E3779B97F4A7C15ull);
+    return checksum;
 }
 
 // The pixels where they lie in the file, unmapped with the last copy of the
