@@ -1,10 +1,10 @@
 #include "app/terminal_app.h"
 
 #include "app/terminal_wiring.h"
-#include "platform/display/look_disk_cache.h"
-#include "platform/display/look_renderer.h"
 #include "platform/deferred_ports.h"
 #include "platform/display/element.h"
+#include "platform/display/look_disk_cache.h"
+#include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
 #include "platform/qt/late_services.h"
 #include "platform/qt/qt_clock.h"
@@ -59,8 +59,8 @@ public:
     {
         if (event->type() == QEvent::Paint && then_) {
             watched->removeEventFilter(this);
-            // A timer, so that what the loop has queued by then, the flush of
-            // this frame among it, goes first.
+            // A timer, so that this paint and its flush to the screen end
+            // first, and whatever the loop has queued by then goes ahead.
             QTimer::singleShot(1, this, std::exchange(then_, nullptr));
         }
         return false;
@@ -74,7 +74,7 @@ private:
 
 struct TerminalApp::Parts {
     // The latest a start-up that never paints does what follows the first frame.
-    static constexpr int kLateServicesLimitMs = 1000;
+    static constexpr int kAfterFirstFrameLimitMs = 1000;
 
     platform::QtClock clock;
     platform::DeferredHttpClient http;
@@ -153,7 +153,7 @@ void TerminalApp::start()
     // Sound, the key store, the network and the login's text inputs follow
     // the first frame.
     parts.firstPaint = std::make_unique<AfterFirstPaint>(parts.view->viewport(), [&parts] { parts.afterFirstFrame(); });
-    QTimer::singleShot(Parts::kLateServicesLimitMs, parts.firstPaint.get(), [&parts] { parts.afterFirstFrame(); });
+    QTimer::singleShot(Parts::kAfterFirstFrameLimitMs, parts.firstPaint.get(), [&parts] { parts.afterFirstFrame(); });
     display::Element::holdInputs();
     parts.terminal->start();
     parts.cover->show();
