@@ -1,32 +1,62 @@
 #!/usr/bin/env bash
 # Start-up to the first painted frame of the login screen, and peak memory,
-# beside an empty 1366 x 768 Qt scene measured in the same run. The terminal
-# runs warm (its look cache filled by an earlier run) and cold (cache emptied
-# before each run); the cache lives in a private folder of this script.
+# beside two baselines measured in the same run: a plain empty 1366 x 768 Qt
+# Widgets scene that links Qt Widgets alone (empty_scene_probe), and the same
+# scene inside the terminal's own probe, which links what the terminal links. The
+# terminal runs warm (its look cache filled by an earlier run) and cold (cache
+# emptied before each run, as after a fresh install); the cache lives in a
+# private folder of this script.
 set -euo pipefail
-probe=${1:-build/release/bench/startup_probe}
+bin=${1:-build/release/bench}
+probe=$bin/startup_probe
+plain=$bin/empty_scene_probe
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 runs=${RUNS:-30}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export XDG_CACHE_HOME="$out/cache"
 empty_cache="rm -rf $XDG_CACHE_HOME"
-hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/t.json" \
-  --prepare true --prepare true --prepare "$empty_cache" \
-  -n baseline "$probe --baseline" -n warm "$probe" -n cold "$probe" >/dev/null 2>&1
+# A start fills the cache once its first frame is shown, so the warm runs
+# follow one that ran that far.
+"$probe" --settled >/dev/null 2>&1
+# Rounds of one run of each, so that a change of the machine's load falls on
+# all four alike; the cold run empties the cache first, untimed.
+cp -a "$XDG_CACHE_HOME" "$out/filled"
+python3 - "$runs" "$plain" "$probe" "$XDG_CACHE_HOME" "$out/filled" >"$out/t.json" <<'PY'
+import json, shutil, subprocess, sys, time
+runs, plain, probe, cache, filled = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
+commands = {"plain": [plain], "linked": [probe, "--baseline"], "warm": [probe], "cold": [probe]}
+times = {name: [] for name in commands}
+for round in range(runs + 3):  # the first three rounds warm up
+    for name, command in commands.items():
+        if name == "cold":
+            shutil.rmtree(cache, ignore_errors=True)
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        if round >= 3:
+            times[name].append(time.perf_counter() - start)
+    # The cold run ended before the cache was filled: the warm one's is put back.
+    shutil.rmtree(cache, ignore_errors=True)
+    shutil.copytree(filled, cache)
+json.dump({"results": [{"command": n, "median": sorted(t)[len(t) // 2]} for n, t in times.items()]}, sys.stdout)
+PY
 median() { python3 -c "import json,sys; r=json.load(open('$out/t.json'))['results']; print([x['median'] for x in r if x['command']=='$1'][0]*1000)"; }
+# Median of five peaks. The terminal's is taken a second after its first frame,
+# once what start-up puts off has run too.
 peak() {
   for _ in 1 2 3 4 5; do
     if [ "$1" = cold ]; then $empty_cache; fi
-    "$probe" $2 2>/dev/null | awk '/peak_rss_kib/ {print $2}'
+    "${@:2}" 2>/dev/null | awk '/peak_rss_kib/ {print $2}'
   done | sort -n | sed -n 3p
 }
-b=$(median baseline); w=$(median warm); c=$(median cold)
-"$probe" >/dev/null 2>&1  # fills the cache for the warm peak
-bm=$(peak warm --baseline); wm=$(peak warm ""); cm=$(peak cold "")
-python3 - "$b" "$w" "$c" "$bm" "$wm" "$cm" <<'PY'
+p=$(median plain); b=$(median linked); w=$(median warm); c=$(median cold)
+"$probe" --settled >/dev/null 2>&1  # fills the cache for the warm peak
+pm=$(peak warm "$plain"); wm=$(peak warm "$probe" --settled); cm=$(peak cold "$probe" --settled)
+python3 - "$p" "$b" "$w" "$c" "$pm" "$wm" "$cm" "$runs" <<'PY'
 import sys
-b, w, c, bm, wm, cm = map(float, sys.argv[1:])
-print(f"start-up to first paint, median: baseline {b:.1f} ms, terminal warm {w:.1f} ms (ratio {w/b:.2f}), cold {c:.1f} ms (ratio {c/b:.2f})")
-print(f"peak RSS, median of 5: baseline {bm/1024:.1f} MiB, terminal warm {wm/1024:.1f} MiB (+{(wm-bm)/1024:.1f}), cold {cm/1024:.1f} MiB (+{(cm-bm)/1024:.1f})")
+p, b, w, c, pm, wm, cm = map(float, sys.argv[1:8])
+print(f"start-up to first paint, median of {int(sys.argv[8])} interleaved rounds: plain Qt scene {p:.1f} ms; scene linking the core {b:.1f} ms ({b/p:.2f} x plain)")
+print(f"  terminal warm {w:.1f} ms: {w/p:.2f} x plain, {w/b:.2f} x linked")
+print(f"  terminal cold {c:.1f} ms: {c/p:.2f} x plain, {c/b:.2f} x linked")
+print(f"peak RSS, median of 5: plain {pm/1024:.1f} MiB, terminal warm {wm/1024:.1f} MiB (+{(wm-pm)/1024:.1f}), cold {cm/1024:.1f} MiB (+{(cm-pm)/1024:.1f}), both a second after the first frame")
 PY

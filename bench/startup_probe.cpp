@@ -1,19 +1,17 @@
-// Starts either the terminal or an empty 1366 x 768 scene (--baseline), quits
+// Starts either the terminal or an empty 1366 x 768 scene (--baseline), ends
 // at the first painted frame and prints the peak resident memory in KiB and
-// the time each phase of start-up took.
+// the time each phase of start-up took. With --settled it quits a second
+// after that frame instead, so that the peak holds what start-up put off.
+#include "first_paint.h"
+
 #include "app/terminal_app.h"
 #include "platform/display/stage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QFile>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -28,39 +26,6 @@ struct Phases {
     double now() const { return clock.nsecsElapsed() / 1e6; }
 };
 
-class QuitOnFirstPaint : public QObject {
-public:
-    explicit QuitOnFirstPaint(Phases &phases) : phases_(phases) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Quit once this paint has been handled.
-            QTimer::singleShot(0, qApp, [this] {
-                phases_.painted = phases_.now();
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Phases &phases_;
-    bool seen_ = false;
-};
-
-long peakRssKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -70,8 +35,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Arial")));
     phases.application = phases.now();
-    QuitOnFirstPaint probe(phases);
     const bool baseline = app.arguments().contains(QStringLiteral("--baseline"));
+    auto report = [&phases] {
+        std::printf("peak_rss_kib %ld\n", peakRssKiB());
+        // Each figure is the length of its phase: QApplication, the objects, start(), up to the painted frame.
+        std::printf("phases_ms application %.1f build %.1f start %.1f paint %.1f\n", phases.application,
+                    phases.built - phases.application, phases.started - phases.built,
+                    phases.painted - phases.started);
+    };
+    EndAtFirstPaint probe(report, app.arguments().contains(QStringLiteral("--settled")) ? 1000 : 0,
+                          [&phases] { phases.painted = phases.now(); });
 
     std::unique_ptr<QGraphicsScene> scene;
     std::unique_ptr<QGraphicsView> view;
@@ -89,10 +62,5 @@ int main(int argc, char **argv)
         terminal->start();
     }
     phases.started = phases.now();
-    const int rc = app.exec();
-    std::printf("peak_rss_kib %ld\n", peakRssKiB());
-    // Each figure is the length of its phase: QApplication, the objects, start(), up to the painted frame.
-    std::printf("phases_ms application %.1f build %.1f start %.1f paint %.1f\n", phases.application,
-                phases.built - phases.application, phases.started - phases.built, phases.painted - phases.started);
-    return rc;
+    return app.exec();
 }

@@ -1,21 +1,25 @@
 #include "app/terminal_app.h"
 
 #include "app/terminal_wiring.h"
+#include "platform/deferred_ports.h"
+#include "platform/display/element.h"
 #include "platform/display/look_disk_cache.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
-#include "platform/qt/keychain_secrets.h"
+#include "platform/qt/late_services.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_device.h"
-#include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_random_source.h"
-#include "platform/qt/qt_sound_player.h"
-#include "platform/qt/qt_text_socket.h"
 #include "platform/qt/screen_cover.h"
 #include "platform/qt/settings_records.h"
 #include "shell/terminal.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QStandardPaths>
+#include <QTimer>
 
 #ifndef TERMINAL_API_BASE
 #error "TERMINAL_API_BASE is an installation setting given by the build"
@@ -23,23 +27,100 @@
 
 namespace terminal::app {
 
+namespace {
+
+// Where the module of the late services lies: beside an installed program,
+// else where this build made it.
+QString lateServicesPath()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" TERMINAL_LATE_SERVICES_INSTALLED);
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(TERMINAL_LATE_SERVICES_BUILT);
+}
+
+// The pack of the login's first looks: beside an installed program, else
+// where this build made it.
+QString lookPackPath()
+{
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/" TERMINAL_LOOK_PACK_INSTALLED);
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(TERMINAL_LOOK_PACK_BUILT);
+}
+
+// Runs `then` once, as soon as the first paint of `widget` is on its way to
+// the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *widget, std::function<void()> then) : then_(std::move(then))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            // A timer, so that this paint and its flush to the screen end
+            // first, and whatever the loop has queued by then goes ahead.
+            QTimer::singleShot(1, this, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
+
 struct TerminalApp::Parts {
+    // The latest a start-up that never paints does what follows the first frame.
+    static constexpr int kAfterFirstFrameLimitMs = 1000;
+
     platform::QtClock clock;
-    platform::QtHttpClient http;
-    platform::QtSoundPlayer sound;
+    platform::DeferredHttpClient http;
+    platform::DeferredSoundPlayer sound;
     platform::SettingsRecords records;
-    platform::KeychainSecrets secrets;
+    platform::DeferredSecrets secrets;
     platform::QtDevice device;
     platform::QtRandomSource random;
+    std::unique_ptr<platform::LateServices> late;
     std::unique_ptr<shell::Terminal> terminal;
     std::unique_ptr<display::StageView> view;
     std::unique_ptr<platform::ScreenCover> cover;
+    std::unique_ptr<AfterFirstPaint> firstPaint;
 
     platform::Platform ports()
     {
         platform::Platform p = platform::portsOf(*this);
-        p.makeSocket = [] { return std::make_unique<platform::QtTextSocket>(); };
+        p.makeSocket = [this] { return lateServices().makeSocket(); };
         return p;
+    }
+
+    // What the first frame could do without.
+    void afterFirstFrame()
+    {
+        display::Element::releaseHeldInputs();
+        // Looks scaled from the pack give way to looks drawn for this screen.
+        if (terminal->looks().settle())
+            view->viewport()->update();
+        lateServices();
+    }
+
+    // Loads the module at the first need; the ports' calls made until then
+    // are handed on. A module that does not load is a broken installation.
+    platform::LateServices &lateServices()
+    {
+        if (late)
+            return *late;
+        QLibrary module(lateServicesPath());
+        auto make = reinterpret_cast<platform::MakeLateServices>(module.resolve(platform::kMakeLateServices));
+        if (!make)
+            qFatal("Cannot load the terminal's services: %s", qPrintable(module.errorString()));
+        late.reset(make());
+        http.attach(late->http());
+        sound.attach(late->sound());
+        secrets.attach(late->secrets());
+        return *late;
     }
 };
 
@@ -51,6 +132,8 @@ TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
     // Big looks rendered by an earlier run are read back instead of rendered again.
     parts_->terminal->looks().setDiskCache(std::make_unique<display::LookDiskCache>(
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/looks")));
+    // A first start finds the login's first looks made by the build.
+    parts_->terminal->looks().setPack(std::make_unique<display::LookDiskCache>(lookPackPath()));
     parts_->view = std::make_unique<display::StageView>(&parts_->terminal->stage());
     parts_->view->setWindowTitle(QStringLiteral("Tavrel Terminal"));
     parts_->cover = std::make_unique<platform::ScreenCover>(parts_->view.get());
@@ -58,6 +141,7 @@ TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
 
 TerminalApp::~TerminalApp()
 {
+    parts_->firstPaint.reset();
     parts_->cover.reset();
     parts_->view.reset();
     parts_->terminal.reset();
@@ -65,8 +149,14 @@ TerminalApp::~TerminalApp()
 
 void TerminalApp::start()
 {
-    parts_->terminal->start();
-    parts_->cover->show();
+    Parts &parts = *parts_;
+    // Sound, the key store, the network and the login's text inputs follow
+    // the first frame.
+    parts.firstPaint = std::make_unique<AfterFirstPaint>(parts.view->viewport(), [&parts] { parts.afterFirstFrame(); });
+    QTimer::singleShot(Parts::kAfterFirstFrameLimitMs, parts.firstPaint.get(), [&parts] { parts.afterFirstFrame(); });
+    display::Element::holdInputs();
+    parts.terminal->start();
+    parts.cover->show();
 }
 
 shell::Terminal &TerminalApp::terminal()

@@ -326,5 +326,43 @@ TEST_F(ElementTest, InputTakesTheTextAndTyping)
     EXPECT_EQ(field->text(), QStringLiteral("agent7"));
 }
 
+TEST_F(ElementTest, HeldInputsAreMadeAtReleaseWithTheTextSetMeanwhile)
+{
+    struct Released {
+        ~Released() { Element::releaseHeldInputs(); }
+    } released;  // whatever fails below
+    Element::holdInputs();
+    Element *user = add(QStringLiteral("username"), {100, 100, 300, 40}, nullptr, false);
+    Element *secret = add(QStringLiteral("password"), {100, 200, 300, 40}, nullptr, false);
+    Element *gone = add(QStringLiteral("gone"), {100, 300, 300, 40}, nullptr, false);
+    Element *asked = add(QStringLiteral("asked"), {100, 400, 300, 40}, nullptr, false);
+    EXPECT_EQ(user->makeInput(false), nullptr);
+    EXPECT_EQ(secret->makeInput(true), nullptr);
+    gone->makeInput(false);
+    asked->makeInput(false);
+    user->setText(QStringLiteral("agent7"));
+    secret->setText(QStringLiteral("s3cret"));
+    EXPECT_EQ(secret->text(), QStringLiteral("s3cret"));
+    EXPECT_TRUE(user->childItems().isEmpty()) << "nothing is made while held";
+    EXPECT_TRUE(secret->childItems().isEmpty());
+    delete gone;
+
+    QLineEdit *onDemand = asked->input();
+    ASSERT_NE(onDemand, nullptr) << "asking for the control makes it at once";
+    EXPECT_EQ(asked->input(), onDemand);
+
+    Element::releaseHeldInputs();
+    ASSERT_NE(user->input(), nullptr);
+    ASSERT_NE(secret->input(), nullptr);
+    EXPECT_EQ(user->input()->text(), QStringLiteral("agent7"));
+    EXPECT_EQ(secret->input()->text(), QStringLiteral("s3cret"));
+    EXPECT_EQ(secret->input()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(user->input()->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(asked->input(), onDemand) << "made once";
+
+    Element *later = add(QStringLiteral("later"), {100, 500, 300, 40}, nullptr, false);
+    EXPECT_NE(later->makeInput(false), nullptr) << "after the release inputs are made at once";
+}
+
 }  // namespace
 }  // namespace terminal::display

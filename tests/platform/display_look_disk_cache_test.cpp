@@ -116,6 +116,77 @@ TEST_F(LookDiskCacheTest, DamagedFileIsIgnoredAndReplaced)
     }
 }
 
+// The pack a build makes from what one run drew, and the runs that use it.
+class LookPackTest : public LookDiskCacheTest {
+protected:
+    void makePack(QSize size)
+    {
+        auto build = newRun();
+        build->pixmap(QStringLiteral("green"), size);
+        build->pixmap(QStringLiteral("half"), size);
+        LookDiskCache out(pack.path());
+        build->exportPack(out);
+        QDir(cache.path()).removeRecursively();
+    }
+
+    std::unique_ptr<LookRenderer> firstRun()
+    {
+        auto renderer = newRun();
+        renderer->setPack(std::make_unique<LookDiskCache>(pack.path()));
+        return renderer;
+    }
+
+    QTemporaryDir pack;
+};
+
+TEST_F(LookPackTest, FirstRunDrawsPackedLooksWithoutRenderingAndTheirOwnAfterSettling)
+{
+    makePack(kBig);
+    const QImage exact = newRun()->pixmap(QStringLiteral("half"), kBig).toImage();
+    QDir(cache.path()).removeRecursively();
+
+    auto run = firstRun();
+    EXPECT_EQ(run->pixmap(QStringLiteral("half"), kBig).toImage(), exact) << "the packed size itself";
+    const QSize other(96, 64);
+    const QImage standIn = run->pixmap(QStringLiteral("half"), other).toImage();
+    EXPECT_EQ(standIn.size(), other);
+    EXPECT_TRUE(run->isOpaque(QStringLiteral("green"), other));
+    EXPECT_FALSE(run->isOpaque(QStringLiteral("half"), other));
+    EXPECT_EQ(run->renderCount(), 0);
+    EXPECT_TRUE(storedFiles().isEmpty()) << "a stand-in is not stored as the look of its size";
+
+    EXPECT_TRUE(run->settle());
+    const QImage own = run->pixmap(QStringLiteral("half"), other).toImage();
+    EXPECT_EQ(run->renderCount(), 1) << "the stand-in gives way; the packed exact size stays";
+    EXPECT_EQ(own.pixelColor(20, 32), QColor(Qt::red));
+    EXPECT_EQ(own.pixelColor(80, 32).alpha(), 0);
+    EXPECT_FALSE(run->settle()) << "nothing left to draw again";
+    run->pixmap(QStringLiteral("green"), QSize(40, 40));
+    EXPECT_EQ(run->renderCount(), 2) << "after settling the pack is not read";
+}
+
+TEST_F(LookPackTest, PackOfOtherArtOrDamagedIsNotUsed)
+{
+    makePack(kBig);
+    writeArt(QByteArray(kArt).replace("#00ff00", "#0000ff"));
+    auto changed = firstRun();
+    EXPECT_EQ(changed->pixmap(QStringLiteral("green"), kBig).toImage().pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(changed->renderCount(), 1);
+
+    writeArt(kArt);
+    makePack(kBig);
+    for (const QString &name : QDir(pack.path()).entryList({QStringLiteral("*.look")}, QDir::Files)) {
+        QFile file(QDir(pack.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() - 7);
+        file.write("\x12");
+    }
+    auto damaged = firstRun();
+    damaged->pixmap(QStringLiteral("green"), kSmall);
+    EXPECT_EQ(damaged->renderCount(), 1);
+    EXPECT_FALSE(damaged->settle());
+}
+
 TEST(LookDiskCacheLimitTest, DropsTheLeastRecentlyUsedFilesPastTheLimit)
 {
     QTemporaryDir folder;

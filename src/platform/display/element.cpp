@@ -1,6 +1,7 @@
 #include "platform/display/element.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPainter>
 
 #include <algorithm>
@@ -125,8 +126,51 @@ void Element::setTextColor(const QColor &color)
     setTextStyle(style);
 }
 
+namespace {
+bool gHoldingInputs = false;
+// Elements whose input is still to make; some may be gone by the release.
+QList<QPointer<Element>> &heldInputs()
+{
+    static QList<QPointer<Element>> held;
+    return held;
+}
+}  // namespace
+
+void Element::holdInputs()
+{
+    gHoldingInputs = true;
+}
+
+void Element::releaseHeldInputs()
+{
+    gHoldingInputs = false;
+    for (const QPointer<Element> &element : std::exchange(heldInputs(), {})) {
+        if (element && element->heldInput_)
+            element->makeInputNow(*element->heldInput_);
+    }
+}
+
+QLineEdit *Element::input() const
+{
+    // Made on demand: whoever asks for the control means to use it now.
+    if (heldInput_)
+        return const_cast<Element *>(this)->makeInputNow(*heldInput_);
+    return control_.input();
+}
+
 QLineEdit *Element::makeInput(bool password)
 {
+    if (!gHoldingInputs)
+        return makeInputNow(password);
+    if (!heldInput_)
+        heldInputs().append(this);
+    heldInput_ = password;
+    return nullptr;
+}
+
+QLineEdit *Element::makeInputNow(bool password)
+{
+    heldInput_.reset();
     QLineEdit *edit = control_.embedInput(this, password, text_.text(), boundingRect());
     text_.setText({});
     setTextStyle(text_.style());
@@ -154,7 +198,7 @@ void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     if (hiddenInFrame_ && !looks_.isRendered(size_, painter->deviceTransform()))
         return;
     looks_.paint(painter, size_, turn_);
-    if (!control_.input() && !text_.isEmpty())
+    if (!control_.input() && !heldInput_ && !text_.isEmpty())
         text_.paint(painter, boundingRect());
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 class QLineEdit;
@@ -83,9 +84,18 @@ public:
     QColor textColor() const { return text_.style().color; }
 
     // Text input, embedded as a ready-made control. text()/setText() then
-    // read and write the input.
+    // read and write the input. While inputs are held (below) the control is
+    // made at release, or at the first call of input(); makeInput() then
+    // returns null.
     QLineEdit *makeInput(bool password);
-    QLineEdit *input() const { return control_.input(); }
+    QLineEdit *input() const;
+
+    // The first text input of a process loads the whole font database, which
+    // a first frame with every input covered does not need: from holdInputs()
+    // to releaseHeldInputs() inputs are made later. Text set meanwhile is
+    // kept, and is what the input shows.
+    static void holdInputs();
+    static void releaseHeldInputs();
 
     // Any other ready-made control, embedded and sized to the element.
     QGraphicsProxyWidget *embed(QWidget *widget);
@@ -156,6 +166,9 @@ private:
     FittedText text_;
     EmbeddedControl control_;
     PointerHandlers handlers_;
+    QLineEdit *makeInputNow(bool password);
+
+    std::optional<bool> heldInput_;  // an input still to make: whether it is a password's
     bool hiddenInFrame_ = false;  // its look is not rendered and an opaque look hides it
     bool pressedInside_ = false;
     QPointer<Element> pressed_;  // the element under that press, for its release and tap

@@ -13,7 +13,7 @@ namespace terminal::display {
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'L', 'O', 'O', 'K', 0, 0, 1};
+constexpr char kMagic[8] = {'T', 'L', 'O', 'O', 'K', 0, 0, 2};
 
 // The file: this header, then the image's scan lines as they lie in memory.
 struct Header {
@@ -31,19 +31,51 @@ bool isStoredFormat(quint32 format)
     return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
 }
 
-// A Fletcher sum over the 32-bit pixels: a changed pixel, or two swapped,
-// change it, and it costs a fraction of reading the file.
+// Fletcher sums over the 32-bit pixels, in eight interleaved lanes: a changed
+// pixel, or two swapped, change it, and the lanes keep the processor busy, so
+// that it costs a fraction of reading the file.
 quint64 checksumOf(const QImage &image)
 {
+    constexpr qsizetype kLanes = 8;
     const auto *pixels = reinterpret_cast<const quint32 *>(image.constBits());
     const qsizetype count = image.sizeInBytes() / qsizetype(sizeof(quint32));
-    quint64 sum = 0;
-    quint64 sumOfSums = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        sum += pixels[i];
-        sumOfSums += sum;
+    quint64 sum[kLanes] = {};
+    quint64 sumOfSums[kLanes] = {};
+    qsizetype i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (qsizetype lane = 0; lane < kLanes; ++lane) {
+            sum[lane] += pixels[i + lane];
+            sumOfSums[lane] += sum[lane];
+        }
     }
-    return sum ^ (sumOfSums * 0x9E3779B97F4A7C15ull);
+    for (; i < count; ++i) {
+        sum[0] += pixels[i];
+        sumOfSums[0] += sum[0];
+    }
+    quint64 checksum = 0;
+    for (qsizetype lane = 0; lane < kLanes; ++lane)
+        checksum = (checksum * 0x100000001B3ull) ^ sum[lane] ^ (sumOfSums[lane] * 0x9E3779B97F4A7C15ull);
+    return checksum;
+}
+
+// The pixels where they lie in the file, unmapped with the last copy of the
+// image: no copy is made of a look that is only read once to be scaled.
+QImage mappedImage(QFile &file, QSize size, const Header &header)
+{
+    auto mapping = std::make_unique<QFile>(file.fileName());
+    const qint64 pixelBytes = file.size() - qint64(sizeof(Header));
+    const uchar *pixels = mapping->open(QIODevice::ReadOnly) ? mapping->map(sizeof(Header), pixelBytes) : nullptr;
+    if (!pixels)
+        return {};
+    QImage image(pixels, size.width(), size.height(), size.width() * qsizetype(sizeof(quint32)),
+                 QImage::Format(header.format), [](void *owner) { delete static_cast<QFile *>(owner); },
+                 mapping.get());
+    if (image.isNull())
+        return {};
+    mapping.release();  // the image's now
+    if (checksumOf(image) != header.checksum)
+        return {};
+    return image;
 }
 
 }  // namespace
@@ -58,16 +90,41 @@ QString LookDiskCache::fileFor(const QByteArray &key) const
 
 QImage LookDiskCache::read(const QByteArray &key, QSize size) const
 {
-    QFile file(fileFor(key));
-    const qint64 pixelBytes = qint64(size.width()) * size.height() * qint64(sizeof(quint32));
-    if (size.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() != qint64(sizeof(Header)) + pixelBytes)
+    if (size.isEmpty())
         return {};
+    QFile file(fileFor(key));
+    QImage image = readFile(file, size, false);
+    // Recently used files are the last to be dropped.
+    if (!image.isNull())
+        file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return image;
+}
+
+QImage LookDiskCache::readStored(const QByteArray &key) const
+{
+    QFile file(fileFor(key));
+    return readFile(file, {}, true);
+}
+
+// `size` empty: whatever size the header gives, within reason.
+QImage LookDiskCache::readFile(QFile &file, QSize size, bool mapped) const
+{
+    constexpr quint32 kSideLimit = 16384;
     Header header;
-    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
-        || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.width != quint32(size.width())
+    if (!file.open(QIODevice::ReadOnly)
+        || file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+        || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0)
+        return {};
+    if (size.isEmpty() && header.width > 0 && header.height > 0 && header.width <= kSideLimit
+        && header.height <= kSideLimit)
+        size = QSize(int(header.width), int(header.height));
+    const qint64 pixelBytes = qint64(size.width()) * size.height() * qint64(sizeof(quint32));
+    if (size.isEmpty() || file.size() != qint64(sizeof(Header)) + pixelBytes || header.width != quint32(size.width())
         || header.height != quint32(size.height()) || !isStoredFormat(header.format)
         || header.bytesPerLine != quint32(size.width()) * quint32(sizeof(quint32)))
         return {};
+    if (mapped)
+        return mappedImage(file, size, header);
     // Read rather than mapped: a file changed under a mapping by someone else
     // could end the application.
     QImage image(size, QImage::Format(header.format));
@@ -75,8 +132,6 @@ QImage LookDiskCache::read(const QByteArray &key, QSize size) const
         || file.read(reinterpret_cast<char *>(image.bits()), pixelBytes) != pixelBytes
         || checksumOf(image) != header.checksum)
         return {};
-    // Recently used files are the last to be dropped.
-    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     return image;
 }
 

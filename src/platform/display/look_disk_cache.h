@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -21,6 +22,11 @@ public:
     // The image stored under `key`, if it is there, intact and of `size`;
     // a null image otherwise.
     QImage read(const QByteArray &key, QSize size) const;
+    // The image stored under `key` whatever its size, if it is there and
+    // intact, for a folder that only its installer changes (it replaces
+    // files, never rewrites them): the image lies in the mapped file, and
+    // the files' times stay.
+    QImage readStored(const QByteArray &key) const;
     // Stores an ARGB32_Premultiplied or RGB32 image under `key`. A failure
     // only costs the next run a render, so it is not reported.
     void write(const QByteArray &key, const QImage &image);
@@ -28,6 +34,7 @@ public:
     QString folder() const { return folder_; }
 
 private:
+    QImage readFile(QFile &file, QSize size, bool mapped) const;
     QString fileFor(const QByteArray &key) const;
     void makeRoom();
 

@@ -109,6 +109,55 @@ void LookRenderer::setMemoryByteLimit(qint64 bytes)
     pixmaps_.setMaxCost(bytes);
 }
 
+void LookRenderer::setPack(std::unique_ptr<LookDiskCache> pack)
+{
+    pack_ = std::move(pack);
+}
+
+bool LookRenderer::settle()
+{
+    pack_.reset();
+    for (const Key &key : std::as_const(standIns_))
+        pixmaps_.remove(key);
+    return !std::exchange(standIns_, {}).isEmpty();
+}
+
+void LookRenderer::exportPack(LookDiskCache &pack) const
+{
+    for (const Key &key : pixmaps_.keys()) {
+        const ArtFile *file = fileDeclaring(key.id);
+        if (!file || file->digest.isEmpty() || standIns_.contains(key) || rendererFor(key.id) != file->document.get())
+            continue;
+        const QImage image = pixmaps_.object(key)->pixmap.toImage();
+        pack.write(packKey(*file, key.id), image);
+    }
+}
+
+QByteArray LookRenderer::packKey(const ArtFile &file, const QString &id)
+{
+    return file.digest + '\n' + id.toUtf8() + "\npacked\n" + qVersion();
+}
+
+// A look from the pack at `pixelSize`: the packed one itself if it has that
+// size, else a stand-in scaled from it.
+QImage LookRenderer::fromPack(const ArtFile &file, const QString &id, QSize pixelSize, bool &standIn) const
+{
+    QImage packed = pack_ ? pack_->readStored(packKey(file, id)) : QImage();
+    standIn = !packed.isNull() && packed.size() != pixelSize;
+    if (!standIn)
+        return packed;
+    // Bilinear, on this thread: a stand-in is drawn only until the first
+    // frame is shown.
+    QImage scaled(pixelSize, packed.format());
+    if (packed.format() == QImage::Format_ARGB32_Premultiplied)
+        scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), pixelSize), packed);
+    return scaled;
+}
+
 QSvgRenderer *LookRenderer::parsed(ArtFile &file) const
 {
     if (!file.parseTried) {
@@ -203,7 +252,12 @@ LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
         file = nullptr;
     const QByteArray stored = file ? diskKey(*file, id, pixelSize) : QByteArray();
     QImage image = file ? disk_->read(stored, pixelSize) : QImage();
-    if (image.isNull()) {
+    bool standIn = false;
+    if (image.isNull() && file)
+        image = fromPack(*file, id, pixelSize, standIn);
+    if (standIn) {
+        standIns_.insert(key);
+    } else if (image.isNull()) {
         image = render(id, pixelSize);
         if (image.isNull())
             return {};

@@ -42,6 +42,17 @@ public:
     void setDiskCache(std::unique_ptr<LookDiskCache> cache);
     void setMemoryByteLimit(qint64 bytes);
 
+    // A pack of looks made when the program was built, one size of each
+    // (exportPack): until settle(), a look neither in memory nor on disk is
+    // taken from it, scaled to the size asked for if it has another; such a
+    // stand-in is drawn again from SVG after settle(). Needs a disk cache.
+    void setPack(std::unique_ptr<LookDiskCache> pack);
+    // Ends the use of the pack; stand-ins are dropped from memory. Returns
+    // whether any was drawn, so whoever shows them knows to draw again.
+    bool settle();
+    // Writes every look rendered so far into `pack`, under its art and id.
+    void exportPack(LookDiskCache &pack) const;
+
     bool has(const QString &id) const;
     // The id rendered to fill `pixelSize`; a null pixmap for an unknown id.
     QPixmap pixmap(const QString &id, QSize pixelSize);
@@ -77,6 +88,8 @@ private:
     ArtFile *fileDeclaring(const QString &id) const;
     QSvgRenderer *parsed(ArtFile &file) const;
     QByteArray diskKey(const ArtFile &file, const QString &id, QSize pixelSize) const;
+    static QByteArray packKey(const ArtFile &file, const QString &id);
+    QImage fromPack(const ArtFile &file, const QString &id, QSize pixelSize, bool &standIn) const;
     QSvgRenderer *rendererFor(const QString &id) const;
     QSvgRenderer *findRenderer(const QString &id) const;
     Raster raster(const QString &id, QSize pixelSize);
@@ -88,6 +101,8 @@ private:
     mutable QSet<QString> warned_;
     QCache<Key, Raster> pixmaps_{kDefaultMemoryByteLimit};
     std::unique_ptr<LookDiskCache> disk_;
+    std::unique_ptr<LookDiskCache> pack_;
+    QSet<Key> standIns_;
     int renderCount_ = 0;
 };
 

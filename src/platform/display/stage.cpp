@@ -34,8 +34,17 @@ Element *Stage::screenRoot() const
 
 void Stage::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    QGraphicsScene::drawBackground(painter, rect);
     pixelTransform_ = painter->deviceTransform();
+    if (pixelTransform_.type() <= QTransform::TxScale) {
+        // On whole device pixels: a stretched rectangle would be filled as a
+        // path, edge pixels blended, at many times the cost.
+        painter->save();
+        painter->resetTransform();
+        painter->fillRect(pixelTransform_.mapRect(rect).toAlignedRect(), backgroundBrush());
+        painter->restore();
+    } else {
+        QGraphicsScene::drawBackground(painter, rect);
+    }
     // Topmost first: what an item's cover may be is among those before it. A
     // cover hides only what lies inside it, so it is among this frame's items.
     const QList<QGraphicsItem *> drawn = items(rect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
@@ -60,6 +69,9 @@ StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, paren
     // The stage's own black background: drawing it is where the stage
     // prepares each frame.
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    // The stage's background fills every pixel of each frame.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     stretch();
 }
 
