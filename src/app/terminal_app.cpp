@@ -15,6 +15,7 @@
 #include "shell/terminal.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibrary>
@@ -29,21 +30,27 @@ namespace terminal::app {
 
 namespace {
 
-// Where the module of the late services lies: beside an installed program,
-// else where this build made it.
-QString lateServicesPath()
+// A file that the package puts beside the program, else where this build
+// made it. The build's copy serves only a program run from inside the build
+// tree: an installed program never loads code or looks from a build folder,
+// which may lie anywhere (a shared /tmp, say) and be written by anyone.
+QString besideProgram(const QString &installed, const QString &built)
 {
-    const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/" TERMINAL_LATE_SERVICES_INSTALLED);
-    return QFileInfo::exists(installed) ? installed : QStringLiteral(TERMINAL_LATE_SERVICES_BUILT);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString beside = programDir + u'/' + installed;
+    const bool inBuildTree = !QDir(QStringLiteral(TERMINAL_BUILD_TREE)).relativeFilePath(programDir).startsWith(u"..");
+    return QFileInfo::exists(beside) || !inBuildTree ? beside : built;
 }
 
-// The pack of the login's first looks: beside an installed program, else
-// where this build made it.
+QString lateServicesPath()
+{
+    return besideProgram(QStringLiteral(TERMINAL_LATE_SERVICES_INSTALLED), QStringLiteral(TERMINAL_LATE_SERVICES_BUILT));
+}
+
+// The pack of the login's first looks.
 QString lookPackPath()
 {
-    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/" TERMINAL_LOOK_PACK_INSTALLED);
-    return QFileInfo::exists(installed) ? installed : QStringLiteral(TERMINAL_LOOK_PACK_BUILT);
+    return besideProgram(QStringLiteral(TERMINAL_LOOK_PACK_INSTALLED), QStringLiteral(TERMINAL_LOOK_PACK_BUILT));
 }
 
 // Runs `then` once, as soon as the first paint of `widget` is on its way to
