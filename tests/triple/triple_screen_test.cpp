@@ -512,6 +512,8 @@ TEST_F(TripleScreenTest, TheResultAndWinningDigitsPlayOnceFromTheStart)
     EXPECT_TRUE(box.isPlayingLooks());
     EXPECT_EQ(box.look(), 1) << "replayed from its start";
     EXPECT_TRUE(digits.isVisible());
+    EXPECT_FALSE(el("noMorePlayTriple").isVisible()) << "nothing stands over the result";
+    EXPECT_EQ(text("tripple_info_txt"), "No More Play");
     EXPECT_TRUE(digits.isPlayingLooks());
     EXPECT_EQ(digits.look(), 1);
     EXPECT_EQ(text("zoom_holder/tripleWinningAnimation/doubleNo"), "5");

@@ -314,10 +314,13 @@ def bars(svg):
             svg.look(look_id("bar", kind, look), w, h, "".join(out))
     # the bet and win displays, and the smaller copies inside the windows
     dw, dh = 128, 44
-    for look in (1, 2):
-        fill = "#05060f" if look == 1 else svg.lin("disp_lit", [(0, "#fff0a0"), (1, "#c08a18")])
-        svg.look(look_id("display", look), dw, dh, rect(0, 0, dw, dh, fill, rx=9, op=0.85 if look == 1 else 1)
-                 + rect(0, 0, dw, dh, "none", rx=9, stroke=GOLD_D, sw=1.4))
+    # look 2 (staked, or won) is lit, yet dark enough for the cream and green figures to read
+    svg.look(look_id("display", 1), dw, dh, rect(0, 0, dw, dh, "#05060f", rx=9, op=0.85)
+             + rect(0, 0, dw, dh, "none", rx=9, stroke=GOLD_D, sw=1.4))
+    svg.look(look_id("display", 2), dw, dh,
+             rect(0, 0, dw, dh, svg.lin("disp_lit", [(0, "#6a4608"), (1, "#2a1802")]), rx=9)
+             + rect(3, 3, dw - 6, dh / 2 - 3, "#ffe9a8", rx=7, op=0.12)
+             + rect(1, 1, dw - 2, dh - 2, "none", rx=8, stroke="#ffd75a", sw=2.4))
     cw, ch = 200, 44
     for kind in ("triple", "double"):
         for look in (1, 2):
@@ -576,7 +579,8 @@ def layout():
                       [look_id("result_box", k) for k in range(1, RESULT_LOOKS + 1)], z=6,
                       children=[mw.group("main", (0, 0, 220, 52),
                                          [txt("main_txt", (70, 6, 140, 40), style(32, "#ffcc00"))])]))
-    holder.append(pic("tripleWinningAnimation", (HOLDER_SIZE // 2 - 190, HOLDER_SIZE // 2 - 60, 380, 120),
+    # the winning digits sit between the bonus centre and the result box, leaving both in sight
+    holder.append(pic("tripleWinningAnimation", (HOLDER_SIZE // 2 - 190, HOLDER_SIZE // 2 + 56, 380, 120),
                       [look_id("win_digits", k) for k in range(1, WIN_DIGIT_LOOKS + 1)], z=7, visible=False,
                       children=[txt(n, (20 + i * 120, 18, 100, 80), style(56, CREAM))
                                 for i, n in enumerate(("tripleNo", "doubleNo", "singleNo"))]))
