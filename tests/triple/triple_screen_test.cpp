@@ -165,6 +165,7 @@ TEST_F(TripleScreenTest, EnteringConnectsToTheGameServerAndSendsTheHelloOnceUp)
     EXPECT_FALSE(el("youWin_PopUp").isVisible());
     EXPECT_FALSE(el("network_error").isVisible());
     EXPECT_FALSE(el("zoom_bg").isVisible());
+    EXPECT_EQ(el("zoom_holder").sceneBoundingRect().center(), QPointF(635, 377)) << "zoomed out";
 }
 
 // Where the draw stands on entry, and whether `init` or the clock came first.
@@ -241,6 +242,9 @@ TEST_F(TripleScreenTest, StakesOnAllThreeWindowsArePostedAtFiveSeconds)
     EXPECT_TRUE(el("zoom_bg").isVisible());
     EXPECT_FALSE(el("zoom_holder/wheel_gold").isVisible());
     EXPECT_EQ(el("zoom_holder").scale(), 1.15);
+    const QPointF zoomedCentre = el("zoom_holder").sceneBoundingRect().center();
+    EXPECT_NEAR(zoomedCentre.x(), 683, 1e-6);
+    EXPECT_NEAR(zoomedCentre.y(), 390, 1e-6);
     slide();
     EXPECT_EQ(el("tripple_window").pos(), QPointF(-830, 66)) << "every window slid out";
 }
