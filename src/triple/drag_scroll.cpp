@@ -3,6 +3,7 @@
 #include "platform/display/element.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@ namespace terminal::triple {
 
 namespace {
 constexpr double kOverContent = 1000;  // above everything the pane holds
+constexpr double kWheelNotch = 120;    // angle delta of one wheel notch
+constexpr double kNotchStep = 41;      // a History row
 }
 
 DragScroll::DragScroll(display::Element &pane, display::Element &content)
@@ -36,6 +39,16 @@ double DragScroll::offset() const
     return -content_.y();
 }
 
+double DragScroll::maxOffset() const
+{
+    return std::max(0.0, content_.size().height() - pane_.size().height());
+}
+
+void DragScroll::setOffset(double offset)
+{
+    content_.setY(-std::clamp(offset, 0.0, maxOffset()));
+}
+
 QRectF DragScroll::boundingRect() const
 {
     return QRectF(QPointF(), pane_.size());
@@ -59,12 +72,17 @@ void DragScroll::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
 }
 
+void DragScroll::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    scrollBy(event->delta() / kWheelNotch * kNotchStep);
+    event->accept();
+}
+
 // The content follows the finger between its top at the pane's top and its
 // bottom at the pane's bottom.
 void DragScroll::scrollBy(double dy)
 {
-    const double lowest = std::min(0.0, pane_.size().height() - content_.size().height());
-    content_.setY(std::clamp(content_.y() + dy, lowest, 0.0));
+    setOffset(offset() - dy);
 }
 
 }  // namespace terminal::triple

@@ -10,7 +10,8 @@ namespace terminal::triple {
 
 // Scrolls a pane's content by dragging it with a finger: an invisible layer
 // over the pane takes the drag and moves the content up and down, never past
-// its ends. It scrolls only while switched on.
+// its ends; the mouse wheel scrolls it a row a notch. It scrolls only while
+// switched on.
 class DragScroll : public QGraphicsObject {
 public:
     DragScroll(display::Element &pane, display::Element &content);
@@ -20,6 +21,10 @@ public:
     // Back to the top of the content.
     void toTop();
     double offset() const;
+    // How far the content can scroll; 0 when it fits the pane.
+    double maxOffset() const;
+    // Scrolls to `offset`, kept between the content's ends.
+    void setOffset(double offset);
 
     QRectF boundingRect() const override;
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
@@ -28,6 +33,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
 
 private:
     void scrollBy(double dy);

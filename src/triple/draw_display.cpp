@@ -138,9 +138,7 @@ void DrawDisplay::hideCentre()
 void DrawDisplay::showResult(const QString &digits)
 {
     resultText_->setText(digits);
-    resultBox_->setScale(1.0);
-    if (resultBox_->lookCount() > 1)
-        resultBox_->playLooks(clock_, 1, resultBox_->lookCount(), kAnimationFrameMs, false);
+    resultBox_->playLooks(clock_, 1, resultBox_->lookCount(), kAnimationFrameMs, false);
 }
 
 void DrawDisplay::showWinningDigits(const Digits &digits)
@@ -149,10 +147,12 @@ void DrawDisplay::showWinningDigits(const Digits &digits)
     doubleNo_->setText(QString::number(digits.tens));
     singleNo_->setText(QString::number(digits.units));
     winDigits_->show();
+    winDigits_->playLooks(clock_, 1, winDigits_->lookCount(), kAnimationFrameMs, false);
 }
 
 void DrawDisplay::hideWinningDigits()
 {
+    winDigits_->stopLooks(1);
     winDigits_->hide();
     tripleNo_->setText(QString());
     doubleNo_->setText(QString());

@@ -2,6 +2,7 @@
 
 #include "platform/display/element.h"
 #include "triple/drag_scroll.h"
+#include "triple/scroll_bar.h"
 
 #include <QColor>
 
@@ -58,6 +59,7 @@ InfoPage::InfoPage(Element &root, display::LookRenderer &looks, const std::vecto
     for (size_t i = 0; i < 3; ++i) {
         Element &pane = page_->at(panes[i]);
         scrolls_[i] = new DragScroll(pane, pane.at(contents[i]));
+        new ScrollBar(pane, *scrolls_[i]);  // owned by the pane
     }
     page_->hide();
 }

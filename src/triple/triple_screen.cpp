@@ -233,13 +233,23 @@ void TripleScreen::hideInfoPage()
 
 // ---- history and wheels
 
+namespace {
+
+// Once the strip shows any draw, its latest bonus is the multiplier shown.
+int shownMultiplier(const History &history, int otherwise)
+{
+    const bool any = std::any_of(history.numbers.begin(), history.numbers.end(), [](int n) { return n >= 0; });
+    return any ? history.bonuses.back() : otherwise;
+}
+
+}  // namespace
+
 void TripleScreen::showHistory(const History &history, const Digits &last)
 {
     display_->showStrip(history, true);
     display_->restWheels(last);
     display_->hubAtRest();
-    const bool any = std::any_of(history.numbers.begin(), history.numbers.end(), [](int n) { return n >= 0; });
-    display_->showCentre(any ? history.bonuses.back() : kNoBonus);
+    display_->showCentre(shownMultiplier(history, kNoBonus));
     display_->showResult(QStringLiteral("%1%2%3").arg(last.hundreds).arg(last.tens).arg(last.units));
 }
 
@@ -326,9 +336,13 @@ void TripleScreen::endDraw(const AngleNo &result)
     const Digits &d = result.result;
     display_->restWheels(d);
     display_->hubAtRest();
+    // The banner would stand over the result and the winning digits; the
+    // info text still says no more play until the next clock.
+    display_->hideBanner();
     display_->showCentre(result.multiplier);
     display_->showResult(QStringLiteral("%1%2%3").arg(d.hundreds).arg(d.tens).arg(d.units));
     display_->showStrip(feed_->history(), true);
+    display_->showCentre(shownMultiplier(feed_->history(), result.multiplier));
 
     const qint64 stake = steps_->lastDrawStake();
     root().at(QStringLiteral("tripple_total_win_txt")).setText(result.win.toPlainString());

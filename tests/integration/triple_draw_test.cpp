@@ -131,6 +131,9 @@ TEST_F(TripleDraw, TwoStakedDrawsSettleIntoTheBooksBalance)
     EXPECT_EQ(balanceShown(), booksBalance(kPlayer.uid).toFixed2());
     ASSERT_TRUE(el(QStringLiteral("triple90_info_btn")).press());
     EXPECT_EQ(screen().infoPage().rowCount(), 2);
+    const QString totals = QStringLiteral("History_page/history_pannel/");
+    EXPECT_EQ(root.at(totals + QStringLiteral("ttbtTxt")).text(), "67") << "17 and 50 staked";
+    EXPECT_EQ(root.at(totals + QStringLiteral("ttwinTxt")).text(), QString::number(win + 450));
 
     ASSERT_TRUE(el(QStringLiteral("close_triple")).tap());
     ASSERT_TRUE(settle());

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/sound_cue.h"
 #include "triple/drag_scroll.h"
+#include "triple/scroll_bar.h"
 #include "triple/landing_spin.h"
 #include "triple/triple_screen.h"
 #include "triple_test_print.h"
@@ -15,6 +16,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,10 +66,13 @@ QByteArray angleNo(int number, int win = 0, int multiplier = 1)
     QJsonArray history = kHistory;
     history.removeFirst();
     history.append(number);
+    QJsonArray bonuses = kBonuses;
+    bonuses.removeFirst();
+    bonuses.append(multiplier);
     return json({{"messsage", "angle_no"}, {"value_triple", number / 100}, {"value_double", number / 10 % 10},
                  {"value_single", number % 10}, {"winamount", win}, {"singleWin", 0}, {"doubleWin", 0},
                  {"tripleWin", win}, {"triple_center_position", multiplier}, {"historyapk", history},
-                 {"historyB", kBonuses}});
+                 {"historyB", bonuses}});
 }
 
 class TripleScreenTest : public testing::TerminalFixture {
@@ -160,6 +165,7 @@ TEST_F(TripleScreenTest, EnteringConnectsToTheGameServerAndSendsTheHelloOnceUp)
     EXPECT_FALSE(el("youWin_PopUp").isVisible());
     EXPECT_FALSE(el("network_error").isVisible());
     EXPECT_FALSE(el("zoom_bg").isVisible());
+    EXPECT_EQ(el("zoom_holder").sceneBoundingRect().center(), QPointF(635, 377)) << "zoomed out";
 }
 
 // Where the draw stands on entry, and whether `init` or the clock came first.
@@ -236,6 +242,9 @@ TEST_F(TripleScreenTest, StakesOnAllThreeWindowsArePostedAtFiveSeconds)
     EXPECT_TRUE(el("zoom_bg").isVisible());
     EXPECT_FALSE(el("zoom_holder/wheel_gold").isVisible());
     EXPECT_EQ(el("zoom_holder").scale(), 1.15);
+    const QPointF zoomedCentre = el("zoom_holder").sceneBoundingRect().center();
+    EXPECT_NEAR(zoomedCentre.x(), 683, 1e-6);
+    EXPECT_NEAR(zoomedCentre.y(), 390, 1e-6);
     slide();
     EXPECT_EQ(el("tripple_window").pos(), QPointF(-830, 66)) << "every window slid out";
 }
@@ -430,6 +439,117 @@ INSTANTIATE_TEST_SUITE_P(Wins, SpinEndWin,
                          ::testing::Values(WinCase{1000, true, false, true}, WinCase{999, false, true, true},
                                            WinCase{0, false, false, false}));
 
+// The spin's end shows the strip the result brought; once the strip shows
+// any draw, its latest bonus is the one on the bonus centre.
+struct StripCase {
+    const char *name;
+    QJsonArray numbers, bonuses;
+    int multiplier;
+    int centreLook;
+    QString units9, bonus9, units0;
+};
+
+class SpinEndStrip : public TripleScreenTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(SpinEndStrip, TheStripAndTheBonusCentreFollowTheHistory)
+{
+    const StripCase c = GetParam();
+    terminal().switchTo(ScreenId::Triple);
+    socket().accept();
+    initReply();
+    const QJsonArray unknown = historyOf({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    socket().deliver(json({{"messsage", "initial_start"}, {"last_trip_value", 0}, {"last_doub_value", 0},
+                           {"last_sing_value", 0}, {"time_left", 20}, {"historyapk", unknown},
+                           {"historyB", unknown}}));
+    runTo(3);
+    socket().deliver(json({{"messsage", "angle_no"}, {"value_triple", 6}, {"value_double", 2}, {"value_single", 5},
+                           {"winamount", 0}, {"triple_center_position", c.multiplier}, {"historyapk", c.numbers},
+                           {"historyB", c.bonuses}}));
+    runTo(0);
+    frames(151);
+    EXPECT_EQ(el("zoom_holder/tripleCenter").look(), c.centreLook);
+    EXPECT_TRUE(el("zoom_holder/tripleCenter").isVisible());
+    EXPECT_EQ(text("single_hst_9"), c.units9);
+    EXPECT_EQ(text("hstb_9"), c.bonus9);
+    EXPECT_EQ(text("single_hst_0"), c.units0);
+    EXPECT_EQ(text("zoom_holder/winnerBox/main/main_txt"), "625") << "the box shows the result itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, SpinEndStrip,
+    ::testing::Values(
+        StripCase{"LatestBonusOfOneIsNoBonus", historyOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 625}),
+                  historyOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 1}), 5, 1, "5", "N", "1"},
+        StripCase{"LatestBonusShown", historyOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 625}),
+                  historyOf({1, 1, 1, 1, 1, 1, 1, 1, 1, 12}), 12, 12, "5", "12x", "1"},
+        StripCase{"TenUnknownDrawsLeaveTheStripEmpty", historyOf({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
+                  historyOf({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}), 7, 7, "", "", ""},
+        StripCase{"AnUnknownPlaceKeepsItsEmptyTexts", historyOf({-1, 2, 3, 4, 5, 6, 7, 8, 9, 625}),
+                  historyOf({1, 1, 1, 1, 1, 1, 1, 1, 1, 15}), 15, 15, "5", "15x", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The result box and the winning digits each play their looks once from
+// the first, every time they are set; the popup then stays until the next
+// clock, however long that takes.
+TEST_F(TripleScreenTest, TheResultAndWinningDigitsPlayOnceFromTheStart)
+{
+    enterBetting();
+    display::Element &box = el("zoom_holder/winnerBox");
+    display::Element &digits = el("zoom_holder/tripleWinningAnimation");
+    ASSERT_GT(box.lookCount(), 1);
+    ASSERT_GT(digits.lookCount(), 1);
+    EXPECT_TRUE(box.isPlayingLooks()) << "initial_start sets the box";
+    seconds(3);
+    EXPECT_EQ(box.look(), box.lookCount()) << "played to its last look and held there";
+    EXPECT_FALSE(box.isPlayingLooks());
+
+    openWindow("singleBar");
+    ASSERT_TRUE(el("single_window/single_4").tap());
+    runTo(3);
+    socket().deliver(angleNo(254, 90));
+    runTo(0);
+    frames(100);
+    EXPECT_FALSE(digits.isVisible()) << "hidden while the wheels turn";
+    const int stopsBefore = sound.stops;
+    frames(51);
+    EXPECT_GT(sound.stops, stopsBefore) << "every sound stops at the spin's end";
+    EXPECT_TRUE(box.isPlayingLooks());
+    EXPECT_EQ(box.look(), 1) << "replayed from its start";
+    EXPECT_TRUE(digits.isVisible());
+    EXPECT_FALSE(el("noMorePlayTriple").isVisible()) << "nothing stands over the result";
+    EXPECT_EQ(text("tripple_info_txt"), "No More Play");
+    EXPECT_TRUE(digits.isPlayingLooks());
+    EXPECT_EQ(digits.look(), 1);
+    EXPECT_EQ(text("zoom_holder/tripleWinningAnimation/doubleNo"), "5");
+    EXPECT_EQ(text("zoom_holder/tripleWinningAnimation/singleNo"), "4");
+    seconds(3);
+    EXPECT_EQ(digits.look(), digits.lookCount());
+    EXPECT_EQ(box.look(), box.lookCount());
+    EXPECT_TRUE(el("youWin_PopUp").isVisible());
+    EXPECT_EQ(text("youWin_PopUp/tripleWinTxt"), "90");
+    initReply("1000", 513);
+    seconds(60);
+    EXPECT_TRUE(el("youWin_PopUp").isVisible()) << "no control of its own closes it";
+    socket().deliver(startTimer());
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    EXPECT_TRUE(digits.isVisible()) << "the digits stay until the next spin";
+}
+
+// Without the next draw's clock during the spin, the board stays shut.
+TEST_F(TripleScreenTest, WithoutTheNextClockTheBoardStaysShutAfterTheSpin)
+{
+    enterBetting();
+    runTo(3);
+    socket().deliver(angleNo(111));
+    runTo(0);
+    frames(151);
+    initReply("1000", 513);
+    EXPECT_NE(screen().feed().phase(), DrawFeed::Phase::BettingOpen);
+    EXPECT_FALSE(el("tripleBar").press());
+    socket().deliver(startTimer());
+    EXPECT_TRUE(el("tripleBar").press()) << "the clock opens it";
+}
+
 // A draw with neither stake nor win adds nothing to the list and offers no
 // bet; a bonus of 1 is no bonus; "start_timer" rewrites the digit rows only.
 TEST_F(TripleScreenTest, ADrawWithNothingStakedLeavesTheListAndButtonsAlone)
@@ -604,6 +724,49 @@ TEST_F(InfoPageTest, OnlyTheShownPaneScrollsByDragAndNeverPastItsEnds)
     EXPECT_FALSE(page.scroll(InfoPage::Tab::History).isOn());
 }
 
+// The panes' scroll bars draw nothing yet take a finger: the strip along
+// the right edge sets the position, the wheel scrolls a row a notch.
+TEST_F(InfoPageTest, TheUnseenScrollBarAndTheWheelScrollTheShownPane)
+{
+    enterBetting();
+    runTo(0);
+    socket().deliver(angleNo(1));
+    frames(151);
+    initReply("1000", 700);
+    for (int draw = 0; draw < 10; ++draw)
+        playDraw(true, 100 + draw, 0, 701 + draw);
+    ASSERT_TRUE(el("triple90_info_btn").press());
+    const QRectF pane = el("History_page/history_pannel/historyscrlpane").sceneBoundingRect();
+    QGraphicsScene &stage = *el(kRows).scene();
+    const DragScroll &scroll = screen().infoPage().scroll(InfoPage::Tab::History);
+    const double end = 10 * 41 - 330;
+    const double barX = pane.right() - ScrollBar::kWidth / 2;
+
+    drag(stage, QPointF(barX, pane.top() + pane.height() / 2), 0);
+    EXPECT_NEAR(scroll.offset(), end / 2, 0.5) << "the middle of the bar is the middle of the rows";
+    drag(stage, QPointF(barX, pane.top() + 1), pane.height());
+    EXPECT_EQ(scroll.offset(), end) << "dragged to the bar's foot";
+    drag(stage, QPointF(barX, pane.bottom() - 1), -2 * pane.height());
+    EXPECT_EQ(scroll.offset(), 0) << "past the bar's head is the top";
+
+    const auto wheel = [&](int delta) {
+        QGraphicsSceneWheelEvent event(QEvent::GraphicsSceneWheel);
+        event.setScenePos(pane.center());
+        event.setDelta(delta);
+        event.setOrientation(Qt::Vertical);
+        QCoreApplication::sendEvent(&stage, &event);
+    };
+    wheel(-120);
+    EXPECT_EQ(scroll.offset(), 41);
+    wheel(-1200);
+    EXPECT_EQ(scroll.offset(), end);
+
+    ASSERT_TRUE(el("History_page/Btn_Rules").tap());
+    drag(stage, QPointF(barX, pane.top() + 1), 0);
+    wheel(120);
+    EXPECT_EQ(scroll.offset(), end) << "a hidden pane's bar and rows do not move";
+}
+
 TEST_F(InfoPageTest, ClosesAtFiveSecondsAndStartsEmptyOnTheNextVisit)
 {
     enterBetting();
@@ -717,6 +880,7 @@ TEST_F(TripleScreenTest, LeavingClosesTheConnectionAndComingBackStartsAgain)
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     EXPECT_TRUE(old.closed);
     EXPECT_EQ(http.countOf("index"), 0) << "stakes on the board are not posted";
+    EXPECT_GT(sound.stops, 0) << "leaving stops every sound";
     const int cuesBefore = int(sound.played.size());
 
     seconds(30);

@@ -185,24 +185,68 @@ def bonus_centres(svg):
         svg.look(look_id("centre", n), s, s, "".join(out))
 
 
+# The result box plays its looks once each time it is set: a flash, then a
+# shine that sweeps left to right; the last look is the box at rest.
+RESULT_LOOKS = 7
+# The winning digits play theirs once: each ball lights in turn with a ring
+# of sparks, then all three glow together and settle on the last look.
+WIN_DIGIT_LOOKS = 10
+
+
 def result_box(svg):
     w, h = 220, 56
-    svg.look(look_id("result_box"), w, h,
-             rect(0, 3, w, h - 3, "#000", rx=14, op=0.5)
-             + rect(0, 0, w, h - 4, svg.lin("resrim", [(0, "#fff0a8"), (0.5, GOLD), (1, GOLD_DD)]), rx=14)
-             + rect(4, 4, w - 8, h - 12, svg.lin("resin", [(0, "#1d1450"), (1, "#070a22")]), rx=11)
-             + mw.caption(14, 20, "RESULT", 9))
+    for k in range(1, RESULT_LOOKS + 1):
+        out = [rect(0, 3, w, h - 3, "#000", rx=14, op=0.5)]
+        if k == 1:
+            out.append(rect(-4, -4, w + 8, h + 4, "#fff3b0", rx=18, op=0.55))
+        out.append(rect(0, 0, w, h - 4, svg.lin("resrim", [(0, "#fff0a8"), (0.5, GOLD), (1, GOLD_DD)]), rx=14))
+        out.append(rect(4, 4, w - 8, h - 12, svg.lin("resin", [(0, "#1d1450"), (1, "#070a22")]), rx=11))
+        if 1 < k < RESULT_LOOKS:  # the shine: a soft band across the glass
+            t = (k - 1.5) / (RESULT_LOOKS - 2)
+            band = [(0, "#ffffff", 0), (max(0, t - 0.12), "#ffffff", 0), (t, "#ffffff", 0.34),
+                    (min(1, t + 0.12), "#ffffff", 0), (1, "#ffffff", 0)]
+            out.append(rect(4, 4, w - 8, h - 12, svg.lin("resshine_%d" % k, band, 0, 0, 1, 0.35), rx=11))
+        out.append(mw.caption(14, 20, "RESULT", 9))
+        svg.look(look_id("result_box", k), w, h, "".join(out))
+
+
+def winning_frame(k):
+    """Which balls are lit at look k, and how brightly (0..1)."""
+    per_ball = 2
+    lit = []
+    for i in range(3):
+        start = 1 + i * per_ball
+        if k < start:
+            lit.append(0.0)
+        elif k < start + per_ball:
+            lit.append(1.0)        # this ball's turn: full light
+        else:
+            lit.append(0.45)       # lit before, glowing softly
+    if k > 3 * per_ball + 1:       # together, then settling
+        glow = 1.0 if k < WIN_DIGIT_LOOKS - 1 else 0.45
+        lit = [glow] * 3
+    return lit
 
 
 def winning_animation(svg):
     w, h = 380, 120
-    out = [rect(0, 10, w, h - 20, "#05060f", rx=20, op=0.82), rect(0, 10, w, h - 20, "none", rx=20, stroke=GOLD, sw=2.5)]
-    for i, (light, dark) in enumerate(WHEEL_COLOURS):
-        cx = 70 + i * 120
-        out.append(circle(cx, 60, 50, "#000", op=0.4))
-        out.append(circle(cx, 58, 50, svg.lin("ballrim", [(0, "#fff0a8"), (1, GOLD_DD)])))
-        out.append(circle(cx, 58, 44, svg.rad("ball_%d" % i, [(0, "#ffffff"), (0.3, light), (1, dark)], 0.4, 0.3, 0.7)))
-    svg.look(look_id("win_digits"), w, h, "".join(out))
+    for k in range(1, WIN_DIGIT_LOOKS + 1):
+        lit = winning_frame(k)
+        out = [rect(0, 10, w, h - 20, "#05060f", rx=20, op=0.82),
+               rect(0, 10, w, h - 20, "none", rx=20, stroke=GOLD, sw=2.5)]
+        for i, (light, dark) in enumerate(WHEEL_COLOURS):
+            cx = 70 + i * 120
+            if lit[i] > 0:
+                glow = svg.rad("ballglow_%d" % i, [(0, light, 0.9), (0.6, light, 0.35), (1, light, 0)])
+                out.append(circle(cx, 58, 58, glow, op=lit[i]))
+            out.append(circle(cx, 60, 50, "#000", op=0.4))
+            out.append(circle(cx, 58, 50, svg.lin("ballrim", [(0, "#fff0a8"), (1, GOLD_DD)])))
+            out.append(circle(cx, 58, 44, svg.rad("ball_%d" % i, [(0, "#ffffff"), (0.3, light), (1, dark)], 0.4, 0.3, 0.7)))
+            if lit[i] == 1.0:  # a ring of sparks around the ball in its turn
+                for j in range(6):
+                    x, y = pt(cx, 58, 54, j * 60 + k * 20)
+                    out.append(star4(x, y, 7, "#fff3b0"))
+        svg.look(look_id("win_digits", k), w, h, "".join(out))
 
 
 # ---- board pieces
@@ -270,10 +314,13 @@ def bars(svg):
             svg.look(look_id("bar", kind, look), w, h, "".join(out))
     # the bet and win displays, and the smaller copies inside the windows
     dw, dh = 128, 44
-    for look in (1, 2):
-        fill = "#05060f" if look == 1 else svg.lin("disp_lit", [(0, "#fff0a0"), (1, "#c08a18")])
-        svg.look(look_id("display", look), dw, dh, rect(0, 0, dw, dh, fill, rx=9, op=0.85 if look == 1 else 1)
-                 + rect(0, 0, dw, dh, "none", rx=9, stroke=GOLD_D, sw=1.4))
+    # look 2 (staked, or won) is lit, yet dark enough for the cream and green figures to read
+    svg.look(look_id("display", 1), dw, dh, rect(0, 0, dw, dh, "#05060f", rx=9, op=0.85)
+             + rect(0, 0, dw, dh, "none", rx=9, stroke=GOLD_D, sw=1.4))
+    svg.look(look_id("display", 2), dw, dh,
+             rect(0, 0, dw, dh, svg.lin("disp_lit", [(0, "#6a4608"), (1, "#2a1802")]), rx=9)
+             + rect(3, 3, dw - 6, dh / 2 - 3, "#ffe9a8", rx=7, op=0.12)
+             + rect(1, 1, dw - 2, dh - 2, "none", rx=8, stroke="#ffd75a", sw=2.4))
     cw, ch = 200, 44
     for kind in ("triple", "double"):
         for look in (1, 2):
@@ -528,11 +575,13 @@ def layout():
     holder.append(pic("tripleCenter", k((c - 48, c - 48, 96, 96)), [look_id("centre", n) for n in range(1, 16)], z=4,
                       visible=False))
     holder.append(pic("tripple_pointer", k((c - 24, -8, 48, 74)), [look_id("pointer")], z=5))
-    holder.append(pic("winnerBox", (HOLDER_SIZE // 2 - 110, HOLDER_SIZE - 62, 220, 56), [look_id("result_box")], z=6,
+    holder.append(pic("winnerBox", (HOLDER_SIZE // 2 - 110, HOLDER_SIZE - 62, 220, 56),
+                      [look_id("result_box", k) for k in range(1, RESULT_LOOKS + 1)], z=6,
                       children=[mw.group("main", (0, 0, 220, 52),
                                          [txt("main_txt", (70, 6, 140, 40), style(32, "#ffcc00"))])]))
-    holder.append(pic("tripleWinningAnimation", (HOLDER_SIZE // 2 - 190, HOLDER_SIZE // 2 - 60, 380, 120),
-                      [look_id("win_digits")], z=7, visible=False,
+    # the winning digits sit between the bonus centre and the result box, leaving both in sight
+    holder.append(pic("tripleWinningAnimation", (HOLDER_SIZE // 2 - 190, HOLDER_SIZE // 2 + 56, 380, 120),
+                      [look_id("win_digits", k) for k in range(1, WIN_DIGIT_LOOKS + 1)], z=7, visible=False,
                       children=[txt(n, (20 + i * 120, 18, 100, 80), style(56, CREAM))
                                 for i, n in enumerate(("tripleNo", "doubleNo", "singleNo"))]))
     group = mw.group("zoom_holder", (HOLDER_AT[0], HOLDER_AT[1], HOLDER_SIZE, HOLDER_SIZE), holder, z=6)

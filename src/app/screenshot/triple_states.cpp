@@ -124,6 +124,47 @@ ScreenState spinFrameState(int frame)
 
 constexpr int kLandingFrames = 151;
 
+// The next draw from its clock: a stake of 5 on single 4 and 10 on double 21,
+// the result, the spin, the settled balance.
+void playDraw(Terminal &terminal, StagedPlatform &platform, const QByteArray &clock, const QByteArray &result,
+              const char *credit, int playId)
+{
+    gameServer(platform).deliver(clock);
+    pass(platform, 1000);
+    at(terminal, QStringLiteral("singleBar")).press();
+    slide(platform);
+    tapAll(terminal, QStringLiteral("tripple_fun_coin_5"), {QStringLiteral("single_window/single_4")});
+    at(terminal, QStringLiteral("single_window/doubleBar_copy")).press();
+    slide(platform);
+    tapAll(terminal, QStringLiteral("tripple_fun_coin_10"), {QStringLiteral("double_window/point_21")});
+    runTo(terminal, platform, 2);
+    gameServer(platform).deliver(result);
+    platform.http.setReply(QStringLiteral("init"), QStringLiteral(R"({"status":true,"credit":"%1","play_id":%2})")
+                                                       .arg(QLatin1String(credit)).arg(playId).toUtf8());
+    runTo(terminal, platform, 0);
+    spinFrames(platform, kLandingFrames);
+    pass(platform, 2000);
+}
+
+// After the won draw, two more staked draws: one lost, one won on the double.
+void playTwoMoreDraws(Terminal &terminal, StagedPlatform &platform)
+{
+    playDraw(terminal, platform,
+             R"({"messsage":"start_timer","last_trip_value":3,"last_doub_value":0,"last_sing_value":7,
+                 "historyapk":[38,907,264,-1,455,81,730,619,146,307],"historyB":[]})",
+             R"({"messsage":"angle_no","value_triple":8,"value_double":6,"value_single":9,"winamount":0,
+                 "singleWin":0,"doubleWin":0,"tripleWin":0,"triple_center_position":1,
+                 "historyapk":[907,264,-1,455,81,730,619,146,307,869],"historyB":[1,1,0,5,1,1,3,1,3,1]})",
+             "26603.5", 514);
+    playDraw(terminal, platform,
+             R"({"messsage":"start_timer","last_trip_value":8,"last_doub_value":6,"last_sing_value":9,
+                 "historyapk":[907,264,-1,455,81,730,619,146,307,869],"historyB":[]})",
+             R"({"messsage":"angle_no","value_triple":5,"value_double":2,"value_single":1,"winamount":900,
+                 "singleWin":0,"doubleWin":900,"tripleWin":0,"triple_center_position":1,
+                 "historyapk":[264,-1,455,81,730,619,146,307,869,521],"historyB":[1,0,5,1,1,3,1,3,1,1]})",
+             "27488.5", 515);
+}
+
 }  // namespace
 
 std::optional<ScreenState> tripleSpinFrame(const QString &name)
@@ -162,14 +203,32 @@ QList<ScreenState> tripleStates()
                        spinFrames(p, kLandingFrames);
                        pass(p, triple::TripleScreen::kWinPopupDelayMs + 100);
                    }});
-    // The won draw listed; the next draw's clock in, the page opened on each tab.
+    states.append({QStringLiteral("triple-result"), QStringLiteral("the wheels at rest on a draw that won nothing"),
+                   [](Terminal &t, StagedPlatform &p) {
+                       toSpinStart(t, p);
+                       spinFrames(p, kLandingFrames);
+                       pass(p, 2000);
+                       playTwoMoreDraws(t, p);
+                       playDraw(t, p,
+                                R"({"messsage":"start_timer","last_trip_value":5,"last_doub_value":2,
+                                    "last_sing_value":1,"historyapk":[264,-1,455,81,730,619,146,307,869,521],
+                                    "historyB":[]})",
+                                R"({"messsage":"angle_no","value_triple":0,"value_double":6,"value_single":3,
+                                    "winamount":0,"singleWin":0,"doubleWin":0,"tripleWin":0,
+                                    "triple_center_position":7,"historyapk":[-1,455,81,730,619,146,307,869,521,63],
+                                    "historyB":[0,5,1,1,3,1,3,1,1,7]})",
+                                "27473.5", 516);
+                   }});
+    // Three staked draws listed (the first and third won); the page opened
+    // on each tab while the next draw's clock runs.
     const auto infoOn = [](const char *tab) {
         return [tab](Terminal &t, StagedPlatform &p) {
             toSpinStart(t, p);
             spinFrames(p, kLandingFrames);
             pass(p, 2000);
-            gameServer(p).deliver(R"({"messsage":"start_timer","last_trip_value":3,"last_doub_value":0,
-                "last_sing_value":7,"historyapk":[38,907,264,-1,455,81,730,619,146,307],"historyB":[]})");
+            playTwoMoreDraws(t, p);
+            gameServer(p).deliver(R"({"messsage":"start_timer","last_trip_value":5,"last_doub_value":2,
+                "last_sing_value":1,"historyapk":[264,-1,455,81,730,619,146,307,869,521],"historyB":[]})");
             pass(p, 1000);
             at(t, QStringLiteral("triple90_info_btn")).press();
             if (QLatin1String(tab) != QLatin1String("Btn_History"))
