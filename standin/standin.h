@@ -60,6 +60,9 @@ public:
     void advance(qint64 seconds);                  // moves the clock forward, then pump()
     void advanceToElapsed(Game game, int seconds); // to the next moment the game's draw has run that long
     int elapsed(Game game) const { return books_.cycle(game).elapsedAt(clock_.seconds()); }
+    // The Triple socket's faults (see TripleServer).
+    int resetTripleConnections();
+    int writeTripleBytes(const QByteArray &bytes);
     QString chooseNextResult(Game game, int result, int multiplier = 1)
     {
         return books_.chooseNext(game, result, multiplier);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operator_books.h"
+#include "api_host.h"
 #include "platform/zero_framer.h"
 
 #include <QHttpServer>
@@ -34,6 +35,11 @@ public:
     void announceStart(qint64 draw);
     void announceResult(qint64 draw);
 
+    // Socket faults: every connection reset at once; raw bytes (any framing)
+    // written to every agent that has joined. Their number of connections.
+    int resetConnections();
+    int writeRaw(const QByteArray &bytes);
+
 private:
     struct Peer {
         QTcpSocket *socket;
@@ -59,6 +65,7 @@ private:
     quint16 betPort_ = 0;
     std::map<QTcpSocket *, Peer> peers_;
     std::vector<std::unique_ptr<QHttpServerResponder>> held_;  // NoAnswer faults
+    std::vector<std::unique_ptr<TrickledReply>> trickled_;
 };
 
 }  // namespace terminal::standin
