@@ -41,7 +41,8 @@ public:
     quint16 apiPort() const;
     quint16 socketPort() const;
     quint16 betPort() const;
-    // The API requests of the verb the stand-in has read, faults included.
+    // The API requests of the verb the stand-in has read, faults included
+    // ("index": the Triple bet posts).
     int apiRequests(const QString &verb) const;
     // Writes the API replies that Late faults held back; their number.
     int releaseLateReplies();

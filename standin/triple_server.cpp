@@ -219,6 +219,7 @@ int TripleServer::writeRaw(const QByteArray &bytes)
 void TripleServer::postBets(const QHttpServerRequest &request, QHttpServerResponder &responder)
 {
     standin_.pump();
+    ++postsRead_;
     const std::optional<Fault> fault = standin_.faults().take(QStringLiteral("index"));
     if (fault && playFault(*fault, responder, held_))
         return;

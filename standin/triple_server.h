@@ -31,6 +31,8 @@ public:
     bool listen(const QHostAddress &address, quint16 socketPort, quint16 betPort, QString *error);
     quint16 socketPort() const { return sockets_.serverPort(); }
     quint16 betPort() const { return betPort_; }
+    // Bet posts read, faults included.
+    int postsRead() const { return postsRead_; }
 
     void announceStart(qint64 draw);
     void announceResult(qint64 draw);
@@ -63,6 +65,7 @@ private:
     QTcpServer sockets_;
     QHttpServer betPost_;
     quint16 betPort_ = 0;
+    int postsRead_ = 0;
     std::map<QTcpSocket *, Peer> peers_;
     std::vector<std::unique_ptr<QHttpServerResponder>> held_;  // NoAnswer faults
     std::vector<std::unique_ptr<TrickledReply>> trickled_;

@@ -298,6 +298,9 @@ TEST_F(TripleTest, socketResetsRawBytesAndATrickledPost)
     const Reply posted = postBets(board(token_, playId(), {{7, 10}}, {}, 4990));
     ASSERT_TRUE(posted.ok()) << posted.body.toStdString();
     EXPECT_EQ(balance(), Money::points(4990));
+    OperatorBooks &books = standin_->books();
+    EXPECT_EQ(books.triplePosts(1001, books.cycle(Game::Triple).drawAt(books.now())), QList<int>{10});
+    EXPECT_EQ(standin_->apiRequests(QStringLiteral("index")), 1);
 }
 
 }  // namespace
