@@ -436,6 +436,7 @@ public:
     void enter() override
     {
         ++day_.ledger.reEntries;
+        leg_.pointAtStandin();
         ASSERT_NO_FATAL_FAILURE(leg_.pressIcon());
         ASSERT_TRUE(day_.settle());
         ASSERT_NO_FATAL_FAILURE(leg_.awaitClock());

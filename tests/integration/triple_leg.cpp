@@ -34,7 +34,6 @@ void TripleLeg::pointAtStandin()
 
 void TripleLeg::pressIcon()
 {
-    pointAtStandin();
     display::Element *icon = terminal_.screen()->root().find(QStringLiteral("Tavrel_Hollin"));
     ASSERT_TRUE(icon && icon->press());
     ASSERT_TRUE(inGame());

@@ -41,7 +41,7 @@ public:
 
     // The session's game-server ports, as login would have set them for this stand-in.
     void pointAtStandin();
-    // Presses the lobby's icon; the screen opens at once.
+    // Presses the lobby's icon; the screen opens at once on the session's ports.
     void pressIcon();
     // Waits (in real time) for the socket's "initial_start": until it is
     // read, moving the clocks would leave the screen's countdown behind.
