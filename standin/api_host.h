@@ -6,8 +6,10 @@
 
 #include <QHttpServer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -15,7 +17,47 @@
 namespace terminal::standin {
 
 class Standin;
-class TrickledReply;
+
+// An HTTP reply whose body is written one byte per tick of a real-time
+// timer: a server that answers, but slower than any client should wait for.
+class TrickledReply {
+public:
+    TrickledReply(QHttpServerResponder &&responder, const QJsonObject &reply, int intervalMs)
+        : responder_(std::move(responder)), socket_(responder_.socket())
+    {
+        // The head goes out whole: a client that waits for bytes, not for the
+        // end, sees the body arrive and keeps waiting.
+        bytes_ = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+        if (socket_) {
+            socket_->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                           "Content-Length: "
+                           + QByteArray::number(bytes_.size()) + "\r\n\r\n");
+        }
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { writeNext(); });
+        timer_.start(intervalMs);
+    }
+    bool done() const { return !timer_.isActive(); }
+
+private:
+    void writeNext()
+    {
+        if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
+            timer_.stop();  // the client gave up
+            return;
+        }
+        socket_->write(bytes_.mid(sent_++, 1));
+        if (sent_ == bytes_.size()) {
+            timer_.stop();
+            socket_->disconnectFromHost();
+        }
+    }
+
+    QHttpServerResponder responder_;
+    QPointer<QTcpSocket> socket_;
+    QByteArray bytes_;
+    qsizetype sent_ = 0;
+    QTimer timer_;
+};
 
 // Plays a fault on an HTTP request; false when the fault leaves the answer
 // to the normal handler (Version, Trickle, Late). Held responders go into `held`.

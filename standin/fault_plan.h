@@ -19,7 +19,7 @@ struct Fault {
         Refuse,            // {"status": false, "message": text, "msg": text}
         Wait,              // {"status": "wait"}
         Version,           // login only: the reply's "version" is text
-        Trickle,           // API host: the normal reply, its body one byte every intervalMs of real time
+        Trickle,           // API host and bet post: the normal reply, its body one byte every intervalMs of real time
         Late,              // API host: the normal reply, held until Standin::releaseLateReplies()
     };
     Kind kind = Kind::NoAnswer;

@@ -346,6 +346,7 @@ QString OperatorBooks::placeTriple(Agent &agent, qint64 draw, const TripleStakes
         return {};
     agent.balance -= Money::points(stakes.total);
     openTriple_[draw].append(TripleBet{agent.uid, stakes});
+    triplePosts_[{agent.uid, draw}].append(stakes.total);
     return {};
 }
 

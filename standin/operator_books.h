@@ -117,6 +117,12 @@ public:
     QString placeTriple(Agent &agent, qint64 draw, const TripleStakes &stakes);
     void settleDue();
     TripleWin tripleWin(qint64 uid, qint64 draw) const;
+    // The totals of the agent's accepted non-empty posts for the draw, in order.
+    QList<int> triplePosts(qint64 uid, qint64 draw) const
+    {
+        const auto it = triplePosts_.find({uid, draw});
+        return it == triplePosts_.end() ? QList<int>() : it->second;
+    }
 
 private:
     struct TripleBet {
@@ -135,6 +141,7 @@ private:
     qint64 nextTicketId_ = 100001;
     std::map<qint64, QList<TripleBet>> openTriple_;          // by draw, not yet settled
     std::map<std::pair<qint64, qint64>, TripleWin> tripleWins_;  // by (uid, draw)
+    std::map<std::pair<qint64, qint64>, QList<int>> triplePosts_;  // by (uid, draw)
 };
 
 }  // namespace terminal::standin

@@ -44,8 +44,13 @@ bool Standin::start(QString *error)
 quint16 Standin::apiPort() const { return api_->port(); }
 quint16 Standin::socketPort() const { return triple_->socketPort(); }
 quint16 Standin::betPort() const { return triple_->betPort(); }
-int Standin::apiRequests(const QString &verb) const { return api_->received(verb); }
+int Standin::apiRequests(const QString &verb) const
+{
+    return verb == u"index" ? triple_->postsRead() : api_->received(verb);
+}
 int Standin::releaseLateReplies() { return api_->releaseLate(); }
+int Standin::resetTripleConnections() { return triple_->resetConnections(); }
+int Standin::writeTripleBytes(const QByteArray &bytes) { return triple_->writeRaw(bytes); }
 
 void Standin::pump()
 {

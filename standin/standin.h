@@ -41,7 +41,8 @@ public:
     quint16 apiPort() const;
     quint16 socketPort() const;
     quint16 betPort() const;
-    // The API requests of the verb the stand-in has read, faults included.
+    // The API requests of the verb the stand-in has read, faults included
+    // ("index": the Triple bet posts).
     int apiRequests(const QString &verb) const;
     // Writes the API replies that Late faults held back; their number.
     int releaseLateReplies();
@@ -60,6 +61,9 @@ public:
     void advance(qint64 seconds);                  // moves the clock forward, then pump()
     void advanceToElapsed(Game game, int seconds); // to the next moment the game's draw has run that long
     int elapsed(Game game) const { return books_.cycle(game).elapsedAt(clock_.seconds()); }
+    // The Triple socket's faults (see TripleServer).
+    int resetTripleConnections();
+    int writeTripleBytes(const QByteArray &bytes);
     QString chooseNextResult(Game game, int result, int multiplier = 1)
     {
         return books_.chooseNext(game, result, multiplier);

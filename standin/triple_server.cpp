@@ -191,11 +191,35 @@ void TripleServer::announceResult(qint64 draw)
     }
 }
 
+int TripleServer::resetConnections()
+{
+    std::vector<QTcpSocket *> open;
+    for (auto &[socket, peer] : peers_)
+        open.push_back(socket);
+    // Each abort removes its peer (queued), so the list is taken first.
+    for (QTcpSocket *socket : open)
+        socket->abort();
+    return int(open.size());
+}
+
+int TripleServer::writeRaw(const QByteArray &bytes)
+{
+    int written = 0;
+    for (auto &[socket, peer] : peers_) {
+        if (peer.uid != 0 && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->write(bytes);
+            ++written;
+        }
+    }
+    return written;
+}
+
 // ---- the bet post
 
 void TripleServer::postBets(const QHttpServerRequest &request, QHttpServerResponder &responder)
 {
     standin_.pump();
+    ++postsRead_;
     const std::optional<Fault> fault = standin_.faults().take(QStringLiteral("index"));
     if (fault && playFault(*fault, responder, held_))
         return;
@@ -208,6 +232,11 @@ void TripleServer::postBets(const QHttpServerRequest &request, QHttpServerRespon
             if (peer.uid == agent->uid)
                 send(peer, {{"messsage", "bet_not_accepted"}, {"msg", reply.value(u"msg")}});
         }
+    }
+    if (fault && fault->kind == Fault::Kind::Trickle) {
+        std::erase_if(trickled_, [](const auto &trickle) { return trickle->done(); });
+        trickled_.push_back(std::make_unique<TrickledReply>(std::move(responder), reply, fault->intervalMs));
+        return;
     }
     replyJson(responder, reply);
 }

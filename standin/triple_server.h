@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operator_books.h"
+#include "api_host.h"
 #include "platform/zero_framer.h"
 
 #include <QHttpServer>
@@ -30,9 +31,16 @@ public:
     bool listen(const QHostAddress &address, quint16 socketPort, quint16 betPort, QString *error);
     quint16 socketPort() const { return sockets_.serverPort(); }
     quint16 betPort() const { return betPort_; }
+    // Bet posts read, faults included.
+    int postsRead() const { return postsRead_; }
 
     void announceStart(qint64 draw);
     void announceResult(qint64 draw);
+
+    // Socket faults: every connection reset at once; raw bytes (any framing)
+    // written to every agent that has joined. Their number of connections.
+    int resetConnections();
+    int writeRaw(const QByteArray &bytes);
 
 private:
     struct Peer {
@@ -57,8 +65,10 @@ private:
     QTcpServer sockets_;
     QHttpServer betPost_;
     quint16 betPort_ = 0;
+    int postsRead_ = 0;
     std::map<QTcpSocket *, Peer> peers_;
     std::vector<std::unique_ptr<QHttpServerResponder>> held_;  // NoAnswer faults
+    std::vector<std::unique_ptr<TrickledReply>> trickled_;
 };
 
 }  // namespace terminal::standin

@@ -37,6 +37,7 @@ public:
     using TerminalFixture::el;
     using TerminalFixture::http;
     using TerminalFixture::session;
+    using TerminalFixture::sockets;
     using TerminalFixture::terminal;
 
     // The session a successful login leaves: token, user, balance, every game on.

@@ -2,7 +2,8 @@
 // of cap, one byte seeding the chunk sizes, then the stream. Whatever the
 // chunking, the frames are those of splitting the whole stream on zero
 // bytes, up to the first one past the cap, after which nothing comes.
-// Each frame then goes to the second stage (frame_stage.h).
+// Each frame then goes through the Triple message reader to a draw feed
+// (frame_stage.h).
 
 #include "frame_stage.h"
 #include "fuzz_support.h"
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray stream = terminal::fuzz::bytes(data + 3, size - 3);
 
     ZeroFramer framer(cap);
+    terminal::fuzz::FrameStage stage;
     QList<QByteArray> frames;
     for (qsizetype at = 0; at < stream.size();) {
         chunkSeed = chunkSeed * 1103515245u + 12345u;
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QByteArray &frame : framer.feed(stream.mid(at, chunk))) {
             FUZZ_CHECK(!frame.isEmpty() && frame.size() <= cap && !frame.contains('\0'));
             frames.append(frame);
-            terminal::fuzz::readFrame(frame);
+            stage.readFrame(frame);
         }
         at += chunk;
     }

@@ -9,6 +9,7 @@
 // TERMINAL_SOAK_DRAWS sets the draws per game (30 when unset); bench/soak.sh
 // runs 1000 per game, one game per process, and prints the figures.
 
+#include "triple_leg.h"
 #include "wheel_leg.h"
 
 #include "net/api_client.h"
@@ -88,6 +89,7 @@ struct DayLedger {
     QHash<qint64, QList<int>> tickets;  // accepted ticket id -> its stake list as laid
     Money staked;                       // of accepted tickets
     Money claimed;                      // credit gained by answered claims
+    Money paid;                         // wins paid without a claim (Triple)
     int draws = 0;
     int spins = 0;
     int secondTickets = 0;
@@ -116,6 +118,8 @@ public:
     // accepted, each once; and the wins still waiting for a claim.
     virtual void checkSales() = 0;
     virtual Money unclaimedWins() = 0;
+    // Whether the game's wins wait for a claim from the lobby.
+    virtual bool claimsWins() const { return true; }
 };
 
 struct SoakLeg {
@@ -353,6 +357,233 @@ std::unique_ptr<GameDriver> wheelDriver(SoakTest &day)
     return std::make_unique<WheelDriver>(day, leg());
 }
 
+// ---- Triple
+
+// A Triple draw: a stake on all three windows on most draws, posted by the
+// screen at 5 s; results chosen so that some stakes win (paid into the
+// balance, no claim); the lobby every few draws; and faults: a refused post,
+// the socket reset before and after the post, the spin's `init` refused,
+// the entry's `init` refused or hung. After every faults-free draw the
+// screen shows the books' balance.
+class TripleDriver final : public GameDriver {
+public:
+    explicit TripleDriver(SoakTest &day)
+        : day_(day), leg_(day.terminal(), day.standin(), [&day](qint64 ms) { return day.advance(ms); }),
+          random_(0x7e1e)
+    {
+    }
+
+    bool claimsWins() const override { return false; }
+    Money unclaimedWins() override { return {}; }
+
+    void playDraw(int draw) override
+    {
+        ASSERT_NO_FATAL_FAILURE(untilBettingOpens(draw));
+        const qint64 drawId = leg_.drawNow();
+        // After a win the popup shows a second after the spin and stays over
+        // the board until the next draw's clock, which came during the spin:
+        // this draw cannot be staked.
+        ASSERT_TRUE(day_.advance(wholeSeconds(triple::TripleScreen::kWinPopupDelayMs + 10)));
+        const bool covered = leg_.winPopupShown();
+        coveredDraws_ += covered;
+        const bool staking = draw % 8 != 5 && !covered;
+        const QString fault = staking ? plannedFault(draw) : QString();
+        if (staking) {
+            const TripleStake stake = pickStake();
+            ASSERT_NO_FATAL_FAILURE(leg_.lay(stake));
+            if (draw % 4 == 0) {
+                ASSERT_NO_FATAL_FAILURE(chooseAWin(draw, stake));
+            }
+            if (fault != u"refused post")
+                laid_.insert(drawId, stake);  // the books must hold this post, once
+            else
+                refused_.insert(drawId);
+        }
+        if (fault == u"socket reset before the post") {
+            ASSERT_NO_FATAL_FAILURE(resetSocket(drawId));
+        } else if (fault == u"socket reset after the post") {
+            ASSERT_TRUE(day_.advance(qint64(leg_.feed().remaining() - 4) * 1000));
+            ASSERT_NO_FATAL_FAILURE(resetSocket(-1));
+        } else if (fault == u"refused init after the spin") {
+            day_.standin().faults().inject(QStringLiteral("init"), Fault::refuse(QStringLiteral("Expired")));
+        }
+        if (leg_.inGame()) {
+            ASSERT_NO_FATAL_FAILURE(leg_.toTheNextDraw());
+        }
+        if (leg_.networkErrorShown()) {
+            ASSERT_FALSE(fault.isEmpty()) << "the draw stopped on a network error with no fault planned";
+            ++day_.ledger.closedByFault[fault];
+            ASSERT_NO_FATAL_FAILURE(leg_.dismissNetworkError());
+        }
+        ++day_.ledger.draws;
+        settleDecided();
+        if (leg_.inGame()) {
+            ASSERT_TRUE(fault.isEmpty() || fault == u"refused post") << fault.toStdString() << " left no mark";
+            ASSERT_EQ(leg_.phase(), triple::DrawFeed::Phase::BettingOpen) << "the next draw did not open";
+            ++day_.ledger.spins;
+            EXPECT_EQ(leg_.shownBalance(), leg_.booksShown(day_.agent().uid)) << "after draw " << draw;
+        }
+        day_.client().sound.clear();
+        day_.client().http.forgetLog();
+        if (draw % kClaimEvery == kClaimEvery - 1) {
+            ASSERT_NO_FATAL_FAILURE(toLobby());
+        }
+        if (draw % 50 == 40 || draw % 50 == 4) {
+            ASSERT_NO_FATAL_FAILURE(failedEntry(draw % 50 == 40));
+        }
+    }
+
+    void enter() override
+    {
+        ++day_.ledger.reEntries;
+        leg_.pointAtStandin();
+        ASSERT_NO_FATAL_FAILURE(leg_.pressIcon());
+        ASSERT_TRUE(day_.settle());
+        ASSERT_NO_FATAL_FAILURE(leg_.awaitClock());
+    }
+
+    void toLobby() override
+    {
+        if (!leg_.inGame())
+            return;
+        ASSERT_TRUE(day_.el(QStringLiteral("close_triple")).tap());
+        ASSERT_TRUE(day_.settle());
+        ASSERT_TRUE(day_.inLobby());
+        EXPECT_EQ(leg_.shownBalance(), leg_.booksShown(day_.agent().uid));
+    }
+
+    void checkSales() override
+    {
+        settleDecided();
+        EXPECT_TRUE(laid_.isEmpty()) << laid_.size() << " posts still undecided";
+        const qint64 uid = day_.agent().uid;
+        for (auto it = day_.ledger.tickets.cbegin(); it != day_.ledger.tickets.cend(); ++it)
+            EXPECT_EQ(day_.standin().books().triplePosts(uid, it.key()), it.value()) << "draw " << it.key();
+        for (qint64 drawId : std::as_const(refused_))
+            EXPECT_EQ(day_.standin().books().triplePosts(uid, drawId), QList<int>()) << "refused draw " << drawId;
+        EXPECT_EQ(day_.client().http.count(QStringLiteral("index")), day_.standin().apiRequests(QStringLiteral("index")))
+            << "bet posts sent against bet posts read";
+        std::printf("  Triple: %d bet posts sent, %d draws not staked for the win popup over the board\n",
+                    day_.client().http.count(QStringLiteral("index")), coveredDraws_);
+    }
+
+private:
+    void untilBettingOpens(int draw)
+    {
+        if (day_.inLobby()) {
+            ASSERT_NO_FATAL_FAILURE(enter());
+        }
+        // Step by step through the messages, so none is read late.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (leg_.phase() == triple::DrawFeed::Phase::BettingOpen && leg_.feed().remaining() >= 20)
+                return;
+            ASSERT_NO_FATAL_FAILURE(leg_.toTheNextDraw());
+            ASSERT_TRUE(leg_.inGame()) << "the game closed while no fault was planned, draw " << draw;
+            ASSERT_FALSE(leg_.networkErrorShown()) << "a network error with no fault planned, draw " << draw;
+        }
+        FAIL() << "betting stayed closed for two draws";
+    }
+
+    QString plannedFault(int draw)
+    {
+        struct Planned {
+            int every, at;
+            const char *name;
+        };
+        static const Planned plan[] = {
+            {25, 7, "refused post"},
+            {25, 2, "socket reset after the post"},
+            {25, 9, "refused init after the spin"},
+            {50, 22, "socket reset before the post"},
+        };
+        for (const Planned &planned : plan) {
+            if (draw % planned.every == planned.at) {
+                ++day_.ledger.faults[QString::fromLatin1(planned.name)];
+                if (draw % 25 == 7)
+                    day_.standin().faults().inject(QStringLiteral("index"), Fault::refuse(QStringLiteral("Draw closed")));
+                return QString::fromLatin1(planned.name);
+            }
+        }
+        return {};
+    }
+
+    // `unposted`: the draw whose stake never went out, or -1.
+    void resetSocket(qint64 unposted)
+    {
+        ASSERT_GE(day_.standin().resetTripleConnections(), 1);
+        ASSERT_TRUE(waitUntil([this] { return leg_.networkErrorShown(); }, QStringLiteral("the network-error popup")));
+        if (unposted >= 0) {
+            laid_.remove(unposted);
+            refused_.insert(unposted);
+        }
+    }
+
+    // The lobby, then an entry whose `init` is refused or hung: the popup,
+    // back to the lobby; the next draw enters again.
+    void failedEntry(bool hung)
+    {
+        ASSERT_NO_FATAL_FAILURE(toLobby());
+        const QString name = hung ? QStringLiteral("hung init at entry") : QStringLiteral("refused init at entry");
+        day_.standin().faults().inject(QStringLiteral("init"),
+                                       hung ? Fault::noAnswer() : Fault::refuse(QStringLiteral("Expired")));
+        ++day_.ledger.faults[name];
+        ASSERT_NO_FATAL_FAILURE(enter());
+        ASSERT_TRUE(leg_.networkErrorShown()) << name.toStdString();
+        ++day_.ledger.closedByFault[name];
+        ASSERT_NO_FATAL_FAILURE(leg_.dismissNetworkError());
+        ASSERT_TRUE(day_.settle());
+        EXPECT_EQ(leg_.shownBalance(), leg_.booksShown(day_.agent().uid));
+    }
+
+    TripleStake pickStake()
+    {
+        return {int(random_.bounded(10)), int(random_.bounded(100)), int(random_.bounded(1000))};
+    }
+
+    // In turn: the number itself, its ending only, its units digit only.
+    void chooseAWin(int draw, const TripleStake &stake)
+    {
+        const int otherHundreds = 100 * ((stake.number / 100 + 3) % 10);
+        const int results[] = {stake.number, otherHundreds + stake.ending,
+                               otherHundreds + 10 * ((stake.ending / 10 + 5) % 10) + stake.single};
+        const int multiplier = draw % 8 == 0 ? 2 + draw % 14 : 1;
+        ASSERT_EQ(day_.standin().chooseNextResult(standin::Game::Triple, results[draw / 4 % 3], multiplier), QString());
+        ++day_.ledger.winningDrawsChosen;
+    }
+
+    // The posts of every decided draw enter the ledger with what they won.
+    void settleDecided()
+    {
+        standin::OperatorBooks &books = day_.standin().books();
+        for (auto it = laid_.begin(); it != laid_.end();) {
+            if (!books.isDecided(standin::Game::Triple, it.key())) {
+                ++it;
+                continue;
+            }
+            const standin::DrawOutcome drawn = books.outcome(standin::Game::Triple, it.key());
+            EXPECT_EQ(books.tripleWin(day_.agent().uid, it.key()).total(), it->winOn(drawn.result, drawn.multiplier))
+                << "draw " << it.key() << " drew " << drawn.result << " x" << drawn.multiplier << " on "
+                << it->single << "/" << it->ending << "/" << it->number;
+            day_.ledger.tickets.insert(it.key(), {TripleStake::kTotal});
+            day_.ledger.staked += Money::points(TripleStake::kTotal);
+            day_.ledger.paid += Money::points(it->winOn(drawn.result, drawn.multiplier));
+            it = laid_.erase(it);
+        }
+    }
+
+    SoakTest &day_;
+    TripleLeg leg_;
+    QRandomGenerator random_;
+    QHash<qint64, TripleStake> laid_;  // posts expected in the books, by draw, until decided
+    QSet<qint64> refused_;             // draws whose stake must not be in the books
+    int coveredDraws_ = 0;
+};
+
+std::unique_ptr<GameDriver> tripleDriver(SoakTest &day)
+{
+    return std::make_unique<TripleDriver>(day);
+}
+
 // ---- claims and the day's checks
 
 void SoakTest::claimFromLobby(standin::Game game, const QString &gameId, int round)
@@ -407,8 +638,8 @@ void SoakTest::claimFromLobby(standin::Game game, const QString &gameId, int rou
 void SoakTest::checkTheBalance(const Money &start)
 {
     const Money books = standin().books().agent(agent().uid)->balance;
-    EXPECT_EQ(books, start - ledger.staked + ledger.claimed)
-        << "the books against what the agent staked and claimed";
+    EXPECT_EQ(books, start - ledger.staked + ledger.claimed + ledger.paid)
+        << "the books against what the agent staked, claimed and was paid";
     ASSERT_TRUE(inLobby());
     EXPECT_EQ(el(QStringLiteral("balance_txt")).text(), books.toPlainString());
 }
@@ -426,14 +657,14 @@ void SoakTest::printFigures(GameDriver &driver, const Money &start, const Memory
                           .arg(ledger.closedByFault.value(it.key())));
     faults.sort();
     std::printf("soak %s: %d draws (%d spins) in %lld ms wall\n"
-                "  balance: start %s, staked %s, claimed %s, books %s, shown %s, unclaimed wins %s\n"
+                "  balance: start %s, staked %s, claimed %s, paid %s, books %s, shown %s, unclaimed wins %s\n"
                 "  tickets: %lld accepted (%d second tickets), %d winning draws chosen, %d claims (%d failed)\n"
                 "  lobby re-entries: %d\n  faults: %s\n"
                 "  memory (KiB): peak %lld -> %lld (+%lld), resident %lld -> %lld (+%lld), heap in use %lld -> %lld "
                 "(+%lld), from draw %d\n",
                 GetParam().name, ledger.draws, ledger.spins, wallMs, qPrintable(start.toPlainString()),
                 qPrintable(ledger.staked.toPlainString()), qPrintable(ledger.claimed.toPlainString()),
-                qPrintable(books.toPlainString()), qPrintable(el(QStringLiteral("balance_txt")).text()),
+                qPrintable(ledger.paid.toPlainString()), qPrintable(books.toPlainString()), qPrintable(el(QStringLiteral("balance_txt")).text()),
                 qPrintable(unclaimed.toPlainString()), qlonglong(ledger.tickets.size()), ledger.secondTickets,
                 ledger.winningDrawsChosen, ledger.claims, ledger.failedClaims, ledger.reEntries,
                 qPrintable(faults.join(QStringLiteral("; "))), atBaseline.peakKiB, atEnd.peakKiB,
@@ -471,7 +702,9 @@ TEST_P(SoakTest, ADayOfDrawsKeepsTheBooksAndTheMemory)
     printFigures(*driver, start, atBaseline, atEnd, wall.elapsed());
 
     EXPECT_GT(ledger.tickets.size(), draws / 2) << "most draws carry a stake";
-    EXPECT_GT(ledger.claims, 0);
+    if (driver->claimsWins()) {
+        EXPECT_GT(ledger.claims, 0);
+    }
     EXPECT_GT(ledger.spins, draws / 2) << "the wheel turned in most draws";
     if (!sanitized()) {
         EXPECT_LE(atEnd.peakKiB - atBaseline.peakKiB, kMaxPeakGrowthKiB) << "peak memory grew after draw "
@@ -479,10 +712,10 @@ TEST_P(SoakTest, ADayOfDrawsKeepsTheBooksAndTheMemory)
     }
 }
 
-// A Triple row joins here with its own driver.
 const SoakLeg kLegs[] = {
     {"Fortune", wheelDriver<fortuneLeg>},
     {"Joker", wheelDriver<jokerLeg>},
+    {"Triple", tripleDriver},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, SoakTest, ::testing::ValuesIn(kLegs),

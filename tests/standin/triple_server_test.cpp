@@ -272,5 +272,36 @@ TEST_F(TripleTest, badSocketInputIsRefusedWithoutHarm)
     EXPECT_EQ(balance(), Money::points(5000));
 }
 
+// The faults the tests play on the socket: every connection reset at once,
+// raw bytes to every joined agent; and a bet post whose reply trickles in
+// after the books have taken it.
+TEST_F(TripleTest, socketResetsRawBytesAndATrickledPost)
+{
+    TripleClient joined(standin_->socketPort());
+    joined.hello(token_);
+    ASSERT_TRUE(joined.nextOfType("initial_start"));
+    TripleClient silent(standin_->socketPort());  // no hello: gets no raw bytes
+    ASSERT_TRUE(silent.connected());
+
+    EXPECT_EQ(standin_->writeTripleBytes(QByteArray("{\"messsage\":\"time_reset\"}") + '\0'), 1);
+    EXPECT_EQ(joined.next()->value(u"messsage"), "time_reset");
+    EXPECT_FALSE(silent.next(200));
+
+    EXPECT_EQ(standin_->resetTripleConnections(), 2);
+    EXPECT_TRUE(joined.waitClosed());
+    EXPECT_TRUE(silent.waitClosed());
+    TripleClient again(standin_->socketPort());
+    again.hello(token_);
+    EXPECT_TRUE(again.nextOfType("initial_start")) << "the server still takes new connections";
+
+    standin_->faults().inject(QStringLiteral("index"), Fault::trickle(5));
+    const Reply posted = postBets(board(token_, playId(), {{7, 10}}, {}, 4990));
+    ASSERT_TRUE(posted.ok()) << posted.body.toStdString();
+    EXPECT_EQ(balance(), Money::points(4990));
+    OperatorBooks &books = standin_->books();
+    EXPECT_EQ(books.triplePosts(1001, books.cycle(Game::Triple).drawAt(books.now())), QList<int>{10});
+    EXPECT_EQ(standin_->apiRequests(QStringLiteral("index")), 1);
+}
+
 }  // namespace
 }  // namespace terminal::standin::testing
