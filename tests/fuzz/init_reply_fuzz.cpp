@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ScreenHarness h;
     const Money before = *Money::parse(u"731.25");
     h.signIn(before);
-    h.session().server_ip = QStringLiteral("game.test");
+    h.session().gameServerHost = QStringLiteral("game.test");
     h.terminal().switchTo(ScreenId::Triple);
     FUZZ_CHECK(h.terminal().isCurrent(ScreenId::Triple) && h.sockets.last());
     h.sockets.last()->accept();

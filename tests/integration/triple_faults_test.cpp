@@ -96,7 +96,7 @@ void TripleFaults::atEntry()
 {
     const quint16 port = closedPort();
     ASSERT_NE(port, 0);
-    terminal().session().tripple_server_port = port;
+    terminal().session().gameSocketPort = port;
     ASSERT_NO_FATAL_FAILURE(leg().pressIcon());
     ASSERT_TRUE(settle());
     ASSERT_TRUE(waitUntil([this] { return leg().networkErrorShown(); }, QStringLiteral("the network-error popup")));

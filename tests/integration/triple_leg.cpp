@@ -28,8 +28,8 @@ qint64 TripleStake::winOn(int result, int multiplier) const
 void TripleLeg::pointAtStandin()
 {
     shell::Session &session = terminal_.session();
-    session.tripple_server_port = standin_.socketPort();
-    session.tripple_express_port = standin_.betPort();
+    session.gameSocketPort = standin_.socketPort();
+    session.betPostPort = standin_.betPort();
 }
 
 void TripleLeg::pressIcon()
