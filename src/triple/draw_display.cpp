@@ -55,6 +55,10 @@ DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), c
     singleWinTxt_ = &popup_->at(QStringLiteral("singleWinTxt"));
     doubleWinTxt_ = &popup_->at(QStringLiteral("doubleWinTxt"));
     tripleWinTxt_ = &popup_->at(QStringLiteral("tripleWinTxt"));
+    // The next "start_timer" often comes during the spin, before the popup
+    // shows; a tap puts it away, so it never keeps the board from the agent
+    // for a whole draw.
+    popup_->arm(display::PointerEvent::Tap, [this] { hideWinPopup(); });
     networkError_ = &root.at(QStringLiteral("network_error"));
     const std::array<QString, 4> rows{QStringLiteral("tripple_hst_"), QStringLiteral("double_hst_"),
                                       QStringLiteral("single_hst_"), QStringLiteral("hstb_")};

@@ -529,7 +529,7 @@ TEST_F(TripleScreenTest, TheResultAndWinningDigitsPlayOnceFromTheStart)
     EXPECT_EQ(text("youWin_PopUp/tripleWinTxt"), "90");
     initReply("1000", 513);
     seconds(60);
-    EXPECT_TRUE(el("youWin_PopUp").isVisible()) << "no control of its own closes it";
+    EXPECT_TRUE(el("youWin_PopUp").isVisible()) << "no timer of its own closes it";
     socket().deliver(startTimer());
     EXPECT_FALSE(el("youWin_PopUp").isVisible());
     EXPECT_TRUE(digits.isVisible()) << "the digits stay until the next spin";
@@ -600,6 +600,30 @@ TEST_F(TripleScreenTest, StartTimerDuringTheSpinKeepsThePostedStakeOff)
     EXPECT_TRUE(el("tripleBar").press()) << "betting reopens at the spin's end";
     initReply("983", 513);
     EXPECT_EQ(text("tripple_balance_txt"), "983.00");
+}
+
+// The next draw's clock comes during the spin, before the win popup shows; a
+// tap on the popup puts it away, so the board beneath takes stakes again.
+TEST_F(TripleScreenTest, ATapPutsTheWinPopupAwayForTheNextDrawsStakes)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    runTo(3);
+    socket().deliver(angleNo(307, 90));
+    runTo(0);
+    frames(20);
+    socket().deliver(startTimer());
+    frames(131);
+    seconds(1);
+    ASSERT_TRUE(el("youWin_PopUp").isVisible());
+    openWindow("tripleBar");
+    ASSERT_TRUE(el("tripple_window/tripple_select_3").press());
+    const QString underThePopup = kTriple3 + "point_23";
+    EXPECT_FALSE(el(underThePopup).tap()) << "the popup covers the cell";
+    EXPECT_TRUE(el("youWin_PopUp").tap());
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    EXPECT_TRUE(el(underThePopup).tap());
+    EXPECT_EQ(text(underThePopup + "/value_txt"), "5");
 }
 
 // The information page: the History tab lists this visit's staked draws,
