@@ -15,6 +15,7 @@
 #include "app/screenshot/staged_platform.h"
 #include "app/terminal_wiring.h"
 #include "platform/display/element.h"
+#include "platform/display/look_renderer.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
 #include "shell/terminal.h"
@@ -362,12 +363,15 @@ long rssKiB()
 int rss(const QStringList &args)
 {
     const bool phases = args.contains(QStringLiteral("--phases"));
+    display::LookRenderer *looks = nullptr;
     const auto phase = [&](const char *what) {
         if (phases)
-            std::printf("rss_kib %-28s %ld\n", what, rssKiB());
+            std::printf("rss_kib %-28s %ld   rendered looks %lld KiB\n", what, rssKiB(),
+                        looks ? looks->cachedPixmapBytes() / 1024 : 0LL);
     };
     phase("application");
     StagedTriple t;
+    looks = &t.terminal().looks();
     phase("terminal in the lobby");
     t.enterTriple();
     phase("Triple entered");
