@@ -1,5 +1,5 @@
 // The Triple screen's figures, each beside a baseline of the same run:
-//   triple_probe frames [--spins N] [--by-item]  one landing-spin display frame (the frame's
+//   triple_probe frames [--spins N] [--by-item [--at FRAME]]  one landing-spin display frame (the frame's
 //       step on virtual time, the scene's update processing and the software
 //       render of the changed region), beside an idle and a fully repainted
 //       frame of an empty 1366 x 768 scene; the spin's last frame (the end of
@@ -294,7 +294,7 @@ int frames(const QStringList &args)
     std::printf("  end-of-spin frame median: %.1f%% of the budget, %.1fx a full empty repaint\n",
                 100 * last.median / kFrameMs, last.median / e.median);
     if (args.contains(QStringLiteral("--by-item")))
-        printItemCosts(t, changed, store, 75);
+        printItemCosts(t, changed, store, argument(args, "--at", 75));
     return 0;
 }
 
