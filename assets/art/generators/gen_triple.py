@@ -457,8 +457,7 @@ def draw_svg():
     line_buttons(svg)
     random_buttons(svg)
     window_panel(svg, "single", "SINGLE  -  THE LAST DIGIT  -  PAYS 9 TO 1")
-    window_panel(svg, "double", "")
-    window_panel(svg, "triple", "")
+    window_panel(svg, "grid", "")  # the double and the triple window share their untitled panel
     bars(svg)
     coins(svg)
     action_buttons(svg)
@@ -555,11 +554,11 @@ def layout():
     els.append(window_element("single_window", "single", [
         bar_copy("doubleBar_copy", (130, 66, 200, 44), "double"),
         bar_copy("tripleBar_copy", (480, 66, 200, 44), "triple")]))
-    els.append(window_element("double_window", "double",
+    els.append(window_element("double_window", "grid",
                               [bar_copy("tripleBar_copy", (305, 14, 200, 44), "triple")]
                               + [pic("dbleRand_%d" % n, (RAND_X, RAND_Y + i * RAND_PITCH, RAND_W, RAND_H),
                                      [look_id("random", n)], z=3) for i, n in enumerate(DOUBLE_RANDOMS)]))
-    els.append(window_element("tripple_window", "triple",
+    els.append(window_element("tripple_window", "grid",
                               [pic("tripleRand_%d" % n, (RAND_X, RAND_Y + i * RAND_PITCH, RAND_W, RAND_H),
                                    [look_id("random", n)], z=3) for i, n in enumerate(TRIPLE_RANDOMS)]
                               + [pic("tripple_select_%d" % i, (SELECT_X + i * SELECT_PITCH, SELECT_Y, SELECT_W,
