@@ -6,8 +6,9 @@
 //       the draw) apart
 //   triple_probe entry [--runs N]    entering the Triple screen (1110 cells made)
 //       to its first painted frame, beside entering the Fortune screen
-//   triple_probe rss [--phases]      the Triple screen through a staked draw:
-//       peak RSS (compare with startup_probe --baseline); --phases: RSS as it goes
+//   triple_probe rss [--phases]      the Triple screen through a staked draw, painted
+//       into one backing store: peak RSS (compare with startup_probe
+//       --baseline); --phases: RSS and rendered looks as it goes
 #include "frame_items.h"
 #include "frame_region.h"
 #include "frame_stats.h"
@@ -373,19 +374,22 @@ int rss(const QStringList &args)
     StagedTriple t;
     looks = &t.terminal().looks();
     phase("terminal in the lobby");
+    // Every frame goes to one backing store, as on a window (the baseline's
+    // empty scene has one too).
+    BackingStore store(kStageSize);
+    const QRegion whole(QRect(QPoint(), kStageSize));
     t.enterTriple();
     phase("Triple entered");
-    display::renderStage(t.stage(), kStageSize);
+    store.paint(t.stage(), whole);
     phase("Triple painted");
     t.pass(1000);
     t.layStakes();
-    display::renderStage(t.stage(), kStageSize);
+    store.paint(t.stage(), whole);
     phase("stakes laid");
     ChangedRegion changed(t.stage());
-    BackingStore store(kStageSize);
     measureSpin(t, changed, store, 307, nullptr);
     t.pass(2000);
-    display::renderStage(t.stage(), kStageSize);
+    store.paint(t.stage(), whole);
     phase("draw spun and shown");
     std::printf("peak_rss_kib %ld\n", peakRssKiB());
     return 0;
