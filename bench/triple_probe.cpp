@@ -1,13 +1,14 @@
 // The Triple screen's figures, each beside a baseline of the same run:
-//   triple_probe frames [--spins N] [--by-item]  one landing-spin display frame (the frame's
+//   triple_probe frames [--spins N] [--by-item [--at FRAME]]  one landing-spin display frame (the frame's
 //       step on virtual time, the scene's update processing and the software
 //       render of the changed region), beside an idle and a fully repainted
 //       frame of an empty 1366 x 768 scene; the spin's last frame (the end of
 //       the draw) apart
 //   triple_probe entry [--runs N]    entering the Triple screen (1110 cells made)
 //       to its first painted frame, beside entering the Fortune screen
-//   triple_probe rss [--phases]      the Triple screen through a staked draw:
-//       peak RSS (compare with startup_probe --baseline); --phases: RSS as it goes
+//   triple_probe rss [--phases]      the Triple screen through a staked draw, painted
+//       into one backing store: peak RSS (compare with startup_probe
+//       --baseline); --phases: RSS and rendered looks as it goes
 #include "frame_items.h"
 #include "frame_region.h"
 #include "frame_stats.h"
@@ -15,6 +16,7 @@
 #include "app/screenshot/staged_platform.h"
 #include "app/terminal_wiring.h"
 #include "platform/display/element.h"
+#include "platform/display/look_renderer.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
 #include "shell/terminal.h"
@@ -293,7 +295,7 @@ int frames(const QStringList &args)
     std::printf("  end-of-spin frame median: %.1f%% of the budget, %.1fx a full empty repaint\n",
                 100 * last.median / kFrameMs, last.median / e.median);
     if (args.contains(QStringLiteral("--by-item")))
-        printItemCosts(t, changed, store, 75);
+        printItemCosts(t, changed, store, argument(args, "--at", 75));
     return 0;
 }
 
@@ -362,26 +364,32 @@ long rssKiB()
 int rss(const QStringList &args)
 {
     const bool phases = args.contains(QStringLiteral("--phases"));
+    display::LookRenderer *looks = nullptr;
     const auto phase = [&](const char *what) {
         if (phases)
-            std::printf("rss_kib %-28s %ld\n", what, rssKiB());
+            std::printf("rss_kib %-28s %ld   rendered looks %lld KiB\n", what, rssKiB(),
+                        looks ? looks->cachedPixmapBytes() / 1024 : 0LL);
     };
     phase("application");
     StagedTriple t;
+    looks = &t.terminal().looks();
     phase("terminal in the lobby");
+    // Every frame goes to one backing store, as on a window (the baseline's
+    // empty scene has one too).
+    BackingStore store(kStageSize);
+    const QRegion whole(QRect(QPoint(), kStageSize));
     t.enterTriple();
     phase("Triple entered");
-    display::renderStage(t.stage(), kStageSize);
+    store.paint(t.stage(), whole);
     phase("Triple painted");
     t.pass(1000);
     t.layStakes();
-    display::renderStage(t.stage(), kStageSize);
+    store.paint(t.stage(), whole);
     phase("stakes laid");
     ChangedRegion changed(t.stage());
-    BackingStore store(kStageSize);
     measureSpin(t, changed, store, 307, nullptr);
     t.pass(2000);
-    display::renderStage(t.stage(), kStageSize);
+    store.paint(t.stage(), whole);
     phase("draw spun and shown");
     std::printf("peak_rss_kib %ld\n", peakRssKiB());
     return 0;

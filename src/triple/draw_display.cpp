@@ -39,6 +39,13 @@ DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), c
     }
     for (int w = 0; w < kWheels; ++w)
         wheels_[size_t(w)] = &holder_->at(QStringLiteral("tripple_wheel%1").arg(w + 1));
+    // The wheels are concentric discs, each inner one drawn over the middle
+    // of the one around it: a turning wheel is drawn only where it shows.
+    for (int w = 0; w < kWheels; ++w) {
+        Element &wheel = *wheels_[size_t(w)];
+        const Element *inner = w + 1 < kWheels ? wheels_[size_t(w + 1)] : nullptr;
+        wheel.setRoundTurn(inner ? inner->size().width() / wheel.size().width() : 0.0);
+    }
     hub_ = &holder_->at(QStringLiteral("tripple_hub"));
     centre_ = &holder_->at(QStringLiteral("tripleCenter"));
     resultBox_ = &holder_->at(QStringLiteral("winnerBox"));

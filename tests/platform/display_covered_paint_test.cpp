@@ -176,6 +176,26 @@ TEST_F(CoveredPaintTest, TurnedLookStaysInsideItsBox)
     EXPECT_EQ(frame.pixelColor(QPoint(102, 102)), QColor(Qt::black));
 }
 
+// A round look turned draws its disc less the hole a disc above covers: the
+// ring as before, nothing at the centre or the box's corners; at rest, all.
+TEST_F(CoveredPaintTest, RoundTurnDrawsOnlyTheRingOutsideItsHole)
+{
+    cover->hide();
+    under->setSize({200, 200});  // (100, 100) to (300, 300), centre (200, 200)
+    under->setRoundTurn(0.5);
+    under->setTurn(10);
+    QImage frame = draw();
+    for (const QPoint ring : {QPoint(200, 115), QPoint(285, 200), QPoint(200, 260), QPoint(130, 200)})
+        EXPECT_EQ(frame.pixelColor(ring), QColor(Qt::red)) << ring.x() << "," << ring.y();
+    for (const QPoint left : {QPoint(200, 200), QPoint(230, 180), QPoint(104, 104), QPoint(296, 296)})
+        EXPECT_EQ(frame.pixelColor(left), QColor(Qt::black)) << left.x() << "," << left.y();
+
+    under->setRoundTurn(0);
+    EXPECT_EQ(draw().pixelColor(QPoint(200, 200)), QColor(Qt::red)) << "no hole";
+    under->setTurn(0);
+    EXPECT_EQ(draw().pixelColor(QPoint(104, 104)), QColor(Qt::red)) << "upright, the whole box";
+}
+
 // Rounding the place and the size apart would put this look's last column on
 // x = 500, a pixel its box does not touch and a repaint of it leaves alone.
 TEST_F(CoveredPaintTest, LookBetweenPixelsStaysInThePixelsItsBoxTouches)

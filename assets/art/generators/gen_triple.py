@@ -101,9 +101,10 @@ def strip_y(row):
 
 
 def zoom_backdrops(svg):
+    # Both backdrops show together: one full-screen picture (the darkening,
+    # the glow and rays over it) serves them, so one is kept and blended.
     g = svg.rad("zoombg", [(0, "#000", 0), (0.55, "#000", 0.55), (1, "#000", 0.9)], 683, 390, 760, user=True)
-    svg.look(look_id("zoom_bg"), W, H, rect(0, 0, W, H, g))
-    c = []
+    c = [rect(0, 0, W, H, g)]
     glow = svg.rad("zoomglow", [(0, "#ffd45a", 0.35), (0.5, "#f5c542", 0.12), (1, "#f5c542", 0)], 683, 390, 420,
                    user=True)
     c.append(rect(263, 0, 840, H, glow))
@@ -111,7 +112,7 @@ def zoom_backdrops(svg):
         a0 = i * 15
         pts = mw.clip_poly([(683, 390), pt(683, 390, 1100, a0), pt(683, 390, 1100, a0 + 5)], W, H)
         c.append(polygon(pts, "#ffe27a", op=0.05))
-    svg.look(look_id("zoom_bg2"), W, H, "".join(c))
+    svg.look(look_id("zoom_bg"), W, H, "".join(c))
 
 
 # ---- the wheels
@@ -503,8 +504,7 @@ def draw_svg():
     line_buttons(svg)
     random_buttons(svg)
     window_panel(svg, "single", "SINGLE  -  THE LAST DIGIT  -  PAYS 9 TO 1")
-    window_panel(svg, "double", "")
-    window_panel(svg, "triple", "")
+    window_panel(svg, "grid", "")  # the double and the triple window share their untitled panel
     bars(svg)
     coins(svg)
     action_buttons(svg)
@@ -542,7 +542,7 @@ def window_element(name, kind, children):
 def layout():
     els = [pic("tripple_bg", (0, 0, W, H), [look_id("bg")], z=0),
            pic("zoom_bg", (0, 0, W, H), [look_id("zoom_bg")], z=4, visible=False),
-           pic("zoom_bg2", (0, 0, W, H), [look_id("zoom_bg2")], z=5, visible=False)]
+           pic("zoom_bg2", (0, 0, W, H), [], z=5, visible=False)]
     # the top bar
     els.append(pic("triple_backtolobby", (10, 8, 112, 46), [look_id("btn", "lobby", 2)], z=20))
     els.append(txt("tripple_balance_txt", (350, 22, 212, 32), style(22, GOLD, True, "left"), z=20))
@@ -603,11 +603,11 @@ def layout():
     els.append(window_element("single_window", "single", [
         bar_copy("doubleBar_copy", (130, 66, 200, 44), "double"),
         bar_copy("tripleBar_copy", (480, 66, 200, 44), "triple")]))
-    els.append(window_element("double_window", "double",
+    els.append(window_element("double_window", "grid",
                               [bar_copy("tripleBar_copy", (305, 14, 200, 44), "triple")]
                               + [pic("dbleRand_%d" % n, (RAND_X, RAND_Y + i * RAND_PITCH, RAND_W, RAND_H),
                                      [look_id("random", n)], z=3) for i, n in enumerate(DOUBLE_RANDOMS)]))
-    els.append(window_element("tripple_window", "triple",
+    els.append(window_element("tripple_window", "grid",
                               [pic("tripleRand_%d" % n, (RAND_X, RAND_Y + i * RAND_PITCH, RAND_W, RAND_H),
                                    [look_id("random", n)], z=3) for i, n in enumerate(TRIPLE_RANDOMS)]
                               + [pic("tripple_select_%d" % i, (SELECT_X + i * SELECT_PITCH, SELECT_Y, SELECT_W,

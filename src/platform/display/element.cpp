@@ -69,6 +69,12 @@ void Element::setTurn(qreal degrees)
     update();
 }
 
+void Element::setRoundTurn(qreal hole)
+{
+    looks_.setRoundTurn(hole);
+    update();
+}
+
 void Element::setLooks(const QStringList &svgIds, LookRenderer *renderer)
 {
     looks_.setIds(svgIds, renderer);

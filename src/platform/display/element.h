@@ -62,6 +62,11 @@ public:
     // Text and children do not turn.
     void setTurn(qreal degrees);
     qreal turn() const { return turn_; }
+    // For a round look (a disc filling the box): a turned look is drawn only
+    // within the disc, less a centre hole of `hole` x its radius that an
+    // opaque disc drawn over it always covers (0: no hole). Resampling a
+    // turned look costs by the pixel; what nobody sees is left out.
+    void setRoundTurn(qreal hole);
 
     // Looks.
     void setLooks(const QStringList &svgIds, LookRenderer *renderer);

@@ -6,16 +6,78 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace terminal::display {
 
 namespace {
 
-void paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn)
+// Device pixels kept around a round look's disc, for its smoothed edge and
+// resampling, and inside the hole, for the covering disc's smoothed edge.
+constexpr qreal kRimMargin = 2, kHoleMargin = 3;
+constexpr int kBandHeight = 4;
+
+// Half the width of a circle of `radius` at `dy` from its centre (0 beyond it).
+qreal halfChord(qreal radius, qreal dy)
+{
+    return dy < radius ? std::sqrt(radius * radius - dy * dy) : 0;
+}
+
+}  // namespace
+
+void LookSet::setRoundTurn(qreal hole)
+{
+    roundHole_ = std::clamp(hole, 0.0, 1.0);
+    roundAreaBox_ = {};
+}
+
+// The disc less its hole as bands of whole device pixels: each band holds
+// every pixel of the disc within it and none of the hole beyond the margin.
+const QRegion &LookSet::roundArea(const QRect &deviceBox) const
+{
+    if (deviceBox == roundAreaBox_)
+        return roundArea_;
+    const QPointF centre = QRectF(deviceBox).center();
+    const qreal outer = std::min(deviceBox.width(), deviceBox.height()) / 2.0 + kRimMargin;
+    const qreal inner = *roundHole_ * (outer - kRimMargin) - kHoleMargin;
+    QList<QRect> rects;
+    for (int top = deviceBox.top(); top <= deviceBox.bottom(); top += kBandHeight) {
+        const int bottom = std::min(top + kBandHeight, deviceBox.bottom() + 1);  // exclusive
+        const qreal near = std::max({0.0, top - centre.y(), centre.y() - bottom});
+        const qreal far = std::max(std::abs(top - centre.y()), std::abs(bottom - centre.y()));
+        const qreal width = halfChord(outer, near);
+        if (width <= 0)
+            continue;
+        const int left = int(std::floor(centre.x() - width)), right = int(std::ceil(centre.x() + width));
+        const qreal holeWidth = halfChord(inner, far);
+        const int holeLeft = int(std::ceil(centre.x() - holeWidth)), holeRight = int(std::floor(centre.x() + holeWidth));
+        if (holeWidth > 0 && holeLeft < holeRight) {
+            rects.append(QRect(QPoint(left, top), QPoint(holeLeft - 1, bottom - 1)));
+            rects.append(QRect(QPoint(holeRight, top), QPoint(right - 1, bottom - 1)));
+        } else {
+            rects.append(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+        }
+    }
+    roundArea_ = QRegion();
+    roundArea_.setRects(rects.constData(), int(rects.size()));
+    roundArea_ &= deviceBox;
+    roundAreaBox_ = deviceBox;
+    return roundArea_;
+}
+
+void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn) const
 {
     const QRectF box(QPointF(0, 0), size);
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);
+    const QTransform toDevice = painter->deviceTransform();
+    if (roundHole_ && toDevice.type() <= QTransform::TxScale) {
+        // Set in device pixels: a region under a scaling transform would clip by a mask.
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(toDevice.inverted() * world);
+        painter->setClipRegion(roundArea(toDevice.mapRect(box).toAlignedRect()), Qt::IntersectClip);
+        painter->setWorldTransform(world);
+    }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->translate(box.center());
     painter->rotate(turn);
@@ -23,8 +85,6 @@ void paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal tu
     painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
     painter->restore();
 }
-
-}  // namespace
 
 void LookSet::setIds(const QStringList &ids, LookRenderer *renderer)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QRect>
+#include <QRegion>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QPainter;
 class QTransform;
@@ -35,13 +39,22 @@ public:
     // 1:1 onto whole device pixels, a turned one about the box centre and
     // clipped to the box.
     void paint(QPainter *painter, QSizeF box, qreal turn) const;
+    // A turned look is then drawn only within the disc its box inscribes,
+    // less a centre hole of `hole` x the disc's radius.
+    void setRoundTurn(qreal hole);
+
 
 private:
     QString currentId() const { return ids_.at(current_ - 1); }
+    void paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn) const;
+    const QRegion &roundArea(const QRect &deviceBox) const;
 
     QStringList ids_;
     int current_ = 1;
     LookRenderer *renderer_ = nullptr;
+    std::optional<qreal> roundHole_;
+    mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
+    mutable QRegion roundArea_;
 };
 
 }  // namespace terminal::display
