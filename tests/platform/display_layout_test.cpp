@@ -1,5 +1,5 @@
 #include "platform/display/element.h"
-#include "platform/display/element_spec.h"
+#include "platform/display/element_plan.h"
 #include "platform/display/layout.h"
 #include "platform/display/look_renderer.h"
 
@@ -122,19 +122,19 @@ TEST_F(LayoutTest, AddElementLaysOutRepeatedStructuresUnderAParent)
     EXPECT_EQ(board.at(QStringLiteral("tripple_select_1")).lookCount(), 2);
 }
 
-// Code and the layout loader make elements the one way: a spec laid out in
+// Code and the layout loader make elements the one way: a plan laid out in
 // code gives the tree its JSON description gives.
 TEST_F(LayoutTest, TypedSpecBuildsWhatItsJsonDescriptionBuilds)
 {
     looks.require({dir.filePath(QStringLiteral("art.svg"))});
-    const ElementSpec spec{
+    const ElementPlan plan{
         .name = QStringLiteral("panel"), .pos = {400, 200}, .size = QSizeF(500, 300), .z = 2,
         .children = {
             {.name = QStringLiteral("submit_btn"), .pos = {20, 30}, .size = QSizeF(120, 40),
              .looks = {QStringLiteral("btn_off"), QStringLiteral("btn_on")}, .look = 2, .text = QStringLiteral("Login"),
              .style = {.pixelSize = 22, .bold = true, .color = QColor(0xff, 0xcc, 0x00), .alignment = Qt::AlignRight}},
             {.name = QStringLiteral("password"), .pos = {20, 100}, .size = QSizeF(300, 40), .text = QStringLiteral("x"),
-             .kind = ElementSpec::Kind::Password},
+             .kind = ElementPlan::Kind::Password},
             {.name = QStringLiteral("wheel"), .looks = {QStringLiteral("btn_off")}, .visible = false, .rotation = 30,
              .scale = 1.5, .origin = QPointF(20, 90)},
         }};
@@ -148,7 +148,7 @@ TEST_F(LayoutTest, TypedSpecBuildsWhatItsJsonDescriptionBuilds)
 
     Element typed(QStringLiteral("typed"));
     Element loaded(QStringLiteral("loaded"));
-    makeElement(spec, looks, &typed);
+    makeElement(plan, looks, &typed);
     addElement(json, looks, &loaded);
     const auto same = [](const Element &a, const Element &b, const auto &self) -> void {
         SCOPED_TRACE(a.name().toStdString());

@@ -1,7 +1,7 @@
 #include "platform/display/layout.h"
 
 #include "platform/display/element.h"
-#include "platform/display/element_spec.h"
+#include "platform/display/element_plan.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
 
@@ -166,15 +166,15 @@ private:
 
 using LookLists = QHash<QString, QStringList>;
 
-ElementSpec::Kind readKind(const ElementReader &reader)
+ElementPlan::Kind readKind(const ElementReader &reader)
 {
     const QString kind = reader.string(QStringLiteral("kind"), QStringLiteral("picture"));
     if (kind == QLatin1String("picture"))
-        return ElementSpec::Kind::Picture;
+        return ElementPlan::Kind::Picture;
     if (kind == QLatin1String("input"))
-        return ElementSpec::Kind::Input;
+        return ElementPlan::Kind::Input;
     if (kind == QLatin1String("password"))
-        return ElementSpec::Kind::Password;
+        return ElementPlan::Kind::Password;
     reader.fail(QStringLiteral("kind \"%1\" is not picture, input or password").arg(kind));
 }
 
@@ -213,35 +213,35 @@ std::optional<QPointF> readOrigin(const ElementReader &reader)
     return QPointF(origin[0].toDouble(), origin[1].toDouble());
 }
 
-// One element description, children included, as the spec makeElement()
+// One element description, children included, as the plan makeElement()
 // lays out. `parentPath` names where it sits, for error messages.
-ElementSpec readSpec(const QJsonObject &object, const QString &parentPath, const QString &source,
+ElementPlan readSpec(const QJsonObject &object, const QString &parentPath, const QString &source,
                      const LookLists &lists)
 {
-    ElementSpec spec;
+    ElementPlan plan;
     // A missing or malformed name is reported by makeElement().
-    spec.name = object.value(QStringLiteral("name")).toString();
-    const QString where = parentPath.isEmpty() ? spec.name : parentPath + QLatin1Char('/') + spec.name;
+    plan.name = object.value(QStringLiteral("name")).toString();
+    const QString where = parentPath.isEmpty() ? plan.name : parentPath + QLatin1Char('/') + plan.name;
     const ElementReader reader(object, source, where);
     reader.checkKeys(object, kKeys, QString());
-    spec.kind = readKind(reader);
-    spec.looks = readLooks(reader, lists);
-    spec.text = reader.string(QStringLiteral("text"));
-    spec.size = readSize(reader);
-    spec.look = int(reader.number(QStringLiteral("look"), 1));
-    spec.style = reader.style();
-    spec.origin = readOrigin(reader);
-    spec.pos = {reader.number(QStringLiteral("x"), 0), reader.number(QStringLiteral("y"), 0)};
-    spec.visible = reader.boolean(QStringLiteral("visible"), true);
-    spec.z = reader.number(QStringLiteral("z"), 0);
-    spec.rotation = reader.number(QStringLiteral("rotation"), 0);
-    spec.scale = reader.number(QStringLiteral("scale"), 1);
+    plan.kind = readKind(reader);
+    plan.looks = readLooks(reader, lists);
+    plan.text = reader.string(QStringLiteral("text"));
+    plan.size = readSize(reader);
+    plan.look = int(reader.number(QStringLiteral("look"), 1));
+    plan.style = reader.style();
+    plan.origin = readOrigin(reader);
+    plan.pos = {reader.number(QStringLiteral("x"), 0), reader.number(QStringLiteral("y"), 0)};
+    plan.visible = reader.boolean(QStringLiteral("visible"), true);
+    plan.z = reader.number(QStringLiteral("z"), 0);
+    plan.rotation = reader.number(QStringLiteral("rotation"), 0);
+    plan.scale = reader.number(QStringLiteral("scale"), 1);
     for (const QJsonValue &child : reader.array(QStringLiteral("children"))) {
         if (!child.isObject())
             reader.fail(QStringLiteral("each child must be an object"));
-        spec.children.push_back(readSpec(child.toObject(), where, source, lists));
+        plan.children.push_back(readSpec(child.toObject(), where, source, lists));
     }
-    return spec;
+    return plan;
 }
 
 LookLists readLookLists(const ElementReader &reader, const QJsonObject &top)

@@ -17,13 +17,13 @@ class LookRenderer;
 // or malformed one aborts, naming the file and the element. A file may name
 // look lists ("look_lists": {"history": [...]}) that elements share by
 // "look_list": "history" in place of their own "looks". Each description is
-// read into an ElementSpec and made by makeElement(), as code does.
+// read into an ElementPlan and made by makeElement(), as code does.
 Element *buildLayout(const QString &path, LookRenderer &renderer, QGraphicsItem *parent = nullptr);
 
 // Adds one element described as in a layout file (children included) under
 // `parent`. `source` names where the description came from in error
 // messages. Code that lays out repeated structures is better served by the
-// typed makeElement() (element_spec.h).
+// typed makeElement() (element_plan.h).
 Element *addElement(const QJsonObject &object, LookRenderer &renderer, QGraphicsItem *parent,
                     const QString &source = QStringLiteral("code"));
 

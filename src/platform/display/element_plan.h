@@ -20,7 +20,7 @@ class LookRenderer;
 // An element as code lays it out, and as the layout loader reads it:
 //   makeElement({.name = "tripple_select_7", .pos = {x, y}, .size = QSizeF(40, 40),
 //                .looks = cellLooks}, renderer, board);
-struct ElementSpec {
+struct ElementPlan {
     enum class Kind { Picture, Input, Password };
 
     QString name;
@@ -36,13 +36,13 @@ struct ElementSpec {
     qreal rotation = 0;
     qreal scale = 1;
     std::optional<QPointF> origin;  // none: the box centre
-    std::vector<ElementSpec> children;
+    std::vector<ElementPlan> children;
 };
 
-// Makes the element (children included) under `parent`. A spec that cannot
+// Makes the element (children included) under `parent`. A plan that cannot
 // be laid out (no name, a twin name, a text without a box, a look out of
 // range) is a fault of the build: it aborts, naming `source` and the path.
-Element *makeElement(const ElementSpec &spec, LookRenderer &renderer, QGraphicsItem *parent,
+Element *makeElement(const ElementPlan &plan, LookRenderer &renderer, QGraphicsItem *parent,
                      const QString &source = QStringLiteral("code"));
 
 }  // namespace terminal::display

@@ -1,4 +1,4 @@
-#include "platform/display/element_spec.h"
+#include "platform/display/element_plan.h"
 
 #include "platform/display/element.h"
 #include "platform/display/look_renderer.h"
@@ -36,9 +36,9 @@ void checkName(const QString &name, const QGraphicsItem *parent, const QString &
     }
 }
 
-class SpecFault {
+class PlanFault {
 public:
-    SpecFault(const QString &source, const QString &where) : source_(source), where_(where) {}
+    PlanFault(const QString &source, const QString &where) : source_(source), where_(where) {}
 
     [[noreturn]] void fail(const QString &problem) const
     {
@@ -50,48 +50,48 @@ private:
     QString where_;
 };
 
-QSizeF sizeOf(const ElementSpec &spec, const LookRenderer &renderer, const SpecFault &fault)
+QSizeF sizeOf(const ElementPlan &plan, const LookRenderer &renderer, const PlanFault &fault)
 {
-    if (spec.size) {
-        if (spec.size->width() < 0 || spec.size->height() < 0)
+    if (plan.size) {
+        if (plan.size->width() < 0 || plan.size->height() < 0)
             fault.fail(QStringLiteral("a negative size"));
-        return *spec.size;
+        return *plan.size;
     }
     // A picture without a box takes the size its first look has in the art.
-    if (!spec.looks.isEmpty())
-        return renderer.bounds(spec.looks.first()).size();
-    if (spec.kind != ElementSpec::Kind::Picture || !spec.text.isEmpty())
+    if (!plan.looks.isEmpty())
+        return renderer.bounds(plan.looks.first()).size();
+    if (plan.kind != ElementPlan::Kind::Picture || !plan.text.isEmpty())
         fault.fail(QStringLiteral("a text or input needs \"w\" and \"h\""));
     return {};
 }
 
 }  // namespace
 
-Element *makeElement(const ElementSpec &spec, LookRenderer &renderer, QGraphicsItem *parent, const QString &source)
+Element *makeElement(const ElementPlan &plan, LookRenderer &renderer, QGraphicsItem *parent, const QString &source)
 {
-    checkName(spec.name, parent, source);
-    const SpecFault fault(source, parent ? pathOf(parent) + QLatin1Char('/') + spec.name : spec.name);
-    const QSizeF size = sizeOf(spec, renderer, fault);
-    if (spec.look < 1 || (spec.look > 1 && spec.look > spec.looks.size()))
-        fault.fail(QStringLiteral("look %1 is not one of its %2 looks").arg(spec.look).arg(spec.looks.size()));
+    checkName(plan.name, parent, source);
+    const PlanFault fault(source, parent ? pathOf(parent) + QLatin1Char('/') + plan.name : plan.name);
+    const QSizeF size = sizeOf(plan, renderer, fault);
+    if (plan.look < 1 || (plan.look > 1 && plan.look > plan.looks.size()))
+        fault.fail(QStringLiteral("look %1 is not one of its %2 looks").arg(plan.look).arg(plan.looks.size()));
 
-    auto *element = new Element(spec.name, parent);
-    element->setPos(spec.pos);
+    auto *element = new Element(plan.name, parent);
+    element->setPos(plan.pos);
     element->setSize(size);
-    if (!spec.looks.isEmpty())
-        element->setLooks(spec.looks, &renderer);
-    element->setLook(spec.look);
-    element->setTextStyle(spec.style);
-    element->setText(spec.text);
-    if (spec.kind != ElementSpec::Kind::Picture)
-        element->makeInput(spec.kind == ElementSpec::Kind::Password);
-    element->setVisible(spec.visible);
-    element->setZValue(spec.z);
-    if (spec.origin)
-        element->setTransformOriginPoint(*spec.origin);
-    element->setRotation(spec.rotation);
-    element->setScale(spec.scale);
-    for (const ElementSpec &child : spec.children)
+    if (!plan.looks.isEmpty())
+        element->setLooks(plan.looks, &renderer);
+    element->setLook(plan.look);
+    element->setTextStyle(plan.style);
+    element->setText(plan.text);
+    if (plan.kind != ElementPlan::Kind::Picture)
+        element->makeInput(plan.kind == ElementPlan::Kind::Password);
+    element->setVisible(plan.visible);
+    element->setZValue(plan.z);
+    if (plan.origin)
+        element->setTransformOriginPoint(*plan.origin);
+    element->setRotation(plan.rotation);
+    element->setScale(plan.scale);
+    for (const ElementPlan &child : plan.children)
         makeElement(child, renderer, element, source);
     return element;
 }
