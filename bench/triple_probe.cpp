@@ -9,6 +9,7 @@
 //   triple_probe rss [--phases]      the Triple screen through a staked draw, painted
 //       into one backing store: peak RSS (compare with startup_probe
 //       --baseline); --phases: RSS and rendered looks as it goes
+#include "first_paint.h"
 #include "frame_items.h"
 #include "frame_region.h"
 #include "frame_stats.h"
@@ -50,17 +51,6 @@ double msSince(QElapsedTimer &timer)
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
     return ms;
-}
-
-long peakRssKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 QByteArray angleNo(int number)
