@@ -35,13 +35,6 @@ struct Samples {
     std::vector<double> step, update, render, total, area;
 };
 
-double msSince(QElapsedTimer &timer)
-{
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    return ms;
-}
-
 double area(const QRegion &region)
 {
     double pixels = 0;
@@ -65,55 +58,23 @@ int measureSpin(FortuneSpins &spins, ChangedRegion &changed, BackingStore &store
     startSpin(spins, changed, store, position);
 
     int frames = 0;
-    bool turning = true;
-    QElapsedTimer timer;
-    while (turning) {
-        timer.start();
-        turning = spins.frame();
-        const double step = msSince(timer);
-        const QRegion region = changed.take();
-        const double update = msSince(timer);
-        store.paint(spins.stage(), region);
-        const double render = msSince(timer);
+    for (bool turning = true; turning;) {
+        const TimedFrame f = timeFrame([&] { return spins.frame(); }, spins.stage(), changed, store);
+        turning = f.more;
         ++frames;
-        if (region.isEmpty()) {
+        if (f.region.isEmpty()) {
             std::fprintf(stderr, "frame_probe: spin frame %d changed nothing on the stage\n", frames);
             std::exit(1);
         }
         if (out) {
-            out->step.push_back(step);
-            out->update.push_back(update);
-            out->render.push_back(render);
-            out->total.push_back(step + update + render);
-            out->area.push_back(area(region));
+            out->step.push_back(f.step);
+            out->update.push_back(f.update);
+            out->render.push_back(f.render);
+            out->total.push_back(f.total());
+            out->area.push_back(area(f.region));
         }
     }
     return frames;
-}
-
-// The same pipeline on an empty stage-sized scene: a frame timer with nothing
-// to do, then the changed region (none, or the whole scene) rendered.
-void measureBaseline(int frames, bool fullRepaint, std::vector<double> &out)
-{
-    QGraphicsScene scene(0, 0, kStageSize.width(), kStageSize.height());
-    scene.setBackgroundBrush(Qt::black);  // as the stage: a repaint fills every pixel
-    ChangedRegion changed(scene);
-    BackingStore store(kStageSize);
-    platform::ManualClock clock;
-    auto frameTimer = clock.createFrameTimer();
-    frameTimer->onTick([] {});
-    frameTimer->start(platform::Clock::kFrameIntervalMs);
-    const QRegion whole(QRect(QPoint(), kStageSize));
-    QElapsedTimer timer;
-    for (int i = 0; i < frames; ++i) {
-        timer.start();
-        clock.advance(platform::Clock::kFrameIntervalMs);
-        QRegion region = changed.take();
-        if (fullRepaint)
-            region = whole;
-        store.paint(scene, region);
-        out.push_back(msSince(timer));
-    }
 }
 
 void printRow(const char *label, const Summary &s)
@@ -205,8 +166,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "frame_probe: a spin ran %d frames, not %d\n", frames, kFortuneSpinFrames);
             return 1;
         }
-        measureBaseline(frames, false, idle);
-        measureBaseline(frames, true, empty);
+        measureEmptyScene(frames, false, idle);
+        measureEmptyScene(frames, true, empty);
     }
     printReport(spins, spin, idle, empty);
     const PictureCheck check = compareWithFullRepaint(store.image(), fortune.stage());

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QRegion>
+
+#include <functional>
+#include <vector>
 
 class QGraphicsScene;
 
@@ -36,5 +40,25 @@ public:
 private:
     QImage image_;
 };
+
+// Milliseconds since the timer last started or restarted; restarts it.
+double msSince(QElapsedTimer &timer);
+
+// One display frame, timed in its three parts: `step` (the frame's work on
+// virtual time; false once the animation has ended), the scene's update
+// processing, and the render of the changed region into `store`.
+struct TimedFrame {
+    bool more = false;
+    QRegion region;
+    double step = 0, update = 0, render = 0;
+    double total() const { return step + update + render; }
+};
+TimedFrame timeFrame(const std::function<bool()> &step, QGraphicsScene &scene, ChangedRegion &changed,
+                     BackingStore &store);
+
+// The same pipeline on an empty stage-sized scene: a frame timer with nothing
+// to do, then the changed region (none, or the whole scene) rendered; one
+// sample per frame, in milliseconds.
+void measureEmptyScene(int frames, bool fullRepaint, std::vector<double> &out);
 
 }  // namespace terminal::bench

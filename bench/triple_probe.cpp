@@ -46,13 +46,6 @@ const QSize kStageSize(display::Stage::kWidth, display::Stage::kHeight);
     std::exit(1);
 }
 
-double msSince(QElapsedTimer &timer)
-{
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    return ms;
-}
-
 QByteArray angleNo(int number)
 {
     return QStringLiteral(R"({"messsage":"angle_no","value_triple":%1,"value_double":%2,"value_single":%3,
@@ -172,52 +165,23 @@ void measureSpin(StagedTriple &t, ChangedRegion &changed, BackingStore &store, i
     changed.take();
     store.paint(t.stage(), QRegion(QRect(QPoint(), kStageSize)));
     int frames = 0;
-    bool turning = true;
-    QElapsedTimer timer;
-    while (turning) {
-        timer.start();
-        turning = t.frame();
-        const double step = msSince(timer);
-        const QRegion region = changed.take();
-        const double update = msSince(timer);
-        store.paint(t.stage(), region);
-        const double render = msSince(timer);
+    for (bool turning = true; turning;) {
+        const TimedFrame f = timeFrame([&] { return t.frame(); }, t.stage(), changed, store);
+        turning = f.more;
         ++frames;
-        if (region.isEmpty())
+        if (f.region.isEmpty())
             fail("a spin frame changed nothing on the stage");
         if (!out)
             continue;
-        (turning ? out->frame : out->last).push_back(step + update + render);
+        (turning ? out->frame : out->last).push_back(f.total());
         if (turning) {
-            out->step.push_back(step);
-            out->update.push_back(update);
-            out->render.push_back(render);
+            out->step.push_back(f.step);
+            out->update.push_back(f.update);
+            out->render.push_back(f.render);
         }
     }
     if (frames != kLandingFrames)
         fail("a landing spin did not run 151 frames");
-}
-
-void measureBaseline(int frames, bool fullRepaint, std::vector<double> &out)
-{
-    QGraphicsScene scene(0, 0, kStageSize.width(), kStageSize.height());
-    scene.setBackgroundBrush(Qt::black);
-    ChangedRegion changed(scene);
-    BackingStore store(kStageSize);
-    platform::ManualClock clock;
-    auto frameTimer = clock.createFrameTimer();
-    frameTimer->onTick([] {});
-    frameTimer->start(kFrameMs);
-    QElapsedTimer timer;
-    for (int i = 0; i < frames; ++i) {
-        timer.start();
-        clock.advance(kFrameMs);
-        QRegion region = changed.take();
-        if (fullRepaint)
-            region = QRegion(QRect(QPoint(), kStageSize));
-        store.paint(scene, region);
-        out.push_back(msSince(timer));
-    }
 }
 
 // Frame `at` of the next spin, its changed region painted item by item.
@@ -261,8 +225,8 @@ int frames(const QStringList &args)
     std::vector<double> idle, empty;
     for (int i = 0; i < spins; ++i) {
         measureSpin(t, changed, store, (i * 137 + 407) % 1000, &spin);
-        measureBaseline(kLandingFrames, false, idle);
-        measureBaseline(kLandingFrames, true, empty);
+        measureEmptyScene(kLandingFrames, false, idle);
+        measureEmptyScene(kLandingFrames, true, empty);
     }
     const Summary f = summarise(spin.frame), last = summarise(spin.last), i = summarise(idle),
                   e = summarise(empty);
