@@ -62,6 +62,12 @@ std::unique_ptr<XDisplay> XDisplay::start(const QString &program, const QStringL
         return nullptr;
     }
     display->name_ = QStringLiteral(":%1").arg(id);
+    // The number can come a moment before a client gets through (seen with a
+    // nested server): a program that connects once, as Qt does, would fail.
+    if (!waitUntil([&] { return display->screenGeometry().has_value(); }, kStartMs)) {
+        *error = program + QStringLiteral(" took no client on ") + display->name_;
+        return nullptr;
+    }
     return display;
 }
 
