@@ -49,7 +49,7 @@ void startSpin(FortuneSpins &spins, ChangedRegion &changed, BackingStore &store,
 {
     spins.runToSpin(position);
     changed.take();
-    store.paint(spins.stage(), QRegion(QRect(QPoint(), kStageSize)));
+    store.paint(QRegion(QRect(QPoint(), kStageSize)));
 }
 
 // One spin, frame by frame; returns the frames it ran.
@@ -59,7 +59,7 @@ int measureSpin(FortuneSpins &spins, ChangedRegion &changed, BackingStore &store
 
     int frames = 0;
     for (bool turning = true; turning;) {
-        const TimedFrame f = timeFrame([&] { return spins.frame(); }, spins.stage(), changed, store);
+        const TimedFrame f = timeFrame([&] { return spins.frame(); }, changed, store);
         turning = f.more;
         ++frames;
         if (f.region.isEmpty()) {
@@ -116,7 +116,7 @@ void printItemCosts(FortuneSpins &spins, ChangedRegion &changed, BackingStore &s
     startSpin(spins, changed, store, 4);
     for (int frame = 1; frame < at; ++frame) {
         spins.frame();
-        store.paint(spins.stage(), changed.take());
+        store.paint(changed.take());
     }
     spins.frame();
     const QRegion region = changed.take();
@@ -154,7 +154,7 @@ int main(int argc, char **argv)
 
     FortuneSpins fortune;
     ChangedRegion changed(fortune.stage());
-    BackingStore store(kStageSize);
+    BackingStore store(fortune.stage());
     measureSpin(fortune, changed, store, 0, nullptr);
 
     Samples spin;

@@ -30,20 +30,19 @@ QRegion ChangedRegion::take()
     return std::exchange(changed_, QRegion());
 }
 
-BackingStore::BackingStore(QSize size) : image_(size, QImage::Format_ARGB32_Premultiplied)
+BackingStore::BackingStore(display::Stage &stage)
+    : view_(&stage), image_(stage.sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied)
 {
+    view_.resize(image_.size());
     image_.fill(Qt::black);
 }
 
-void BackingStore::paint(QGraphicsScene &scene, const QRegion &region)
+void BackingStore::paint(const QRegion &region)
 {
     if (region.isEmpty())
         return;
-    QPainter painter(&image_);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    painter.setClipRegion(region);
-    const QRectF box = region.boundingRect();
-    scene.render(&painter, box, box, Qt::IgnoreAspectRatio);
+    // The region's corner lands on the same pixel of the buffer.
+    view_.QWidget::render(&image_, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
 }
 
 double msSince(QElapsedTimer &timer)
@@ -53,8 +52,7 @@ double msSince(QElapsedTimer &timer)
     return ms;
 }
 
-TimedFrame timeFrame(const std::function<bool()> &step, QGraphicsScene &scene, ChangedRegion &changed,
-                     BackingStore &store)
+TimedFrame timeFrame(const std::function<bool()> &step, ChangedRegion &changed, BackingStore &store)
 {
     TimedFrame frame;
     QElapsedTimer timer;
@@ -63,7 +61,7 @@ TimedFrame timeFrame(const std::function<bool()> &step, QGraphicsScene &scene, C
     frame.step = msSince(timer);
     frame.region = changed.take();
     frame.update = msSince(timer);
-    store.paint(scene, frame.region);
+    store.paint(frame.region);
     frame.render = msSince(timer);
     return frame;
 }
@@ -71,10 +69,9 @@ TimedFrame timeFrame(const std::function<bool()> &step, QGraphicsScene &scene, C
 void measureEmptyScene(int frames, bool fullRepaint, std::vector<double> &out)
 {
     const QSize size(display::Stage::kWidth, display::Stage::kHeight);
-    QGraphicsScene scene(0, 0, size.width(), size.height());
-    scene.setBackgroundBrush(Qt::black);  // as the stage: a repaint fills every pixel
+    display::Stage scene;  // nothing on it: its black background fills every pixel
     ChangedRegion changed(scene);
-    BackingStore store(size);
+    BackingStore store(scene);
     platform::ManualClock clock;
     auto frameTimer = clock.createFrameTimer();
     frameTimer->onTick([] {});
@@ -87,7 +84,7 @@ void measureEmptyScene(int frames, bool fullRepaint, std::vector<double> &out)
         QRegion region = changed.take();
         if (fullRepaint)
             region = whole;
-        store.paint(scene, region);
+        store.paint(region);
         out.push_back(msSince(timer));
     }
 }

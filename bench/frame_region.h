@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QRegion>
 
+#include "platform/display/stage.h"
+
 #include <functional>
 #include <vector>
 
@@ -28,16 +30,19 @@ private:
     QRegion changed_;
 };
 
-// A window-sized raster buffer that a region of the scene is painted into,
-// clipped to the region, with the render hints of the stage view.
+// A window-sized raster buffer that a region of the stage is painted into
+// as a window paints it: by the terminal's own view, whose paint event draws
+// only the items inside the region (a scene render would paint every item of
+// the screen, clipped away or not).
 class BackingStore {
 public:
-    explicit BackingStore(QSize size);
+    explicit BackingStore(display::Stage &stage);
 
-    void paint(QGraphicsScene &scene, const QRegion &region);
+    void paint(const QRegion &region);
     QImage &image() { return image_; }
 
 private:
+    display::StageView view_;
     QImage image_;
 };
 
@@ -53,8 +58,7 @@ struct TimedFrame {
     double step = 0, update = 0, render = 0;
     double total() const { return step + update + render; }
 };
-TimedFrame timeFrame(const std::function<bool()> &step, QGraphicsScene &scene, ChangedRegion &changed,
-                     BackingStore &store);
+TimedFrame timeFrame(const std::function<bool()> &step, ChangedRegion &changed, BackingStore &store);
 
 // The same pipeline on an empty stage-sized scene: a frame timer with nothing
 // to do, then the changed region (none, or the whole scene) rendered; one

@@ -157,16 +157,17 @@ private:
 
 struct SpinSamples {
     std::vector<double> frame, last, step, update, render;
+    std::vector<double> lastStep, lastUpdate, lastRender;
 };
 
 void measureSpin(StagedTriple &t, ChangedRegion &changed, BackingStore &store, int number, SpinSamples *out)
 {
     t.runToSpin(number);
     changed.take();
-    store.paint(t.stage(), QRegion(QRect(QPoint(), kStageSize)));
+    store.paint(QRegion(QRect(QPoint(), kStageSize)));
     int frames = 0;
     for (bool turning = true; turning;) {
-        const TimedFrame f = timeFrame([&] { return t.frame(); }, t.stage(), changed, store);
+        const TimedFrame f = timeFrame([&] { return t.frame(); }, changed, store);
         turning = f.more;
         ++frames;
         if (f.region.isEmpty())
@@ -174,11 +175,9 @@ void measureSpin(StagedTriple &t, ChangedRegion &changed, BackingStore &store, i
         if (!out)
             continue;
         (turning ? out->frame : out->last).push_back(f.total());
-        if (turning) {
-            out->step.push_back(f.step);
-            out->update.push_back(f.update);
-            out->render.push_back(f.render);
-        }
+        (turning ? out->step : out->lastStep).push_back(f.step);
+        (turning ? out->update : out->lastUpdate).push_back(f.update);
+        (turning ? out->render : out->lastRender).push_back(f.render);
     }
     if (frames != kLandingFrames)
         fail("a landing spin did not run 151 frames");
@@ -189,10 +188,10 @@ void printItemCosts(StagedTriple &t, ChangedRegion &changed, BackingStore &store
 {
     t.runToSpin(42);
     changed.take();
-    store.paint(t.stage(), QRegion(QRect(QPoint(), kStageSize)));
+    store.paint(QRegion(QRect(QPoint(), kStageSize)));
     for (int frame = 1; frame < at; ++frame) {
         t.frame();
-        store.paint(t.stage(), changed.take());
+        store.paint(changed.take());
     }
     t.frame();
     const QRegion region = changed.take();
@@ -219,7 +218,7 @@ int frames(const QStringList &args)
     t.pass(1000);
     t.layStakes();
     ChangedRegion changed(t.stage());
-    BackingStore store(kStageSize);
+    BackingStore store(t.stage());
     measureSpin(t, changed, store, 0, nullptr);  // warm-up
     SpinSamples spin;
     std::vector<double> idle, empty;
@@ -242,6 +241,12 @@ int frames(const QStringList &args)
     }
     std::printf("  %-44s %9.4f %9.4f %9.4f\n", "frame 151: the spin's end (results shown)", last.median, last.p90,
                 last.max);
+    for (const auto &[label, samples] : {std::pair{"  of which the step (the end's steps)", &spin.lastStep},
+                                         std::pair{"  of which the scene update", &spin.lastUpdate},
+                                         std::pair{"  of which the changed-region render", &spin.lastRender}}) {
+        const Summary part = summarise(*samples);
+        std::printf("  %-44s %9.4f %9.4f %9.4f\n", label, part.median, part.p90, part.max);
+    }
     std::printf("  %-44s %9.4f %9.4f %9.4f\n", "baseline: idle frame, empty scene", i.median, i.p90, i.max);
     std::printf("  %-44s %9.4f %9.4f %9.4f\n", "baseline: full repaint, empty scene", e.median, e.p90, e.max);
     std::printf("  spin frame median: %.1f%% of the budget (target < 10%%), %.1fx a full empty repaint\n",
@@ -330,20 +335,20 @@ int rss(const QStringList &args)
     phase("terminal in the lobby");
     // Every frame goes to one backing store, as on a window (the baseline's
     // empty scene has one too).
-    BackingStore store(kStageSize);
+    BackingStore store(t.stage());
     const QRegion whole(QRect(QPoint(), kStageSize));
     t.enterTriple();
     phase("Triple entered");
-    store.paint(t.stage(), whole);
+    store.paint(whole);
     phase("Triple painted");
     t.pass(1000);
     t.layStakes();
-    store.paint(t.stage(), whole);
+    store.paint(whole);
     phase("stakes laid");
     ChangedRegion changed(t.stage());
     measureSpin(t, changed, store, 307, nullptr);
     t.pass(2000);
-    store.paint(t.stage(), whole);
+    store.paint(whole);
     phase("draw spun and shown");
     std::printf("peak_rss_kib %ld\n", peakRssKiB());
     return 0;
