@@ -96,6 +96,10 @@ void DrawDisplay::setZoomed(bool zoomedIn)
     backdrop_->setVisible(zoomedIn);
     backdrop2_->setVisible(zoomedIn);
     rim_->setVisible(!zoomedIn);
+    // Out of the zoom the wheels are drawn from their zoomed rasters: one
+    // set of wheel pictures in memory, not two.
+    for (Element *wheel : wheels_)
+        wheel->setLookScale(zoomedIn ? 1.0 : kInScale);
     const QPointF centre = QRectF(QPointF(), holder_->size()).center();
     holder_->setTransformOriginPoint(centre);
     holder_->setScale(zoomedIn ? kInScale : 1.0);

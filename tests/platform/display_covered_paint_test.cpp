@@ -159,6 +159,28 @@ TEST_F(CoveredPaintTest, UprightLookUnderAZoomIsDrawnAtItsDeviceSizeOnWholePixel
     EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), {600, 300})) << "rendered at 1.5x and resampled";
 }
 
+// A look scale draws from a raster of another size: an element shown zoomed
+// and unzoomed keeps one picture of its look, resampled into its box.
+TEST_F(CoveredPaintTest, LookScaleDrawsBothScalesFromOneRaster)
+{
+    cover->hide();
+    under->setLookScale(2);
+    const QImage frame = draw();
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("under"), {800, 400}));
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("under"), kUnderPixels));
+    for (const QPoint inside : {QPoint(101, 101), kUnderCentre, QPoint(498, 298)})
+        EXPECT_EQ(frame.pixelColor(inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(98, 200), QPoint(502, 200), QPoint(300, 302)})
+        EXPECT_EQ(frame.pixelColor(outside), QColor(Qt::black)) << outside.x() << "," << outside.y();
+
+    const int rasters = looks.cachedPixmapCount();
+    under->setLookScale(1);
+    root.setTransformOriginPoint(0, 0);
+    root.setScale(2);
+    EXPECT_EQ(draw().pixelColor(QPoint(600, 400)), QColor(Qt::red));
+    EXPECT_EQ(looks.cachedPixmapCount(), rasters) << "zoomed, the same raster";
+}
+
 // A turned look is drawn turned about its centre but inside its box, so the
 // area to repaint stays the box whatever the angle.
 TEST_F(CoveredPaintTest, TurnedLookStaysInsideItsBox)

@@ -80,7 +80,6 @@ TEST_F(LayoutTest, BuildsTheTreeWithPlacesLooksTextsAndKinds)
     EXPECT_TRUE(style.bold);
     EXPECT_EQ(style.color, QColor(0xff, 0xcc, 0x00));
     EXPECT_EQ(style.alignment & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(button.transformOriginPoint(), QPointF(60, 20)) << "turns about its centre by default";
 
     Element &password = root->at(QStringLiteral("panel/password"));
     ASSERT_NE(password.input(), nullptr);
@@ -93,6 +92,7 @@ TEST_F(LayoutTest, BuildsTheTreeWithPlacesLooksTextsAndKinds)
     EXPECT_EQ(wheel.size(), QSizeF(120, 40)) << "a box left out takes the look's own size";
     EXPECT_EQ(wheel.rotation(), 30);
     EXPECT_EQ(wheel.scale(), 1.5);
+    EXPECT_EQ(wheel.transformOriginPoint(), QPointF(60, 20)) << "turns about its centre by default";
     EXPECT_FALSE(wheel.isVisible());
     EXPECT_EQ(root->at(QStringLiteral("panel/pointer")).transformOriginPoint(), QPointF(20, 90));
 }

@@ -57,7 +57,10 @@ void Element::setSize(QSizeF size)
     prepareGeometryChange();
     size_ = size;
     text_.refit();
-    setTransformOriginPoint(size.width() / 2, size.height() / 2);
+    // Qt keeps a transform record for every item given an origin: only an
+    // element that scales or turns as an item has one.
+    if (rotation() != 0 || scale() != 1 || transformOriginPoint() != QPointF())
+        setTransformOriginPoint(size.width() / 2, size.height() / 2);
     control_.fitTo(boundingRect());
 }
 
@@ -72,6 +75,12 @@ void Element::setTurn(qreal degrees)
 void Element::setRoundTurn(qreal hole)
 {
     looks_.setRoundTurn(hole);
+    update();
+}
+
+void Element::setLookScale(qreal factor)
+{
+    looks_.setRasterScale(factor);
     update();
 }
 

@@ -52,7 +52,8 @@ public:
     Element &at(const QString &path) const;
 
     // Size of the element's box in its parent's units; looks are rendered to it.
-    // Also puts the transform origin at the box centre (wheels turn about it).
+    // An element that scales or rotates keeps its transform origin at the box
+    // centre.
     void setSize(QSizeF size);
     QSizeF size() const { return size_; }
 
@@ -67,6 +68,10 @@ public:
     // opaque disc drawn over it always covers (0: no hole). Resampling a
     // turned look costs by the pixel; what nobody sees is left out.
     void setRoundTurn(qreal hole);
+    // Renders the looks at `factor` x the size they are drawn at and draws
+    // them resampled: an element shown at two scales keeps one raster (the
+    // larger one's), a soft picture keeps a fraction of its pixels.
+    void setLookScale(qreal factor);
 
     // Looks.
     void setLooks(const QStringList &svgIds, LookRenderer *renderer);

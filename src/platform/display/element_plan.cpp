@@ -89,6 +89,8 @@ Element *makeElement(const ElementPlan &plan, LookRenderer &renderer, QGraphicsI
     element->setZValue(plan.z);
     if (plan.origin)
         element->setTransformOriginPoint(*plan.origin);
+    else if (plan.rotation != 0 || plan.scale != 1)
+        element->setTransformOriginPoint(QRectF(QPointF(), size).center());
     element->setRotation(plan.rotation);
     element->setScale(plan.scale);
     for (const ElementPlan &child : plan.children)

@@ -31,6 +31,18 @@ void LookSet::setRoundTurn(qreal hole)
     roundAreaBox_ = {};
 }
 
+void LookSet::setRasterScale(qreal factor)
+{
+    rasterScale_ = factor > 0 ? factor : 1;
+}
+
+QSize LookSet::pixelSize(QSizeF box, const QTransform &toDevice) const
+{
+    if (rasterScale_ == 1)
+        return rasterSize(box, toDevice);
+    return rasterSize(box, QTransform::fromScale(rasterScale_, rasterScale_) * toDevice);
+}
+
 // The disc less its hole as bands of whole device pixels: each band holds
 // every pixel of the disc within it and none of the hole beyond the margin.
 const QRegion &LookSet::roundArea(const QRect &deviceBox) const
@@ -104,12 +116,13 @@ bool LookSet::select(int look)
 
 bool LookSet::isRendered(QSizeF box, const QTransform &toDevice) const
 {
-    return canDraw(box) && renderer_->isRendered(currentId(), rasterSize(box, toDevice));
+    return canDraw(box) && renderer_->isRendered(currentId(), pixelSize(box, toDevice));
 }
 
 bool LookSet::isOpaque(QSizeF box, const QTransform &toDevice) const
 {
-    return canDraw(box) && renderer_->isOpaque(currentId(), rasterSize(box, toDevice));
+    // A resampled look may blend at its edges: it covers nothing for sure.
+    return canDraw(box) && rasterScale_ == 1 && renderer_->isOpaque(currentId(), rasterSize(box, toDevice));
 }
 
 void LookSet::paint(QPainter *painter, QSizeF size, qreal turn) const
@@ -117,14 +130,14 @@ void LookSet::paint(QPainter *painter, QSizeF size, qreal turn) const
     if (!canDraw(size))
         return;
     const QTransform toDevice = painter->deviceTransform();
-    const QPixmap pixmap = renderer_->pixmap(currentId(), rasterSize(size, toDevice));
+    const QPixmap pixmap = renderer_->pixmap(currentId(), pixelSize(size, toDevice));
     if (pixmap.isNull())
         return;
     if (turn != 0) {
         paintTurned(painter, pixmap, size, turn);
         return;
     }
-    const std::optional<QRect> box = blitBox(size, toDevice);
+    const std::optional<QRect> box = rasterScale_ == 1 ? blitBox(size, toDevice) : std::nullopt;
     if (!box) {
         painter->drawPixmap(QRectF(QPointF(0, 0), size), pixmap, QRectF(pixmap.rect()));
         return;

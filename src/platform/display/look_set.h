@@ -42,10 +42,13 @@ public:
     // A turned look is then drawn only within the disc its box inscribes,
     // less a centre hole of `hole` x the disc's radius.
     void setRoundTurn(qreal hole);
-
+    // Looks are rendered at `factor` x the size they are drawn at and drawn
+    // resampled into the box (1: at their size, copied 1:1 when upright).
+    void setRasterScale(qreal factor);
 
 private:
     QString currentId() const { return ids_.at(current_ - 1); }
+    QSize pixelSize(QSizeF box, const QTransform &toDevice) const;
     void paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn) const;
     const QRegion &roundArea(const QRect &deviceBox) const;
 
@@ -53,6 +56,7 @@ private:
     int current_ = 1;
     LookRenderer *renderer_ = nullptr;
     std::optional<qreal> roundHole_;
+    qreal rasterScale_ = 1;
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
 };
