@@ -2,6 +2,7 @@
 // at the first painted frame and prints the peak resident memory in KiB and
 // the time each phase of start-up took. With --settled it quits a second
 // after that frame instead, so that the peak holds what start-up put off.
+// With --size WxH the baseline's window has that size instead of the screen's.
 #include "first_paint.h"
 
 #include "app/terminal_app.h"
@@ -25,6 +26,15 @@ struct Phases {
 
     double now() const { return clock.nsecsElapsed() / 1e6; }
 };
+
+// --size WxH: the baseline's window at that size, not the screen's, to
+// compare with a probe that paints into a buffer of that size.
+QSize windowSize(const QStringList &args)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--size"));
+    const QStringList size = at >= 0 ? args.value(at + 1).split(u'x') : QStringList();
+    return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
 
 }  // namespace
 
@@ -54,7 +64,13 @@ int main(int argc, char **argv)
         view = std::make_unique<QGraphicsView>(scene.get());
         phases.built = phases.now();
         view->viewport()->installEventFilter(&probe);
-        view->showFullScreen();
+        const QSize window = windowSize(app.arguments());
+        if (window.isValid()) {
+            view->resize(window);
+            view->show();
+        } else {
+            view->showFullScreen();
+        }
     } else {
         terminal = std::make_unique<terminal::app::TerminalApp>();
         phases.built = phases.now();

@@ -15,6 +15,8 @@ quiet() { "$@" 2> >(grep -v XDG_RUNTIME_DIR >&2); }
 quiet "$build/bench/triple_probe" frames "${@}"
 quiet "$build/bench/triple_probe" entry
 peak() { for _ in 1 2 3 4 5; do "$@" 2>/dev/null | awk '/peak_rss_kib/ {print $2}'; done | sort -n | sed -n 3p; }
-base=$(peak "$build/bench/startup_probe" --baseline)
+# The baseline's window as big as the probe's backing store (the offscreen
+# screen is smaller).
+base=$(peak "$build/bench/startup_probe" --baseline --size 1366x768)
 triple=$(peak "$build/bench/triple_probe" rss)
 python3 -c "b, t = $base, $triple; print(f'peak RSS, median of 5: empty scene {b/1024:.1f} MiB, Triple screen through a staked draw {t/1024:.1f} MiB (+{(t-b)/1024:.1f} MiB, target <= +25)')"
