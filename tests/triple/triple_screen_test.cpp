@@ -731,6 +731,33 @@ void drag(QGraphicsScene &stage, QPointF at, double dy)
     send(QEvent::GraphicsSceneMouseRelease, at + QPointF(0, dy), Qt::NoButton);
 }
 
+// A finger on a cell's number or on its stake works the cell, one on a
+// row's or column's label the line; once betting closes, none of them does.
+TEST_F(TripleScreenTest, AFingerOnTheTextsOfACellOrALineWorksIt)
+{
+    enterBetting();
+    openWindow("doubleBar");
+    ASSERT_TRUE(el("tripple_fun_coin_5").tap());
+    QGraphicsScene &stage = *el("double_window").scene();
+    const QPointF cell = el("double_window/point_42").sceneBoundingRect().topLeft();
+    const QPointF onNumber = cell + QPointF(31, 14), onStake = cell + QPointF(24, 35);
+    drag(stage, onNumber, 0);
+    EXPECT_EQ(stake("double_window/point_42"), "5");
+    drag(stage, onStake, 0);
+    EXPECT_EQ(stake("double_window/point_42"), "10");
+    drag(stage, el("double_window/tripple_row_6").sceneBoundingRect().center(), 0);
+    drag(stage, el("double_window/tripple_column_3").sceneBoundingRect().center(), 0);
+    EXPECT_EQ(stake("double_window/point_60"), "5");
+    EXPECT_EQ(stake("double_window/point_63"), "10");
+    EXPECT_EQ(stake("double_window/point_93"), "5");
+
+    runTo(4);
+    for (QPointF at : {onNumber, onStake, el("double_window/tripple_row_6").sceneBoundingRect().center()})
+        drag(stage, at, 0);
+    EXPECT_EQ(stake("double_window/point_42"), "10") << "the board is closed";
+    EXPECT_EQ(stake("double_window/point_60"), "5");
+}
+
 TEST_F(InfoPageTest, OnlyTheShownPaneScrollsByDragAndNeverPastItsEnds)
 {
     enterBetting();
