@@ -1,6 +1,7 @@
 #include "triple/board_geometry.h"
 
 #include "platform/display/element.h"
+#include "triple/board_cell.h"
 
 #include <QColor>
 
@@ -46,52 +47,45 @@ Element *picture(const QString &name, const QRect &box, const QStringList &looks
     return e;
 }
 
-Element *text(const QString &name, const QRect &box, const display::TextStyle &style, const QString &shown,
-              QGraphicsItem *parent)
+void labelled(Element &element, const display::TextStyle &style, const QString &label)
 {
-    auto *e = new Element(name, parent);
-    e->setPos(box.topLeft());
-    e->setSize(box.size());
-    e->setTextStyle(style);
-    e->setText(shown);
-    return e;
+    element.setTextStyle(style);
+    element.setText(label);
 }
 
-// The looks and text styles shared by every cell of a window.
+// The looks and text boxes shared by every cell of a window: the label
+// across the top, the stake below it (in a grid, clear of the coin drawn at
+// the right).
 struct CellKind {
     QStringList looks;
-    display::TextStyle label, value;
-    int labelY, labelH, valueY, valueH, valueInset;
+    BoardCell::Texts texts;
 };
 
 CellKind cellKind(Window window)
 {
     const bool single = window == Window::Single;
+    const int width = single ? kSingleW : kCellW;
+    const QRect label = single ? QRect(0, 20, width, 110) : QRect(0, 1, width, 26);
+    const QRect stake = single ? QRect(0, 140, width, 44) : QRect(0, 25, width - 14, 20);
     return {looks(QStringLiteral("triple_cell_") + kindOf(window), 3),
-            style(single ? 84 : 19, 0xfff6dc),
-            style(single ? 28 : 14, 0xffe27a),
-            single ? 20 : 1,
-            single ? 110 : 26,
-            single ? 140 : 25,
-            single ? 44 : 20,
-            single ? 0 : 14};
+            {style(single ? 84 : 19, 0xfff6dc), style(single ? 28 : 14, 0xffe27a), label, stake}};
 }
 
-Element *addCell(CellId cell, const CellKind &kind, display::LookRenderer &renderer, QGraphicsItem *parent)
+BoardCell *addCell(CellId cell, const CellKind &kind, display::LookRenderer &renderer, QGraphicsItem *parent)
 {
-    const QRect r = cellBox(cell);
+    const QRect box = cellBox(cell);
     const bool single = cell.window == Window::Single;
     const int n = single ? cell.number : cell.number % kSubWindowCells;
-    Element *e = picture(single ? QStringLiteral("single_%1").arg(n) : QStringLiteral("point_%1").arg(n), r,
-                         kind.looks, renderer, parent);
-    text(QStringLiteral("no_txt"), {0, kind.labelY, r.width(), kind.labelH}, kind.label, QString(), e);
-    text(QStringLiteral("value_txt"), {0, kind.valueY, r.width() - kind.valueInset, kind.valueH}, kind.value,
-         QString(), e);
+    auto *e = new BoardCell(single ? QStringLiteral("single_%1").arg(n) : QStringLiteral("point_%1").arg(n),
+                            kind.texts, parent);
+    e->setPos(box.topLeft());
+    e->setSize(box.size());
+    e->setLooks(kind.looks, &renderer);
     return e;
 }
 
 // The row buttons (tens digit) down the left and column buttons (units
-// digit) along the top of a grid of a hundred.
+// digit) along the top of a grid of a hundred, each with its label.
 void addLines(display::LookRenderer &renderer, QGraphicsItem *parent)
 {
     static const QStringList rowLooks{QStringLiteral("triple_row")}, columnLooks{QStringLiteral("triple_column")};
@@ -99,11 +93,11 @@ void addLines(display::LookRenderer &renderer, QGraphicsItem *parent)
     for (int line = 0; line < 10; ++line) {
         Element *row = picture(QStringLiteral("tripple_row_%1").arg(line),
                                {kRowButtonX, kGridY + line * kPitchY, kRowButtonW, kCellH}, rowLooks, renderer, parent);
-        text(QStringLiteral("txt"), {0, 0, kRowButtonW, kCellH}, rowStyle, QString::number(line) + u'x', row);
+        labelled(*row, rowStyle, QString::number(line) + u'x');
         Element *column = picture(QStringLiteral("tripple_column_%1").arg(line),
                                   {kGridX + line * kPitchX, kColumnButtonY, kCellW, kColumnButtonH}, columnLooks,
                                   renderer, parent);
-        text(QStringLiteral("txt"), {0, 0, kCellW, kColumnButtonH}, columnStyle, u'x' + QString::number(line), column);
+        labelled(*column, columnStyle, u'x' + QString::number(line));
     }
 }
 
@@ -119,9 +113,9 @@ QRect cellBox(CellId cell)
     return {kGridX + n % 10 * kPitchX, kGridY + n / 10 * kPitchY, kCellW, kCellH};
 }
 
-std::array<Element *, kCellCount> addBoardElements(Element &root, display::LookRenderer &renderer)
+std::array<BoardCell *, kCellCount> addBoardElements(Element &root, display::LookRenderer &renderer)
 {
-    std::array<Element *, kCellCount> cells{};
+    std::array<BoardCell *, kCellCount> cells{};
     const auto add = [&](CellId id, const CellKind &kind, QGraphicsItem *parent) {
         cells[size_t(slotOf(id))] = addCell(id, kind, renderer, parent);
     };

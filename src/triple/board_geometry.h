@@ -13,6 +13,8 @@ class LookRenderer;
 
 namespace terminal::triple {
 
+class BoardCell;
+
 // Where the board's repeated parts sit inside their windows, in design units.
 // The artwork is drawn on the same numbers (assets/art/generators/gen_triple.py).
 namespace geometry {
@@ -29,11 +31,11 @@ inline constexpr int kSinglePitchX = 146, kSinglePitchY = 230;
 // which spans the whole triple window).
 QRect cellBox(CellId cell);
 
-// Adds every cell (with its label and value texts `no_txt`, `value_txt`),
-// row, column and sub-window to the three windows of the screen's layout
-// root. Made by code, not read from a description: a thousand cells are made
-// on every entry to the screen.
+// Adds every cell (which draws its own label and stake), row and column
+// (each labelled) and sub-window to the three windows of the screen's
+// layout root. Made by code, not read from a description: a thousand cells
+// are made on every entry to the screen.
 // Returns the cells by slot.
-std::array<display::Element *, kCellCount> addBoardElements(display::Element &root, display::LookRenderer &looks);
+std::array<BoardCell *, kCellCount> addBoardElements(display::Element &root, display::LookRenderer &looks);
 
 }  // namespace terminal::triple

@@ -2,6 +2,7 @@
 
 #include "platform/display/element.h"
 #include "platform/display/timed_move.h"
+#include "triple/board_cell.h"
 #include "triple/board_geometry.h"
 
 namespace terminal::triple {
@@ -22,7 +23,7 @@ QString stake(qint64 points)
 
 }  // namespace
 
-BoardView::BoardView(Element &root, const std::array<Element *, kCellCount> &cells, TripleBoard &board,
+BoardView::BoardView(Element &root, const std::array<BoardCell *, kCellCount> &cells, TripleBoard &board,
                      platform::Clock &clock, platform::RandomSource &random, Hooks hooks)
     : root_(root), board_(board), clock_(clock), random_(random), hooks_(std::move(hooks))
 {
@@ -32,16 +33,14 @@ BoardView::BoardView(Element &root, const std::array<Element *, kCellCount> &cel
 
 BoardView::~BoardView() = default;
 
-void BoardView::resolve(Element &root, const std::array<Element *, kCellCount> &cells)
+void BoardView::resolve(Element &root, const std::array<BoardCell *, kCellCount> &cells)
 {
     Element &single = root.at(QStringLiteral("single_window"));
     Element &ending = root.at(QStringLiteral("double_window"));
     Element &triple = root.at(QStringLiteral("tripple_window"));
-    for (int slot = 0; slot < kCellCount; ++slot) {
-        Element *cell = cells[size_t(slot)];
-        cell->at(QStringLiteral("no_txt")).setText(cellLabel(cellAt(slot)));
-        cells_[size_t(slot)] = {cell, &cell->at(QStringLiteral("value_txt"))};
-    }
+    cells_ = cells;
+    for (int slot = 0; slot < kCellCount; ++slot)
+        cells_[size_t(slot)]->setLabel(cellLabel(cellAt(slot)));
     for (int w = 0; w < kSubWindows; ++w) {
         subWindows_[size_t(w)] = &triple.at(QStringLiteral("tripple_window_%1").arg(w));
         selectors_[size_t(w)] = &triple.at(QStringLiteral("tripple_select_%1").arg(w));
@@ -93,7 +92,7 @@ std::vector<std::pair<Element *, std::function<void()>>> BoardView::reactingCont
     std::vector<std::pair<Element *, std::function<void()>>> controls;
     controls.reserve(kCellCount + 64);
     for (int slot = 0; slot < kCellCount; ++slot)
-        controls.emplace_back(cells_[size_t(slot)].element, [this, slot] { press(board_.tapCell(cellAt(slot))); });
+        controls.emplace_back(cells_[size_t(slot)], [this, slot] { press(board_.tapCell(cellAt(slot))); });
     for (size_t i = 0; i < kCoins.size(); ++i)
         controls.emplace_back(coins_[i], [this, i] { press(board_.selectCoin(kCoins[i])); });
     return controls;
@@ -183,9 +182,9 @@ void BoardView::show(const BoardChange &change)
 void BoardView::showCell(int slot)
 {
     const Cell &cell = board_.cellAtSlot(slot);
-    CellTexts &texts = cells_[size_t(slot)];
-    texts.element->setLook(int(cell.look));
-    texts.value->setText(cell.value > 0 ? stake(cell.value) : QString());
+    BoardCell &shown = *cells_[size_t(slot)];
+    shown.setLook(int(cell.look));
+    shown.setStake(cell.value > 0 ? stake(cell.value) : QString());
 }
 
 void BoardView::showTotals()

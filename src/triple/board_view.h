@@ -20,6 +20,8 @@ class RandomSource;
 
 namespace terminal::triple {
 
+class BoardCell;
+
 // The board on screen: the 1110 cells and their windows, coins, bars and
 // their copies, selectors and action buttons. Presses go to the board model;
 // what the model reports changed is shown. The view decides nothing.
@@ -35,7 +37,7 @@ public:
 
     // `root` holds the three windows with their cells already added; `cells`
     // are those cells by slot.
-    BoardView(display::Element &root, const std::array<display::Element *, kCellCount> &cells, TripleBoard &board,
+    BoardView(display::Element &root, const std::array<BoardCell *, kCellCount> &cells, TripleBoard &board,
               platform::Clock &clock, platform::RandomSource &random, Hooks hooks);
     ~BoardView();
 
@@ -53,10 +55,6 @@ public:
 
 
 private:
-    struct CellTexts {
-        display::Element *element = nullptr;
-        display::Element *value = nullptr;
-    };
     struct WindowParts {
         display::Element *element = nullptr;
         display::Element *bar = nullptr;       // on the screen
@@ -69,7 +67,7 @@ private:
         std::unique_ptr<display::TimedMove> slide;
     };
 
-    void resolve(display::Element &root, const std::array<display::Element *, kCellCount> &cells);
+    void resolve(display::Element &root, const std::array<BoardCell *, kCellCount> &cells);
     void armSelectors();
     void press(const BoardChange &change) { hooks_.changed(change); }
     std::vector<std::pair<display::Element *, std::function<void()>>> reactingControls();
@@ -86,7 +84,7 @@ private:
     platform::Clock &clock_;
     platform::RandomSource &random_;
     Hooks hooks_;
-    std::array<CellTexts, kCellCount> cells_;
+    std::array<BoardCell *, kCellCount> cells_{};
     std::array<WindowParts, 3> windows_;
     std::array<display::Element *, kSubWindows> subWindows_{};
     bool reacting_ = false;

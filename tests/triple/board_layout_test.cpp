@@ -5,6 +5,7 @@
 #include "platform/display/element.h"
 #include "platform/display/layout.h"
 #include "platform/display/look_renderer.h"
+#include "triple/board_cell.h"
 #include "triple/board_geometry.h"
 #include "triple_test_print.h"
 
@@ -74,11 +75,11 @@ TEST(TripleLayout, EveryLookIsInTheArt)
         EXPECT_TRUE(looks.has(id)) << id.toStdString();
 }
 
-TEST(TripleLayout, CellsAreFoundByTheirNamesWithTheirTexts)
+TEST(TripleLayout, CellsAreFoundByTheirNamesAndDrawTheirOwnTexts)
 {
     display::LookRenderer looks;
     std::unique_ptr<display::Element> root(display::buildLayout(QStringLiteral("triple"), looks));
-    addBoardElements(*root, looks);
+    const auto cells = addBoardElements(*root, looks);
     for (const char *path : {"single_window/single_0", "single_window/single_9", "double_window/point_0",
                              "double_window/point_99", "double_window/tripple_row_9",
                              "double_window/tripple_column_0", "tripple_window/tripple_window_0/point_0",
@@ -89,10 +90,17 @@ TEST(TripleLayout, CellsAreFoundByTheirNamesWithTheirTexts)
                              "youWin_PopUp/tripleWinTxt", "network_error", "noMorePlayTriple"}) {
         EXPECT_NE(root->find(QLatin1String(path)), nullptr) << path;
     }
-    const display::Element &cell = root->at(QStringLiteral("tripple_window/tripple_window_3/point_7"));
-    EXPECT_EQ(cell.lookCount(), 3);
-    EXPECT_NE(cell.find(QStringLiteral("no_txt")), nullptr);
-    EXPECT_NE(cell.find(QStringLiteral("value_txt")), nullptr);
+    const auto *cell =
+        qobject_cast<const BoardCell *>(root->find(QStringLiteral("tripple_window/tripple_window_3/point_7")));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell, cells[size_t(slotOf({Window::Triple, 307}))]);
+    EXPECT_EQ(cell->lookCount(), 3);
+    // A thousand cells and 220 lines: an item each, none under them.
+    for (const char *path : {"single_window/single_9", "double_window/point_42", "double_window/tripple_row_9",
+                             "tripple_window/tripple_window_3/tripple_column_0"})
+        EXPECT_TRUE(root->at(QLatin1String(path)).childItems().isEmpty()) << path;
+    EXPECT_EQ(root->at(QStringLiteral("double_window/tripple_row_9")).text(), "9x");
+    EXPECT_EQ(root->at(QStringLiteral("tripple_window/tripple_window_3/tripple_column_0")).text(), "x0");
     for (int w = 0; w < kSubWindows; ++w)
         EXPECT_EQ(root->at(QStringLiteral("tripple_window/tripple_window_%1").arg(w)).isVisible(), w == 0);
     EXPECT_EQ(root->at(QStringLiteral("noMorePlayTriple")).lookCount(), 24);

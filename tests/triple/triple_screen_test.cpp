@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/sound_cue.h"
+#include "triple/board_cell.h"
 #include "triple/drag_scroll.h"
 #include "triple/scroll_bar.h"
 #include "triple/landing_spin.h"
@@ -121,6 +122,17 @@ protected:
     void runTo(int left) { seconds(remaining() - left); }
     TripleScreen &screen() { return static_cast<TripleScreen &>(*terminal().screen()); }
     QString text(const QString &path) { return el(path).text(); }
+    BoardCell &cell(const QString &path)
+    {
+        auto *found = qobject_cast<BoardCell *>(&el(path));
+        if (!found) {
+            ADD_FAILURE() << path.toStdString() << " is no board cell";
+            static BoardCell none(QStringLiteral("none"), {}, nullptr);
+            return none;
+        }
+        return *found;
+    }
+    QString stake(const QString &cellPath) { return cell(cellPath).stake(); }
     // The second a window takes to slide, to its last frame.
     void slide() { clock.advance(1000 + kFrameMs); }
     void openWindow(const char *bar)
@@ -166,6 +178,10 @@ TEST_F(TripleScreenTest, EnteringConnectsToTheGameServerAndSendsTheHelloOnceUp)
     EXPECT_FALSE(el("network_error").isVisible());
     EXPECT_FALSE(el("zoom_bg").isVisible());
     EXPECT_EQ(el("zoom_holder").sceneBoundingRect().center(), QPointF(635, 377)) << "zoomed out";
+    EXPECT_EQ(cell("single_window/single_7").label(), "7");
+    EXPECT_EQ(cell("double_window/point_7").label(), "07");
+    EXPECT_EQ(cell(kTriple3 + "point_7").label(), "307");
+    EXPECT_EQ(stake(kTriple3 + "point_7"), "");
 }
 
 // Where the draw stands on entry, and whether `init` or the clock came first.
@@ -209,9 +225,9 @@ TEST_F(TripleScreenTest, StakesOnAllThreeWindowsArePostedAtFiveSeconds)
 {
     enterBetting();
     stakeOnEveryWindow();
-    EXPECT_EQ(text("single_window/single_7/value_txt"), "10");
+    EXPECT_EQ(stake("single_window/single_7"), "10");
     EXPECT_EQ(el("single_window/single_7").look(), 2);
-    EXPECT_EQ(text(kTriple3 + "point_7/value_txt"), "5");
+    EXPECT_EQ(stake(kTriple3 + "point_7"), "5");
     EXPECT_EQ(el("tripple_window/tripple_select_3").look(), 2);
     EXPECT_EQ(text("tripple_total_bet_txt"), "17");
     EXPECT_EQ(text("tripple_balance_txt"), "983.00");
@@ -403,7 +419,7 @@ TEST_F(TripleScreenTest, AWinningDrawShowsItsWinsAndTheSettledBalance)
     EXPECT_TRUE(el("tripple90_previous_btn").isVisible());
     EXPECT_TRUE(el("tripple90_previous_btn").tap());
     EXPECT_EQ(text("tripple_balance_txt"), "1966.00");
-    EXPECT_EQ(text(kTriple3 + "point_7/value_txt"), "5");
+    EXPECT_EQ(stake(kTriple3 + "point_7"), "5");
 }
 
 // What the spin's end shows by the draw's win, on a board with a stake.
@@ -594,7 +610,7 @@ TEST_F(TripleScreenTest, StartTimerDuringTheSpinKeepsThePostedStakeOff)
     frames(20);
     socket().deliver(startTimer());
     EXPECT_EQ(text("tripple_balance_txt"), "983.00");
-    EXPECT_EQ(text("single_window/single_7/value_txt"), "");
+    EXPECT_EQ(stake("single_window/single_7"), "");
     frames(131);
     EXPECT_EQ(text("zoom_holder/winnerBox/main/main_txt"), "111") << "the spin lands on its own result";
     EXPECT_TRUE(el("tripleBar").press()) << "betting reopens at the spin's end";
@@ -623,7 +639,7 @@ TEST_F(TripleScreenTest, ATapPutsTheWinPopupAwayForTheNextDrawsStakes)
     EXPECT_TRUE(el("youWin_PopUp").tap());
     EXPECT_FALSE(el("youWin_PopUp").isVisible());
     EXPECT_TRUE(el(underThePopup).tap());
-    EXPECT_EQ(text(underThePopup + "/value_txt"), "5");
+    EXPECT_EQ(stake(underThePopup), "5");
 }
 
 // The information page: the History tab lists this visit's staked draws,
@@ -713,6 +729,33 @@ void drag(QGraphicsScene &stage, QPointF at, double dy)
     send(QEvent::GraphicsSceneMouseMove, at + QPointF(0, dy / 2), Qt::LeftButton);
     send(QEvent::GraphicsSceneMouseMove, at + QPointF(0, dy), Qt::LeftButton);
     send(QEvent::GraphicsSceneMouseRelease, at + QPointF(0, dy), Qt::NoButton);
+}
+
+// A finger on a cell's number or on its stake works the cell, one on a
+// row's or column's label the line; once betting closes, none of them does.
+TEST_F(TripleScreenTest, AFingerOnTheTextsOfACellOrALineWorksIt)
+{
+    enterBetting();
+    openWindow("doubleBar");
+    ASSERT_TRUE(el("tripple_fun_coin_5").tap());
+    QGraphicsScene &stage = *el("double_window").scene();
+    const QPointF cell = el("double_window/point_42").sceneBoundingRect().topLeft();
+    const QPointF onNumber = cell + QPointF(31, 14), onStake = cell + QPointF(24, 35);
+    drag(stage, onNumber, 0);
+    EXPECT_EQ(stake("double_window/point_42"), "5");
+    drag(stage, onStake, 0);
+    EXPECT_EQ(stake("double_window/point_42"), "10");
+    drag(stage, el("double_window/tripple_row_6").sceneBoundingRect().center(), 0);
+    drag(stage, el("double_window/tripple_column_3").sceneBoundingRect().center(), 0);
+    EXPECT_EQ(stake("double_window/point_60"), "5");
+    EXPECT_EQ(stake("double_window/point_63"), "10");
+    EXPECT_EQ(stake("double_window/point_93"), "5");
+
+    runTo(4);
+    for (QPointF at : {onNumber, onStake, el("double_window/tripple_row_6").sceneBoundingRect().center()})
+        drag(stage, at, 0);
+    EXPECT_EQ(stake("double_window/point_42"), "10") << "the board is closed";
+    EXPECT_EQ(stake("double_window/point_60"), "5");
 }
 
 TEST_F(InfoPageTest, OnlyTheShownPaneScrollsByDragAndNeverPastItsEnds)
@@ -821,11 +864,12 @@ TEST_F(TripleScreenTest, BadFramesChangeNothingOnScreen)
     enterBetting();
     stakeOnEveryWindow();
     const QStringList watched{"tripple_balance_txt", "tripple_time_txt", "tripple_total_bet_txt", "tripple_hst_9",
-                              "hstb_9", "single_window/single_7/value_txt", "zoom_holder/winnerBox/main/main_txt"};
+                              "hstb_9", "zoom_holder/winnerBox/main/main_txt"};
     const auto shown = [&] {
         QStringList texts;
         for (const QString &path : watched)
             texts << text(path);
+        texts << stake("single_window/single_7");
         texts << QString::number(el("zoom_holder/tripple_wheel1").turn());
         return texts;
     };
@@ -917,7 +961,7 @@ TEST_F(TripleScreenTest, LeavingClosesTheConnectionAndComingBackStartsAgain)
     EXPECT_EQ(socket().sent.size(), 1);
     EXPECT_EQ(http.countOf("init"), 2);
     EXPECT_EQ(text("tripple_hst_9"), "") << "the strip waits for this visit's initial_start";
-    EXPECT_EQ(text("single_window/single_7/value_txt"), "") << "the cells are made anew";
+    EXPECT_EQ(stake("single_window/single_7"), "") << "the cells are made anew";
 }
 
 // A message queued on the old connection before it closed, and the old
