@@ -7,6 +7,7 @@
 #include "platform/display/look_renderer.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
+#include "triple/board_cell.h"
 #include "triple/board_geometry.h"
 #include "triple/landing_spin.h"
 
@@ -24,14 +25,14 @@ void label(display::Element &window, const QString &prefix, Window kind, int sub
     for (int n = 0; n < count; ++n) {
         auto &cell = window.at(prefix + QString::number(n));
         const int number = kind == Window::Triple ? 100 * subWindow + n : n;
-        cell.at(QStringLiteral("no_txt")).setText(cellLabel({kind, number}));
+        qobject_cast<BoardCell *>(&cell)->setLabel(cellLabel({kind, number}));
     }
 }
 
 void stake(display::Element &cell, int value, int look = 2)
 {
     cell.setLook(look);
-    cell.at(QStringLiteral("value_txt")).setText(QString::number(value));
+    qobject_cast<BoardCell *>(&cell)->setStake(QString::number(value));
 }
 
 void common(display::Element &root)
@@ -105,7 +106,6 @@ int main(int argc, char **argv)
             stake(sub.at(QStringLiteral("point_%1").arg(n)), 5);
         stake(sub.at(QStringLiteral("point_77")), 100);
         stake(sub.at(QStringLiteral("point_7")), 5, 3);
-        sub.at(QStringLiteral("point_7/no_txt")).setTextColor(QColor(0xFFF6DC));
         root.at(QStringLiteral("tripleBar")).setLook(2);
         root.at(QStringLiteral("tripleBar/tripleBet")).setLook(2);
         root.at(QStringLiteral("tripleBar/tripleBet/txt")).setText(QStringLiteral("150"));
