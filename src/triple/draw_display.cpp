@@ -11,6 +11,7 @@ using display::Element;
 namespace {
 
 constexpr int kBannerWaitLook = 21;
+constexpr qreal kBackdropLookScale = 0.25;
 constexpr int kHubRestLook = 1, kHubFirstTurnLook = 2;
 
 QString points(net::Money money)
@@ -37,6 +38,9 @@ DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), c
         backdrop->setAcceptedMouseButtons(Qt::NoButton);
         backdrop->setAcceptHoverEvents(false);
     }
+    // Soft gradients and faint rays only: resampled from a sixteenth of the
+    // pixels, the backdrop looks the same.
+    backdrop_->setLookScale(kBackdropLookScale);
     for (int w = 0; w < kWheels; ++w)
         wheels_[size_t(w)] = &holder_->at(QStringLiteral("tripple_wheel%1").arg(w + 1));
     // The wheels are concentric discs, each inner one drawn over the middle
