@@ -11,6 +11,7 @@
 //       --baseline); --phases: RSS and rendered looks as it goes
 #include "first_paint.h"
 #include "frame_items.h"
+#include "frame_picture_check.h"
 #include "frame_region.h"
 #include "frame_stats.h"
 
@@ -253,6 +254,14 @@ int frames(const QStringList &args)
                 100 * f.median / kFrameMs, f.median / e.median);
     std::printf("  end-of-spin frame median: %.1f%% of the budget, %.1fx a full empty repaint\n",
                 100 * last.median / kFrameMs, last.median / e.median);
+    const PictureCheck check = compareWithFullRepaint(store.image(), t.stage());
+    std::printf("  picture built from changed regions against a full repaint: %d pixels stale, %d off by rounding\n",
+                check.stale, check.rounded);
+    if (check.stale > 0) {
+        std::fprintf(stderr, "triple_probe: the changed regions missed %d x %d at (%d, %d)\n",
+                     check.staleArea.width(), check.staleArea.height(), check.staleArea.x(), check.staleArea.y());
+        return 1;
+    }
     if (args.contains(QStringLiteral("--by-item")))
         printItemCosts(t, changed, store, argument(args, "--at", 75));
     return 0;

@@ -5,6 +5,8 @@
 #include "triple/board_cell.h"
 #include "triple/board_geometry.h"
 
+#include <algorithm>
+
 namespace terminal::triple {
 
 using display::Element;
@@ -254,7 +256,7 @@ void BoardView::showWindows()
         const QPointF target = isOpen ? QPointF(geometry::kBoardArea.topLeft()) : p.closedAt;
         if (p.headingTo != target) {
             p.headingTo = target;
-            p.slide->start(*p.element, target, kSlideMs);
+            p.slide->start(*p.element, target, kSlideMs, [this] { releaseClosedPanels(); });
         }
     }
     const bool single = open == Window::Single, ending = open == Window::Double;
@@ -263,6 +265,19 @@ void BoardView::showWindows()
     windows_[size_t(Window::Double)].copies[0]->setVisible(single);
     windows_[size_t(Window::Triple)].copies[0]->setVisible(single);
     windows_[size_t(Window::Triple)].copies[1]->setVisible(ending);
+}
+
+// With every window out of sight the panels are not drawn until the board
+// opens again, tens of seconds later: their big pictures need not stay.
+void BoardView::releaseClosedPanels()
+{
+    const bool allClosed = std::all_of(windows_.begin(), windows_.end(), [](const WindowParts &p) {
+        return p.headingTo == p.closedAt && !p.slide->isRunning();
+    });
+    if (!allClosed)
+        return;
+    for (WindowParts &p : windows_)
+        p.element->releaseLooks();
 }
 
 void BoardView::setTotalBetText(const QString &text)

@@ -78,6 +78,7 @@ private:
     void showButtons();
     void showCoins();
     void showWindows();
+    void releaseClosedPanels();
 
     display::Element &root_;
     TripleBoard &board_;

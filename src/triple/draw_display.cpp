@@ -100,6 +100,9 @@ void DrawDisplay::setZoomed(bool zoomedIn)
     backdrop_->setVisible(zoomedIn);
     backdrop2_->setVisible(zoomedIn);
     rim_->setVisible(!zoomedIn);
+    // Hidden for the whole of the zoom: its picture need not stay meanwhile.
+    if (zoomedIn)
+        rim_->releaseLooks();
     // Out of the zoom the wheels are drawn from their zoomed rasters: one
     // set of wheel pictures in memory, not two.
     for (Element *wheel : wheels_)

@@ -19,6 +19,7 @@ constexpr char kArt[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100
   <rect id="cover" width="100" height="100" fill="#0000ff"/>
   <rect id="glass" width="100" height="100" fill="#0000ff" fill-opacity="0.5"/>
   <rect id="under" width="100" height="100" fill="#ff0000"/>
+  <g id="halves"><rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/></g>
 </svg>)svg";
 
 constexpr QSize kUnderPixels{400, 200};
@@ -216,6 +217,47 @@ TEST_F(CoveredPaintTest, RoundTurnDrawsOnlyTheRingOutsideItsHole)
     EXPECT_EQ(draw().pixelColor(QPoint(200, 200)), QColor(Qt::red)) << "no hole";
     under->setTurn(0);
     EXPECT_EQ(draw().pixelColor(QPoint(104, 104)), QColor(Qt::red)) << "upright, the whole box";
+}
+
+// A round look at rest is copied from the second frame on as the pixels its
+// turn gave, and drawn afresh once it turns again.
+TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
+{
+    cover->hide();
+    Element *halves = picture(QStringLiteral("halves"), {100, 100, 200, 200});  // centre (200, 200)
+    halves->setRoundTurn(0);
+    halves->setTurn(180);
+    const QImage turned = draw();
+    EXPECT_EQ(turned.pixelColor(QPoint(150, 200)), QColor(Qt::blue)) << "turned half way round";
+    EXPECT_EQ(draw(), turned) << "copied: the same pixels";
+    EXPECT_EQ(draw(), turned);
+
+    halves->setTurn(181);
+    const QImage turnedOn = draw();
+    EXPECT_EQ(turnedOn.pixelColor(QPoint(150, 200)), QColor(Qt::blue));
+    EXPECT_NE(turnedOn, turned) << "a new angle is drawn, not the copy";
+    halves->setTurn(1);
+    EXPECT_EQ(draw().pixelColor(QPoint(150, 200)), QColor(Qt::red));
+    EXPECT_EQ(draw().pixelColor(QPoint(150, 200)), QColor(Qt::red)) << "and copied at its new rest";
+}
+
+// A released look is let go of at every size and rendered again when next drawn.
+TEST_F(CoveredPaintTest, ReleasedLooksAreRenderedAgainWhenNextDrawn)
+{
+    cover->hide();
+    draw();
+    root.setTransformOriginPoint(0, 0);
+    root.setScale(2);
+    draw();
+    ASSERT_TRUE(looks.isRendered(QStringLiteral("under"), kUnderPixels));
+    ASSERT_TRUE(looks.isRendered(QStringLiteral("under"), kUnderPixels * 2));
+    const int renders = looks.renderCount();
+
+    under->releaseLooks();
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("under"), kUnderPixels));
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("under"), kUnderPixels * 2));
+    EXPECT_EQ(draw().pixelColor(QPoint(600, 400)), QColor(Qt::red));
+    EXPECT_EQ(looks.renderCount(), renders + 1);
 }
 
 // Rounding the place and the size apart would put this look's last column on

@@ -5,6 +5,8 @@
 #include "terminal_fixture.h"
 
 #include "platform/clock.h"
+#include "platform/display/look_renderer.h"
+#include "platform/display/render.h"
 #include "platform/sound_cue.h"
 #include "triple/board_cell.h"
 #include "triple/drag_scroll.h"
@@ -295,6 +297,28 @@ TEST_F(TripleScreenTest, BarsSlideOneWindowInAtATime)
     slide();
     EXPECT_EQ(el("tripple_window").pos(), QPointF(-830, 66)) << "its own bar closes it";
     EXPECT_EQ(sound.count(SoundCue::TripleBar), 5);
+}
+
+// A window panel's picture is let go of once every window is out of sight,
+// and drawn again when one comes back; never while a window still shows it.
+TEST_F(TripleScreenTest, PanelsOutOfSightLetGoOfTheirPictures)
+{
+    enterBetting();
+    const QString panel = el("double_window").looks().value(0);
+    ASSERT_EQ(el("tripple_window").looks().value(0), panel) << "the two windows share the panel";
+    const QSize pixels = el("double_window").size().toSize();
+    const auto shown = [&] { return terminal().looks().isRendered(panel, pixels); };
+    openWindow("doubleBar");
+    display::renderStage(terminal().stage());
+    ASSERT_TRUE(shown());
+
+    openWindow("double_window/tripleBar_copy");
+    EXPECT_TRUE(shown()) << "the triple window shows it now";
+    openWindow("tripleBar");
+    EXPECT_FALSE(shown()) << "every window out of sight";
+    openWindow("tripleBar");
+    display::renderStage(terminal().stage());
+    EXPECT_TRUE(shown());
 }
 
 // The landing spin on screen: wheel 1 rests from frame 51, wheel 2 from 101,

@@ -97,6 +97,11 @@ void Element::setLook(int look)
         update();
 }
 
+void Element::releaseLooks()
+{
+    looks_.release();
+}
+
 void Element::playLooks(platform::Clock &clock, int first, int last, int frameMs, bool loop)
 {
     stopLooks(first);

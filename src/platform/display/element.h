@@ -66,7 +66,8 @@ public:
     // For a round look (a disc filling the box): a turned look is drawn only
     // within the disc, less a centre hole of `hole` x its radius that an
     // opaque disc drawn over it always covers (0: no hole). Resampling a
-    // turned look costs by the pixel; what nobody sees is left out.
+    // turned look costs by the pixel; what nobody sees is left out, and a
+    // look at rest is copied as it was last resampled.
     void setRoundTurn(qreal hole);
     // Renders the looks at `factor` x the size they are drawn at and draws
     // them resampled: an element shown at two scales keeps one raster (the
@@ -79,6 +80,9 @@ public:
     int lookCount() const { return looks_.count(); }
     int look() const { return looks_.current(); }
     void setLook(int look);  // clamps to 1..lookCount()
+    // Lets go of this element's rendered looks while it is not drawn for a
+    // while (see LookRenderer::release); they are rendered again when needed.
+    void releaseLooks();
     // Plays looks first..last (inclusive) frame by frame, one look every
     // `frameMs`, looping or once, on a timer of the platform clock.
     void playLooks(platform::Clock &clock, int first, int last, int frameMs, bool loop);

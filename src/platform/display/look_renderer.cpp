@@ -211,6 +211,14 @@ QSvgRenderer *LookRenderer::rendererFor(const QString &id) const
     return owner;
 }
 
+void LookRenderer::release(const QStringList &ids)
+{
+    for (const Key &key : pixmaps_.keys()) {
+        if (ids.contains(key.id))
+            pixmaps_.remove(key);
+    }
+}
+
 bool LookRenderer::has(const QString &id) const
 {
     return findRenderer(id) != nullptr;

@@ -53,6 +53,11 @@ public:
     // Writes every look rendered so far into `pack`, under its art and id.
     void exportPack(LookDiskCache &pack) const;
 
+    // Lets go of the rendered looks of `ids` at every size, for a look that
+    // will not be drawn for a while; the next draw renders it again (from
+    // the disk cache, if there is one and it holds it).
+    void release(const QStringList &ids);
+
     bool has(const QString &id) const;
     // The id rendered to fill `pixelSize`; a null pixmap for an unknown id.
     QPixmap pixmap(const QString &id, QSize pixelSize);

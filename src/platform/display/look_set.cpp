@@ -79,15 +79,56 @@ const QRegion &LookSet::roundArea(const QRect &deviceBox) const
 
 void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn) const
 {
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    if (!roundHole_ || toDevice.type() > QTransform::TxScale) {
+        resting_.reset();
+        drawTurned(painter, pixmap, size, turn, QRegion());
+        return;
+    }
+    if (!restsAt(deviceBox, turn, pixmap)) {
+        resting_ = Resting{turn, deviceBox, pixmap.cacheKey(), {}};
+        drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
+        return;
+    }
+    if (resting_->picture.isNull())
+        resting_->picture = turnedPicture(painter->renderHints(), toDevice, pixmap, size, turn);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(toDevice.inverted() * world);
+    painter->drawImage(deviceBox.topLeft(), resting_->picture);
+    painter->setWorldTransform(world);
+}
+
+QImage LookSet::turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, const QPixmap &pixmap,
+                              QSizeF size, qreal turn) const
+{
+    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    QImage picture(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    onPicture.setRenderHints(hints);
+    onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+    drawTurned(&onPicture, pixmap, size, turn, roundArea(deviceBox).translated(-deviceBox.topLeft()));
+    return picture;
+}
+
+bool LookSet::restsAt(const QRect &deviceBox, qreal turn, const QPixmap &pixmap) const
+{
+    return resting_ && resting_->turn == turn && resting_->deviceBox == deviceBox
+           && resting_->source == pixmap.cacheKey();
+}
+
+void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
+                         const QRegion &deviceClip) const
+{
     const QRectF box(QPointF(0, 0), size);
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);
-    const QTransform toDevice = painter->deviceTransform();
-    if (roundHole_ && toDevice.type() <= QTransform::TxScale) {
+    if (!deviceClip.isEmpty()) {
         // Set in device pixels: a region under a scaling transform would clip by a mask.
         const QTransform world = painter->worldTransform();
-        painter->setWorldTransform(toDevice.inverted() * world);
-        painter->setClipRegion(roundArea(toDevice.mapRect(box).toAlignedRect()), Qt::IntersectClip);
+        painter->setWorldTransform(painter->deviceTransform().inverted() * world);
+        painter->setClipRegion(deviceClip, Qt::IntersectClip);
         painter->setWorldTransform(world);
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -103,6 +144,13 @@ void LookSet::setIds(const QStringList &ids, LookRenderer *renderer)
     ids_ = ids;
     renderer_ = renderer;
     current_ = std::clamp(current_, 1, std::max(1, count()));
+}
+
+void LookSet::release()
+{
+    resting_.reset();
+    if (renderer_)
+        renderer_->release(ids_);
 }
 
 bool LookSet::select(int look)

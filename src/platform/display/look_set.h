@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <QSizeF>
@@ -8,7 +10,6 @@
 
 #include <optional>
 
-class QPainter;
 class QTransform;
 
 namespace terminal::display {
@@ -26,6 +27,8 @@ public:
     bool isEmpty() const { return ids_.isEmpty(); }
 
     int current() const { return current_; }
+    // Lets the renderer go of these looks' rasters (and this set of its copy).
+    void release();
     // Clamps to 1..count(); whether the shown look changed.
     bool select(int look);
 
@@ -40,7 +43,10 @@ public:
     // clipped to the box.
     void paint(QPainter *painter, QSizeF box, qreal turn) const;
     // A turned look is then drawn only within the disc its box inscribes,
-    // less a centre hole of `hole` x the disc's radius.
+    // less a centre hole of `hole` x the disc's radius. Drawn at the same
+    // angle twice in a row, it is kept as the device pixels it turned into
+    // and copied from then on, until its angle, look or place changes: a
+    // wheel at rest under changing overlays is not resampled for each.
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
@@ -50,12 +56,26 @@ private:
     QString currentId() const { return ids_.at(current_ - 1); }
     QSize pixelSize(QSizeF box, const QTransform &toDevice) const;
     void paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn) const;
+    // The turned look, clipped to `deviceClip` (in the painter's device pixels) if any.
+    void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
+                    const QRegion &deviceClip) const;
+    bool restsAt(const QRect &deviceBox, qreal turn, const QPixmap &pixmap) const;
+    // The turned look on its own, in the device pixels of its box.
+    QImage turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, const QPixmap &pixmap, QSizeF size,
+                         qreal turn) const;
     const QRegion &roundArea(const QRect &deviceBox) const;
 
     QStringList ids_;
     int current_ = 1;
     LookRenderer *renderer_ = nullptr;
     std::optional<qreal> roundHole_;
+    struct Resting {
+        qreal turn = 0;
+        QRect deviceBox;
+        qint64 source = 0;  // the pixmap it was turned from
+        QImage picture;     // empty until drawn twice alike
+    };
+    mutable std::optional<Resting> resting_;
     qreal rasterScale_ = 1;
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
