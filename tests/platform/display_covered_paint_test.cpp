@@ -220,7 +220,7 @@ TEST_F(CoveredPaintTest, RoundTurnDrawsOnlyTheRingOutsideItsHole)
 }
 
 // A round look at rest is copied from the second frame on as the pixels its
-// turn gave, and drawn afresh once it turns again.
+// turn gave, in place of its raster, and drawn afresh once it turns again.
 TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
 {
     cover->hide();
@@ -229,8 +229,12 @@ TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
     halves->setTurn(180);
     const QImage turned = draw();
     EXPECT_EQ(turned.pixelColor(QPoint(150, 200)), QColor(Qt::blue)) << "turned half way round";
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("halves"), {200, 200}));
     EXPECT_EQ(draw(), turned) << "copied: the same pixels";
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("halves"), {200, 200})) << "the copy stands in for the raster";
+    const int renders = looks.renderCount();
     EXPECT_EQ(draw(), turned);
+    EXPECT_EQ(looks.renderCount(), renders) << "at rest, nothing rendered again";
 
     halves->setTurn(181);
     const QImage turnedOn = draw();

@@ -86,17 +86,29 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
         drawTurned(painter, pixmap, size, turn, QRegion());
         return;
     }
-    if (!restsAt(deviceBox, turn, pixmap)) {
-        resting_ = Resting{turn, deviceBox, pixmap.cacheKey(), {}};
+    if (!restsAt(deviceBox, turn)) {
+        resting_ = Resting{turn, deviceBox, currentId(), {}};
         drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
         return;
     }
-    if (resting_->picture.isNull())
-        resting_->picture = turnedPicture(painter->renderHints(), toDevice, pixmap, size, turn);
+    // Drawn alike a second time: at rest. The picture takes the raster's
+    // place until the look turns again, which renders the raster anew.
+    resting_->picture = turnedPicture(painter->renderHints(), toDevice, pixmap, size, turn);
+    renderer_->release({currentId()});
+    paintResting(painter, size, turn);
+}
+
+bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
+{
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    if (!restsAt(deviceBox, turn) || resting_->picture.isNull())
+        return false;
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
     painter->drawImage(deviceBox.topLeft(), resting_->picture);
     painter->setWorldTransform(world);
+    return true;
 }
 
 QImage LookSet::turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, const QPixmap &pixmap,
@@ -112,10 +124,9 @@ QImage LookSet::turnedPicture(QPainter::RenderHints hints, const QTransform &toD
     return picture;
 }
 
-bool LookSet::restsAt(const QRect &deviceBox, qreal turn, const QPixmap &pixmap) const
+bool LookSet::restsAt(const QRect &deviceBox, qreal turn) const
 {
-    return resting_ && resting_->turn == turn && resting_->deviceBox == deviceBox
-           && resting_->source == pixmap.cacheKey();
+    return resting_ && resting_->turn == turn && resting_->deviceBox == deviceBox && resting_->look == currentId();
 }
 
 void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
@@ -176,6 +187,8 @@ bool LookSet::isOpaque(QSizeF box, const QTransform &toDevice) const
 void LookSet::paint(QPainter *painter, QSizeF size, qreal turn) const
 {
     if (!canDraw(size))
+        return;
+    if (turn != 0 && paintResting(painter, size, turn))
         return;
     const QTransform toDevice = painter->deviceTransform();
     const QPixmap pixmap = renderer_->pixmap(currentId(), pixelSize(size, toDevice));

@@ -45,8 +45,9 @@ public:
     // A turned look is then drawn only within the disc its box inscribes,
     // less a centre hole of `hole` x the disc's radius. Drawn at the same
     // angle twice in a row, it is kept as the device pixels it turned into
-    // and copied from then on, until its angle, look or place changes: a
-    // wheel at rest under changing overlays is not resampled for each.
+    // and copied from then on, in place of its raster, until its angle, look
+    // or place changes (which renders the raster again): a wheel at rest
+    // under changing overlays is not resampled for each, nor kept twice.
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
@@ -59,7 +60,9 @@ private:
     // The turned look, clipped to `deviceClip` (in the painter's device pixels) if any.
     void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
                     const QRegion &deviceClip) const;
-    bool restsAt(const QRect &deviceBox, qreal turn, const QPixmap &pixmap) const;
+    bool restsAt(const QRect &deviceBox, qreal turn) const;
+    // Copies the picture of the look at rest, if it is at rest there.
+    bool paintResting(QPainter *painter, QSizeF size, qreal turn) const;
     // The turned look on its own, in the device pixels of its box.
     QImage turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, const QPixmap &pixmap, QSizeF size,
                          qreal turn) const;
@@ -72,8 +75,8 @@ private:
     struct Resting {
         qreal turn = 0;
         QRect deviceBox;
-        qint64 source = 0;  // the pixmap it was turned from
-        QImage picture;     // empty until drawn twice alike
+        QString look;
+        QImage picture;  // empty until drawn twice alike
     };
     mutable std::optional<Resting> resting_;
     qreal rasterScale_ = 1;
