@@ -1,5 +1,5 @@
 // The Triple screen's figures, each beside a baseline of the same run:
-//   triple_probe frames [--spins N] [--by-item [--at FRAME]]  one landing-spin display frame (the frame's
+//   triple_probe frames [--spins N] [--disk-cache] [--by-item [--at FRAME]]  one landing-spin display frame (the frame's
 //       step on virtual time, the scene's update processing and the software
 //       render of the changed region), beside an idle and a fully repainted
 //       frame of an empty 1366 x 768 scene; the spin's last frame (the end of
@@ -18,6 +18,7 @@
 #include "app/screenshot/staged_platform.h"
 #include "app/terminal_wiring.h"
 #include "platform/display/element.h"
+#include "platform/display/look_disk_cache.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGraphicsScene>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,10 +61,14 @@ QByteArray angleNo(int number)
 // The real terminal on the staged platform, in the lobby, signed in.
 class StagedTriple {
 public:
-    StagedTriple()
+    // With `diskCache`, rendered looks are kept in a disk cache too, as the
+    // installed terminal keeps them.
+    explicit StagedTriple(bool diskCache = false)
         : terminal_(staged_.ports(),
                     shell::Settings{QStringLiteral("http://127.0.0.1:18480"), QStringLiteral("127.0.0.1")})
     {
+        if (diskCache)
+            terminal_.looks().setDiskCache(std::make_unique<display::LookDiskCache>(cacheFolder_.path()));
         app::registerScreens(terminal_);
         terminal_.start();
         shell::Session &session = terminal_.session();
@@ -152,12 +158,13 @@ public:
     shell::Terminal &terminal() { return terminal_; }
 
 private:
+    QTemporaryDir cacheFolder_;
     app::StagedPlatform staged_;
     shell::Terminal terminal_;
 };
 
 struct SpinSamples {
-    std::vector<double> frame, last, step, update, render;
+    std::vector<double> first, frame, last, step, update, render;
     std::vector<double> lastStep, lastUpdate, lastRender;
 };
 
@@ -175,6 +182,8 @@ void measureSpin(StagedTriple &t, ChangedRegion &changed, BackingStore &store, i
             fail("a spin frame changed nothing on the stage");
         if (!out)
             continue;
+        if (frames == 1)
+            out->first.push_back(f.total());
         (turning ? out->frame : out->last).push_back(f.total());
         (turning ? out->step : out->lastStep).push_back(f.step);
         (turning ? out->update : out->lastUpdate).push_back(f.update);
@@ -214,7 +223,7 @@ int argument(const QStringList &args, const char *name, int fallback)
 int frames(const QStringList &args)
 {
     const int spins = argument(args, "--spins", 10);
-    StagedTriple t;
+    StagedTriple t(args.contains(QStringLiteral("--disk-cache")));
     t.enterTriple();
     t.pass(1000);
     t.layStakes();
@@ -240,6 +249,9 @@ int frames(const QStringList &args)
         const Summary part = summarise(*samples);
         std::printf("  %-44s %9.4f %9.4f %9.4f\n", label, part.median, part.p90, part.max);
     }
+    const Summary first = summarise(spin.first);
+    std::printf("  %-44s %9.4f %9.4f %9.4f\n", "  frame 1 (the resting wheels' rasters again)", first.median,
+                first.p90, first.max);
     std::printf("  %-44s %9.4f %9.4f %9.4f\n", "frame 151: the spin's end (results shown)", last.median, last.p90,
                 last.max);
     for (const auto &[label, samples] : {std::pair{"  of which the step (the end's steps)", &spin.lastStep},
