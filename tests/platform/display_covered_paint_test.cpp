@@ -219,6 +219,23 @@ TEST_F(CoveredPaintTest, RoundTurnDrawsOnlyTheRingOutsideItsHole)
     EXPECT_EQ(draw().pixelColor(QPoint(104, 104)), QColor(Qt::red)) << "upright, the whole box";
 }
 
+// On a stage stretched wider than high the disc fills its box as an ellipse:
+// its ring is drawn out to the box's sides, not cut to the smaller radius.
+TEST_F(CoveredPaintTest, RoundTurnOnAStretchedStageDrawsTheWholeEllipse)
+{
+    cover->hide();
+    under->setSize({200, 200});  // (100, 100) to (300, 300)
+    under->setRoundTurn(0.5);
+    under->setTurn(90);
+    root.setTransformOriginPoint(0, 0);
+    root.setTransform(QTransform::fromScale(2, 1));  // the box becomes (200, 100) to (600, 300)
+    const QImage frame = draw();
+    for (const QPoint ring : {QPoint(206, 200), QPoint(594, 200), QPoint(400, 106), QPoint(400, 294)})
+        EXPECT_EQ(frame.pixelColor(ring), QColor(Qt::red)) << ring.x() << "," << ring.y();
+    for (const QPoint left : {QPoint(400, 200), QPoint(330, 200), QPoint(204, 104)})
+        EXPECT_EQ(frame.pixelColor(left), QColor(Qt::black)) << left.x() << "," << left.y();
+}
+
 // A round look at rest is copied from the second frame on as the pixels its
 // turn gave, in place of its raster, and drawn afresh once it turns again.
 TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)

@@ -17,10 +17,12 @@ namespace {
 constexpr qreal kRimMargin = 2, kHoleMargin = 3;
 constexpr int kBandHeight = 4;
 
-// Half the width of a circle of `radius` at `dy` from its centre (0 beyond it).
-qreal halfChord(qreal radius, qreal dy)
+// Half the width of an ellipse of radii `rx` and `ry` at `dy` from its
+// centre (0 beyond it): a disc drawn into a box a stretched stage made
+// wider than high, or higher than wide.
+qreal halfChord(qreal rx, qreal ry, qreal dy)
 {
-    return dy < radius ? std::sqrt(radius * radius - dy * dy) : 0;
+    return rx > 0 && dy < ry ? rx * std::sqrt(1 - (dy / ry) * (dy / ry)) : 0;
 }
 
 }  // namespace
@@ -45,23 +47,25 @@ QSize LookSet::pixelSize(QSizeF box, const QTransform &toDevice) const
 
 // The disc less its hole as bands of whole device pixels: each band holds
 // every pixel of the disc within it and none of the hole beyond the margin.
+// On a stretched stage the disc is an ellipse filling the device box.
 const QRegion &LookSet::roundArea(const QRect &deviceBox) const
 {
     if (deviceBox == roundAreaBox_)
         return roundArea_;
     const QPointF centre = QRectF(deviceBox).center();
-    const qreal outer = std::min(deviceBox.width(), deviceBox.height()) / 2.0 + kRimMargin;
-    const qreal inner = *roundHole_ * (outer - kRimMargin) - kHoleMargin;
+    const QSizeF radius = QSizeF(deviceBox.size()) / 2;
+    const qreal outerX = radius.width() + kRimMargin, outerY = radius.height() + kRimMargin;
+    const qreal innerX = *roundHole_ * radius.width() - kHoleMargin, innerY = *roundHole_ * radius.height() - kHoleMargin;
     QList<QRect> rects;
     for (int top = deviceBox.top(); top <= deviceBox.bottom(); top += kBandHeight) {
         const int bottom = std::min(top + kBandHeight, deviceBox.bottom() + 1);  // exclusive
         const qreal near = std::max({0.0, top - centre.y(), centre.y() - bottom});
         const qreal far = std::max(std::abs(top - centre.y()), std::abs(bottom - centre.y()));
-        const qreal width = halfChord(outer, near);
+        const qreal width = halfChord(outerX, outerY, near);
         if (width <= 0)
             continue;
         const int left = int(std::floor(centre.x() - width)), right = int(std::ceil(centre.x() + width));
-        const qreal holeWidth = halfChord(inner, far);
+        const qreal holeWidth = halfChord(innerX, innerY, far);
         const int holeLeft = int(std::ceil(centre.x() - holeWidth)), holeRight = int(std::floor(centre.x() + holeWidth));
         if (holeWidth > 0 && holeLeft < holeRight) {
             rects.append(QRect(QPoint(left, top), QPoint(holeLeft - 1, bottom - 1)));
