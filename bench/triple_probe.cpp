@@ -6,7 +6,7 @@
 //       the draw) apart
 //   triple_probe entry [--runs N]    entering the Triple screen (1110 cells made)
 //       to its first painted frame, beside entering the Fortune screen
-//   triple_probe rss [--phases]      the Triple screen through a staked draw, painted
+//   triple_probe rss [--phases] [--draws N]  the Triple screen through a staked draw (or N), painted
 //       into one backing store: peak RSS (compare with startup_probe
 //       --baseline); --phases: RSS and rendered looks as it goes
 #include "first_paint.h"
@@ -266,6 +266,12 @@ int frames(const QStringList &args)
                 100 * f.median / kFrameMs, f.median / e.median);
     std::printf("  end-of-spin frame median: %.1f%% of the budget, %.1fx a full empty repaint\n",
                 100 * last.median / kFrameMs, last.median / e.median);
+    // A wheel at rest takes its picture from the art at its second paint and
+    // then has its box painted again: a full repaint (as a window's expose
+    // makes) first, then half a second of the result shown, then the check.
+    display::renderStage(t.stage(), kStageSize);
+    for (int frame = 0; frame < 15; ++frame)
+        timeFrame([&] { return t.frame(); }, changed, store);
     const PictureCheck check = compareWithFullRepaint(store.image(), t.stage());
     std::printf("  picture built from changed regions against a full repaint: %d pixels stale, %d off by rounding\n",
                 check.stale, check.rounded);
@@ -371,6 +377,20 @@ int rss(const QStringList &args)
     t.pass(2000);
     store.paint(whole);
     phase("draw spun and shown");
+    const long firstPeak = peakRssKiB();
+    // More draws, each staked and painted the same way: looks let go of and
+    // rendered again every draw must not make the peak creep.
+    const int draws = argument(args, "--draws", 1);
+    for (int draw = 2; draw <= draws; ++draw) {
+        t.layStakes();
+        store.paint(whole);
+        measureSpin(t, changed, store, (draw * 137 + 307) % 1000, nullptr);
+        t.pass(2000);
+        store.paint(whole);
+        if (qEnvironmentVariableIsSet("EACH")) std::printf("draw %d rss %ld peak %ld looks %lld\n", draw, rssKiB(), peakRssKiB(), looks->cachedPixmapBytes() / 1024);
+    }
+    if (draws > 1)
+        std::printf("peak_rss_kib after draw 1 %ld, after draw %d %ld\n", firstPeak, draws, peakRssKiB());
     std::printf("peak_rss_kib %ld\n", peakRssKiB());
     return 0;
 }

@@ -236,8 +236,22 @@ TEST_F(CoveredPaintTest, RoundTurnOnAStretchedStageDrawsTheWholeEllipse)
         EXPECT_EQ(frame.pixelColor(left), QColor(Qt::black)) << left.x() << "," << left.y();
 }
 
-// A round look at rest is copied from the second frame on as the pixels its
-// turn gave, in place of its raster, and drawn afresh once it turns again.
+// Pixels of two pictures that differ by more than `step` in a channel.
+int pixelsApart(const QImage &a, const QImage &b, int step)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            apart += std::abs(qRed(p) - qRed(q)) > step || std::abs(qGreen(p) - qGreen(q)) > step
+                     || std::abs(qBlue(p) - qBlue(q)) > step;
+        }
+    return apart;
+}
+
+// A round look at rest is drawn from the second frame on as a picture of its
+// turn made from the art, in place of its raster, copied while it rests and
+// dropped once it turns again.
 TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
 {
     cover->hide();
@@ -247,10 +261,11 @@ TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
     const QImage turned = draw();
     EXPECT_EQ(turned.pixelColor(QPoint(150, 200)), QColor(Qt::blue)) << "turned half way round";
     EXPECT_TRUE(looks.isRendered(QStringLiteral("halves"), {200, 200}));
-    EXPECT_EQ(draw(), turned) << "copied: the same pixels";
-    EXPECT_FALSE(looks.isRendered(QStringLiteral("halves"), {200, 200})) << "the copy stands in for the raster";
+    const QImage resting = draw();
+    EXPECT_LT(pixelsApart(resting, turned, 8), 200 * 2) << "the same picture but along its smoothed edges";
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("halves"), {200, 200})) << "the picture stands in for the raster";
     const int renders = looks.renderCount();
-    EXPECT_EQ(draw(), turned);
+    EXPECT_EQ(draw(), resting) << "copied";
     EXPECT_EQ(looks.renderCount(), renders) << "at rest, nothing rendered again";
 
     halves->setTurn(181);

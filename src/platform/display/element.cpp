@@ -218,6 +218,8 @@ void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     if (hiddenInFrame_ && !looks_.isRendered(size_, painter->deviceTransform()))
         return;
     looks_.paint(painter, size_, turn_);
+    if (looks_.takeNewRestPicture())
+        update();  // next frame, the whole box from the new picture
     if (!control_.input() && !heldInput_ && !text_.isEmpty())
         text_.paint(painter, boundingRect());
 }

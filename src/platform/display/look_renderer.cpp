@@ -9,7 +9,12 @@
 #include <QSvgRenderer>
 #include <QtDebug>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 
 namespace terminal::display {
 
@@ -213,10 +218,17 @@ QSvgRenderer *LookRenderer::rendererFor(const QString &id) const
 
 void LookRenderer::release(const QStringList &ids)
 {
+    bool released = false;
     for (const Key &key : pixmaps_.keys()) {
         if (ids.contains(key.id))
-            pixmaps_.remove(key);
+            released |= pixmaps_.remove(key);
     }
+#ifdef __GLIBC__
+    // A big raster freed amid the heap stays resident until trimmed: handed
+    // back at once, memory does not creep up with each release and render.
+    if (released && !qEnvironmentVariableIsSet("NO_TRIM"))
+        malloc_trim(0);
+#endif
 }
 
 bool LookRenderer::has(const QString &id) const
@@ -279,6 +291,15 @@ LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
     // A look past the whole limit is drawn but not kept.
     pixmaps_.insert(std::move(key), new Raster(rendered), bytes);
     return rendered;
+}
+
+bool LookRenderer::drawArt(QPainter *painter, const QString &id, const QRectF &bounds) const
+{
+    QSvgRenderer *renderer = rendererFor(id);
+    if (!renderer)
+        return false;
+    renderer->render(painter, id, bounds);
+    return true;
 }
 
 QImage LookRenderer::render(const QString &id, QSize pixelSize)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace terminal::display {
@@ -53,6 +54,10 @@ public:
     // Writes every look rendered so far into `pack`, under its art and id.
     void exportPack(LookDiskCache &pack) const;
 
+    // Draws the id straight from its art into `bounds` on `painter`, under
+    // whatever transform the painter has: a picture made once, not kept.
+    // Whether the id is known.
+    bool drawArt(QPainter *painter, const QString &id, const QRectF &bounds) const;
     // Lets go of the rendered looks of `ids` at every size, for a look that
     // will not be drawn for a while; the next draw renders it again (from
     // the disk cache, if there is one and it holds it).

@@ -90,24 +90,28 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
         drawTurned(painter, pixmap, size, turn, QRegion());
         return;
     }
-    if (!restsAt(deviceBox, turn)) {
-        resting_ = Resting{turn, deviceBox, currentId(), {}};
-        drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
-        return;
-    }
-    // Drawn alike a second time: at rest. The picture takes the raster's
-    // place until the look turns again, which renders the raster anew.
-    resting_->picture = turnedPicture(painter->renderHints(), toDevice, pixmap, size, turn);
-    renderer_->release({currentId()});
-    paintResting(painter, size, turn);
+    // Drawn alike a second time, it rests (paintResting).
+    resting_ = Resting{turn, deviceBox, currentId(), {}};
+    drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
 }
 
 bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
 {
+    if (!resting_)
+        return false;
     const QTransform toDevice = painter->deviceTransform();
     const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
-    if (!restsAt(deviceBox, turn) || resting_->picture.isNull())
+    if (!restsAt(deviceBox, turn)) {
+        resting_.reset();  // its picture goes before the raster comes back
         return false;
+    }
+    if (resting_->picture.isNull()) {
+        // At rest: a picture drawn from the art takes the raster's place
+        // until the look turns again, which renders the raster anew.
+        renderer_->release({currentId()});
+        resting_->picture = turnedPicture(painter->renderHints(), toDevice, size, turn);
+        newRestPicture_ = true;
+    }
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
     painter->drawImage(deviceBox.topLeft(), resting_->picture);
@@ -115,16 +119,21 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
     return true;
 }
 
-QImage LookSet::turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, const QPixmap &pixmap,
-                              QSizeF size, qreal turn) const
+QImage LookSet::turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size, qreal turn) const
 {
-    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    const QRectF box(QPointF(0, 0), size);
+    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
     QImage picture(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter onPicture(&picture);
-    onPicture.setRenderHints(hints);
+    onPicture.setRenderHints(hints | QPainter::Antialiasing);
+    onPicture.setClipRegion(roundArea(deviceBox).translated(-deviceBox.topLeft()));
     onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
-    drawTurned(&onPicture, pixmap, size, turn, roundArea(deviceBox).translated(-deviceBox.topLeft()));
+    onPicture.setClipRect(box, Qt::IntersectClip);
+    onPicture.translate(box.center());
+    onPicture.rotate(turn);
+    onPicture.translate(-box.center());
+    renderer_->drawArt(&onPicture, currentId(), box);
     return picture;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class QTransform;
 
@@ -42,6 +43,10 @@ public:
     // 1:1 onto whole device pixels, a turned one about the box centre and
     // clipped to the box.
     void paint(QPainter *painter, QSizeF box, qreal turn) const;
+    // Whether the last paint made a round look's picture at rest: its whole
+    // box is then to be drawn again, or parts of it would keep the resampled
+    // pixels beside the picture's. Asking clears it.
+    bool takeNewRestPicture() const { return std::exchange(newRestPicture_, false); }
     // A turned look is then drawn only within the disc its box inscribes,
     // less a centre hole of `hole` x the disc's radius. Drawn at the same
     // angle twice in a row, it is kept as the device pixels it turned into
@@ -63,9 +68,8 @@ private:
     bool restsAt(const QRect &deviceBox, qreal turn) const;
     // Copies the picture of the look at rest, if it is at rest there.
     bool paintResting(QPainter *painter, QSizeF size, qreal turn) const;
-    // The turned look on its own, in the device pixels of its box.
-    QImage turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, const QPixmap &pixmap, QSizeF size,
-                         qreal turn) const;
+    // The turned look on its own, drawn from its art in the device pixels of its box.
+    QImage turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size, qreal turn) const;
     const QRegion &roundArea(const QRect &deviceBox) const;
 
     QStringList ids_;
@@ -79,6 +83,7 @@ private:
         QImage picture;  // empty until drawn twice alike
     };
     mutable std::optional<Resting> resting_;
+    mutable bool newRestPicture_ = false;
     qreal rasterScale_ = 1;
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
