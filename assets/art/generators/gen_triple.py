@@ -83,7 +83,7 @@ def part_box(x, y, w, h):
 
 # The backdrop is soft (a gradient, faint rays, the felt) and drawn from a
 # raster of fewer pixels; the crisp parts over it are pictures of their own,
-# each as big as what it holds. name: (box, art within it).
+# each as big as what it holds (name: box).
 TOP_BAR = (0, 0, W, 64)              # the bar, down to its gold line's smoothed edge
 CHIPS_PANEL = (8, 70, 216, 316)
 BUTTONS_PANEL = (8, 394, 216, 366)
