@@ -387,7 +387,6 @@ int rss(const QStringList &args)
         measureSpin(t, changed, store, (draw * 137 + 307) % 1000, nullptr);
         t.pass(2000);
         store.paint(whole);
-        if (qEnvironmentVariableIsSet("EACH")) std::printf("draw %d rss %ld peak %ld looks %lld\n", draw, rssKiB(), peakRssKiB(), looks->cachedPixmapBytes() / 1024);
     }
     if (draws > 1)
         std::printf("peak_rss_kib after draw 1 %ld, after draw %d %ld\n", firstPeak, draws, peakRssKiB());

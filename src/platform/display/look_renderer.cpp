@@ -226,7 +226,7 @@ void LookRenderer::release(const QStringList &ids)
 #ifdef __GLIBC__
     // A big raster freed amid the heap stays resident until trimmed: handed
     // back at once, memory does not creep up with each release and render.
-    if (released && !qEnvironmentVariableIsSet("NO_TRIM"))
+    if (released)
         malloc_trim(0);
 #endif
 }
