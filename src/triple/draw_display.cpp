@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kBannerWaitLook = 21;
 constexpr qreal kBackdropLookScale = 0.25;
-constexpr qreal kScreenBackdropLookScale = 0.5;
 constexpr int kHubRestLook = 1, kHubFirstTurnLook = 2;
 
 QString points(net::Money money)
@@ -42,10 +41,6 @@ DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), c
     // Soft gradients and faint rays only: resampled from a sixteenth of the
     // pixels, the backdrop looks the same.
     backdrop_->setLookScale(kBackdropLookScale);
-    // So is the screen's own backdrop under its crisp panels (pictures of
-    // their own), but for the board felt's edge: from a quarter of the pixels
-    // it stays sharp, from a sixteenth it blurs.
-    root.at(QStringLiteral("tripple_bg")).setLookScale(kScreenBackdropLookScale);
     for (int w = 0; w < kWheels; ++w)
         wheels_[size_t(w)] = &holder_->at(QStringLiteral("tripple_wheel%1").arg(w + 1));
     // The wheels are concentric discs, each inner one drawn over the middle

@@ -60,89 +60,40 @@ def look_id(*parts):
 
 # ---- backgrounds
 
-# The screen at 1920 x 1080 as well: a crisp part's edges are placed where
-# they fall (nearly) on whole pixels there too, so that its raster lands where
-# the same art did in one full-screen picture.
-FHD_SCALE = (1920 / W, 1080 / H)
-PART_MARGIN = 2                      # room for a panel's stroke and smoothed edge
-
-
-def snapped_edge(v, step, scale, limit):
-    edges = [v + step * k for k in range(6) if 0 <= v + step * k <= limit]
-    return min(edges, key=lambda e: abs(e * scale - round(e * scale)))
-
-
-def part_box(x, y, w, h):
-    """The box of a part holding art within (x, y, w, h), widened a little."""
-    x0 = snapped_edge(x - PART_MARGIN, -1, FHD_SCALE[0], W)
-    y0 = snapped_edge(y - PART_MARGIN, -1, FHD_SCALE[1], H)
-    x1 = snapped_edge(x + w + PART_MARGIN, 1, FHD_SCALE[0], W)
-    y1 = snapped_edge(y + h + PART_MARGIN, 1, FHD_SCALE[1], H)
-    return x0, y0, x1 - x0, y1 - y0
-
-
-# The backdrop is soft (a gradient, faint rays, the felt) and drawn from a
-# raster of fewer pixels; the crisp parts over it are pictures of their own,
-# each as big as what it holds (name: box).
-TOP_BAR = (0, 0, W, 64)              # the bar, down to its gold line's smoothed edge
-CHIPS_PANEL = (8, 70, 216, 316)
-BUTTONS_PANEL = (8, 394, 216, 366)
-BETS_PANEL = (1046, 70, 312, 340)
-TOTAL_BET_PANEL = (1046, 416, 152, 86)
-TOTAL_WIN_PANEL = (1206, 416, 152, 86)
-DRAWS_PANEL = (1046, 508, 312, 252)
-BG_PARTS = {"top": TOP_BAR, "chips": part_box(*CHIPS_PANEL), "buttons": part_box(*BUTTONS_PANEL),
-            "bets": part_box(*BETS_PANEL), "total_bet": part_box(*TOTAL_BET_PANEL),
-            "total_win": part_box(*TOTAL_WIN_PANEL), "draws": part_box(*DRAWS_PANEL)}
-
-
-def backdrop(svg):
+def background(svg):
     bg = svg.rad("bg", [(0, "#23307a"), (0.45, "#141c4e"), (1, "#070a22")], 635, 360, 900, user=True)
     c = [rect(0, 0, W, H, bg)]
     for i in range(16):  # rays behind the wheel
         a0, a1 = i * 22.5, i * 22.5 + 7
         pts = mw.clip_poly([(635, 377), pt(635, 377, 1200, a0), pt(635, 377, 1200, a1)], W, H)
         c.append(polygon(pts, "#8fa0ff", op=0.035))
+    c.append(rect(0, 0, W, 62, svg.lin("topbar", [(0, "#2a1d5e"), (1, "#0b0f2e")])))
+    c.append(rect(0, 60, W, 2.5, svg.lin("goldline", [(0, GOLD_DD), (0.5, "#fff0a8"), (1, GOLD_DD)], 0, 0, 1, 0)))
+    c += [mw.panel(340, 6, 232, 50), mw.caption(352, 20, "BALANCE"),
+          mw.panel(582, 4, 190, 54, stroke=GOLD, sw=2.5), mw.caption(594, 18, "TIME"),
+          mw.panel(782, 6, 500, 50)]
+    c.append(stext(235, 40, "TRIPLE", 34, svg.lin("title", [(0, "#fff3b0"), (0.5, GOLD), (1, "#a8780f")])))
+    c.append(mw.caption(176, 55, "000 - 999  EVERY 90 SECONDS", 9, anchor="start"))
+    # left column: coin tray and buttons
+    c.append(mw.panel(8, 70, 216, 316))
+    c.append(mw.caption(20, 88, "CHIPS"))
+    c.append(mw.panel(8, 394, 216, 366))
+    # right column: bars, totals, strip
+    c.append(mw.panel(1046, 70, 312, 340))
+    c.append(mw.caption(1058, 88, "BETS AND WINS"))
+    c.append(mw.panel(1046, 416, 152, 86))
+    c.append(mw.caption(1056, 432, "TOTAL BET"))
+    c.append(mw.panel(1206, 416, 152, 86))
+    c.append(mw.caption(1216, 432, "TOTAL WIN"))
+    c.append(mw.panel(1046, 508, 312, 252))
+    c.append(mw.caption(1058, 526, "LAST 10 DRAWS"))
+    for r, label in enumerate(("100s", "10s", "1s", "BONUS")):
+        y = strip_y(r)
+        c.append(rect(1052, y + 2, 300, 38, "#ffffff", rx=6, op=0.05 if r % 2 == 0 else 0.02))
+    c.append(line(1052, strip_y(3) - 2, 1352, strip_y(3) - 2, GOLD, 1, op=0.45))
     # the board area's felt, under the wheel
     c.append(rect(BOARD[0], BOARD[1], BOARD[2], BOARD[3], "#05081c", rx=14, op=0.35))
     svg.look(look_id("bg"), W, H, "".join(c))
-
-
-def top_bar(svg):
-    c = [rect(0, 0, W, 62, svg.lin("topbar", [(0, "#2a1d5e"), (1, "#0b0f2e")])),
-         rect(0, 60, W, 2.5, svg.lin("goldline", [(0, GOLD_DD), (0.5, "#fff0a8"), (1, GOLD_DD)], 0, 0, 1, 0)),
-         mw.panel(340, 6, 232, 50), mw.caption(352, 20, "BALANCE"),
-         mw.panel(582, 4, 190, 54, stroke=GOLD, sw=2.5), mw.caption(594, 18, "TIME"),
-         mw.panel(782, 6, 500, 50),
-         stext(235, 40, "TRIPLE", 34, svg.lin("title", [(0, "#fff3b0"), (0.5, GOLD), (1, "#a8780f")])),
-         mw.caption(176, 55, "000 - 999  EVERY 90 SECONDS", 9, anchor="start")]
-    return "".join(c)
-
-
-def captioned_panel(box, caption_at, caption):
-    return mw.panel(*box) + mw.caption(caption_at[0], caption_at[1], caption)
-
-
-def draws_panel():
-    c = [captioned_panel(DRAWS_PANEL, (1058, 526), "LAST 10 DRAWS")]
-    for r in range(4):  # the rows of hundreds, tens, units and bonuses
-        c.append(rect(1052, strip_y(r) + 2, 300, 38, "#ffffff", rx=6, op=0.05 if r % 2 == 0 else 0.02))
-    c.append(line(1052, strip_y(3) - 2, 1352, strip_y(3) - 2, GOLD, 1, op=0.45))
-    return "".join(c)
-
-
-def background(svg):
-    backdrop(svg)
-    art = {"top": top_bar(svg),
-           "chips": captioned_panel(CHIPS_PANEL, (20, 88), "CHIPS"),
-           "buttons": mw.panel(*BUTTONS_PANEL),
-           "bets": captioned_panel(BETS_PANEL, (1058, 88), "BETS AND WINS"),
-           "total_bet": captioned_panel(TOTAL_BET_PANEL, (1056, 432), "TOTAL BET"),
-           "total_win": captioned_panel(TOTAL_WIN_PANEL, (1216, 432), "TOTAL WIN"),
-           "draws": draws_panel()}
-    for name, (x, y, w, h) in BG_PARTS.items():
-        # drawn in screen units, moved into the part's own box
-        svg.look(look_id("bg", name), w, h, '<g transform="translate(%s,%s)">%s</g>' % (f(-x), f(-y), art[name]))
 
 
 def strip_y(row):
@@ -589,11 +540,9 @@ def window_element(name, kind, children):
 
 
 def layout():
-    els = [pic("tripple_bg", (0, 0, W, H), [look_id("bg")], z=0)]
-    # the crisp parts of the background, just over its backdrop
-    els += [pic("tripple_bg_" + name, box, [look_id("bg", name)], z=0) for name, box in BG_PARTS.items()]
-    els += [pic("zoom_bg", (0, 0, W, H), [look_id("zoom_bg")], z=4, visible=False),
-            pic("zoom_bg2", (0, 0, W, H), [], z=5, visible=False)]
+    els = [pic("tripple_bg", (0, 0, W, H), [look_id("bg")], z=0),
+           pic("zoom_bg", (0, 0, W, H), [look_id("zoom_bg")], z=4, visible=False),
+           pic("zoom_bg2", (0, 0, W, H), [], z=5, visible=False)]
     # the top bar
     els.append(pic("triple_backtolobby", (10, 8, 112, 46), [look_id("btn", "lobby", 2)], z=20))
     els.append(txt("tripple_balance_txt", (350, 22, 212, 32), style(22, GOLD, True, "left"), z=20))
