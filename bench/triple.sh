@@ -14,7 +14,7 @@ export XDG_CACHE_HOME="$cache"
 quiet() { "$@" 2> >(grep -v XDG_RUNTIME_DIR >&2); }
 quiet "$build/bench/triple_probe" frames "${@}"
 quiet "$build/bench/triple_probe" entry
-peak() { for _ in 1 2 3 4 5; do "$@" 2>/dev/null | awk '/peak_rss_kib/ {print $2}'; done | sort -n | sed -n 3p; }
+peak() { for _ in 1 2 3 4 5; do "$@" 2>/dev/null | awk '/^peak_rss_kib [0-9]/ {print $2}'; done | sort -n | sed -n 3p; }
 # The baseline's window as big as the probe's backing store (the offscreen
 # screen is smaller).
 base=$(peak "$build/bench/startup_probe" --baseline --size 1366x768)
