@@ -67,7 +67,7 @@ public:
     // within the disc, less a centre hole of `hole` x its radius that an
     // opaque disc drawn over it always covers (0: no hole). Resampling a
     // turned look costs by the pixel; what nobody sees is left out, and a
-    // look at rest is copied as it was last resampled.
+    // look at rest is copied from a picture drawn once from its art.
     void setRoundTurn(qreal hole);
     // Renders the looks at `factor` x the size they are drawn at and draws
     // them resampled: an element shown at two scales keeps one raster (the

@@ -55,8 +55,8 @@ public:
     void exportPack(LookDiskCache &pack) const;
 
     // Draws the id straight from its art into `bounds` on `painter`, under
-    // whatever transform the painter has: a picture made once, not kept.
-    // Whether the id is known.
+    // whatever transform the painter has (nothing is kept); false for an
+    // unknown id.
     bool drawArt(QPainter *painter, const QString &id, const QRectF &bounds) const;
     // Lets go of the rendered looks of `ids` at every size, for a look that
     // will not be drawn for a while; the next draw renders it again (from
