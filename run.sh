@@ -59,7 +59,7 @@ run_tests() {
 # screen on the loopback interface only. Sets VNC_PORT.
 serve_private_screen() {  # folder for logs
   local dir=$1 display="" port=""
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
   children+=($!)
   for _ in $(seq 100); do display=$(cat "$dir/display" 2>/dev/null || true); [ -n "$display" ] && break; sleep 0.1; done
   [ -n "$display" ] || { echo "Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; return 1; }

@@ -43,9 +43,13 @@ std::unique_ptr<XDisplay> XDisplay::start(const QString &program, const QStringL
         env.insert(QStringLiteral("DISPLAY"), host);
     display->server_.setProcessEnvironment(env);
     display->server_.setProcessChannelMode(QProcess::SeparateChannels);
-    // The server writes its display number to standard output once it takes clients.
+    // The server writes its display number to standard output once it takes
+    // clients. Without -noreset it starts over each time its last client
+    // leaves, and a client connecting meanwhile is turned away (seen under
+    // load: the terminal started just after a geometry probe had left).
     display->server_.start(program, QStringList(arguments) << QStringLiteral("-displayfd") << QStringLiteral("1")
-                                                           << QStringLiteral("-nolisten") << QStringLiteral("tcp"));
+                                                           << QStringLiteral("-nolisten") << QStringLiteral("tcp")
+                                                           << QStringLiteral("-noreset"));
     if (!display->server_.waitForStarted(kStartMs)) {
         *error = program + QStringLiteral(" did not start: ") + display->server_.errorString();
         return nullptr;
