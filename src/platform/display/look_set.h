@@ -47,13 +47,13 @@ public:
     // box is then to be drawn again, or parts of it would keep the resampled
     // pixels beside the picture's. Asking clears it.
     bool takeNewRestPicture() const { return std::exchange(newRestPicture_, false); }
-    // A turned look is then drawn only within the disc its box inscribes,
-    // less a centre hole of `hole` x the disc's radius. Drawn at the same
-    // angle twice in a row, it rests: its raster is let go of, a picture in
-    // device pixels is drawn from its art at that angle and copied from then
-    // on, until its angle, look or place changes (which renders the raster
-    // again): a wheel at rest under changing overlays is not resampled for
-    // each, nor kept twice.
+    // A turned look is then drawn only within the disc its box inscribes
+    // (an ellipse on a stretched stage), less a centre hole of `hole` x the
+    // disc's radius. Drawn at the same angle twice in a row, it rests: its
+    // raster is let go of, a picture in device pixels is drawn from its art
+    // at that angle and copied from then on, until its angle, look or place
+    // changes (which renders the raster again): a wheel at rest under
+    // changing overlays is not resampled for each, nor kept twice.
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
