@@ -55,8 +55,19 @@ void DrawFeed::onMessage(const FeedMessage &message)
     // "time_reset", "bet_not_accepted", unknown types and unreadable frames: no action.
 }
 
+// A new clock from the server while the local countdown is still in its
+// closed seconds means the server's draw ended first: the two clocks never
+// agree to the millisecond. That draw's end runs now, so its result lands
+// (or is waited for) instead of being lost to the restart.
+void DrawFeed::endClosedCountdownEarly()
+{
+    if (phase_ == Phase::BetsClosed)
+        onCountdownEnd();
+}
+
 void DrawFeed::onInitialStart(const InitialStart &message)
 {
+    endClosedCountdownEarly();
     result_.reset();
     resultReceived_ = false;
     out_.setClockColour(kClockColour);
@@ -70,11 +81,14 @@ void DrawFeed::onInitialStart(const InitialStart &message)
     }
     if (message.history)
         history_ = *message.history;
-    out_.showHistory(history_, last_);
+    // A spin in progress owns the wheels; its end shows the history.
+    if (!spinning())
+        out_.showHistory(history_, last_);
 }
 
 void DrawFeed::onStartTimer(const StartTimer &message)
 {
+    endClosedCountdownEarly();
     out_.beginDraw();
     result_.reset();
     resultReceived_ = false;

@@ -110,6 +110,7 @@ private:
     void onInitialStart(const InitialStart &message);
     void onStartTimer(const StartTimer &message);
     void onAngleNo(const AngleNo &message);
+    void endClosedCountdownEarly();
     void startCountdown(int ticks);
     bool openBettingWindow(bool resetButtons);
     void closeForDraw();

@@ -174,11 +174,11 @@ void TripleScreen::closeBetting()
 }
 
 // A new draw: the wheel zooms out, the popup goes, the totals and win bars
-// start again.
+// start again. A popup still due from the spin that just ended comes all the
+// same: its clock often arrives within that second.
 void TripleScreen::beginDraw()
 {
     display_->setZoomed(false);
-    popupDelay_->stop();
     display_->hideWinPopup();
     clearResultTexts();
     boardView_->setTotalBetText(QString());

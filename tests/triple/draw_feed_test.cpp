@@ -340,6 +340,34 @@ TEST_F(DrawFeedTest, StartTimerDuringTheWaitKeepsTheFreeSpin)
     EXPECT_TRUE(out.has("landing 1"));
 }
 
+// The server's next clock while the local countdown is in its last seconds:
+// the draw's end runs first, so its result lands, and the new clock then
+// finds the spin under way.
+TEST_F(DrawFeedTest, ANewClockInTheClosedSecondsEndsTheDrawFirst)
+{
+    for (const bool initial : {false, true}) {
+        RecordingOutput o;
+        DrawFeed f(o);
+        f.enter();
+        f.onInitReply(initReply());
+        f.onMessage(initialStart(20));
+        while (f.remaining() > 2)
+            f.onCountdownTick();
+        f.onMessage(angleNo(407));
+        if (initial)
+            f.onMessage(InitialStart{{4, 0, 7}, 1, historyEnding(407)});
+        else
+            f.onMessage(startTimer(407));
+        EXPECT_TRUE(o.has("landing 407")) << initial;
+        EXPECT_EQ(f.phase(), Phase::Landing) << initial;
+        EXPECT_FALSE(o.has("history 407 rest 407")) << "the spin owns the wheels";
+        EXPECT_EQ(o.log.indexOf("clock 00"), o.log.indexOf("landing 407") - 1);
+        f.onSpinEnded();
+        EXPECT_TRUE(o.has("end draw 407"));
+        EXPECT_EQ(f.phase(), Phase::BettingOpen) << "the new countdown has 11 or more seconds";
+    }
+}
+
 // The two messages without action change nothing in any phase.
 TEST_F(DrawFeedTest, TimeResetAndBetNotAcceptedChangeNothing)
 {

@@ -618,7 +618,10 @@ def layout():
     # over everything: banner and popups
     els.append(pic("noMorePlayTriple", (363, 300, 640, 150), [look_id("banner", banner_frame(k)) for k in range(1, BANNER_LOOKS + 1)], z=30,
                    visible=False))
-    win = pic("youWin_PopUp", (433, 214, 500, 330), [look_id("popup_win")], z=40, visible=False, children=[
+    # The win popup stays up into the next draw when its clock came during the
+    # spin: over the wheels, but under a bet window slid in, so that it never
+    # stands between the agent and the board.
+    win = pic("youWin_PopUp", (433, 214, 500, 330), [look_id("popup_win")], z=9, visible=False, children=[
         txt("wonTxt", (60, 82, 380, 70), style(44, "#ffcc00"))]
         + [txt(n, (220, 176 + i * 44, 210, 38), style(22, CREAM)) for i, n in
            enumerate(("singleWinTxt", "doubleWinTxt", "tripleWinTxt"))])
