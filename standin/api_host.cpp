@@ -488,6 +488,14 @@ QJsonObject ApiHost::testControl(const QString &control, const FormFields &form)
         standin_.advance(*seconds);
         return {{"status", true}};
     }
+    if (control == u"triple_clock") {
+        const auto offset = wholeNumber(field(form, "offset_ms"));
+        const auto jitter = wholeNumber(field(form, "jitter_ms").isEmpty() ? QStringLiteral("0") : field(form, "jitter_ms"));
+        if (!offset || !jitter || qAbs(*offset) > 2000 || *jitter < 0 || *jitter > 1000)
+            return refusal(QStringLiteral("Needs offset_ms (-2000 to 2000) and jitter_ms (0 to 1000)"));
+        standin_.setTripleTiming(*offset, *jitter);
+        return {{"status", true}};
+    }
     if (control == u"clear") {
         standin_.faults().clear();
         return {{"status", true}};

@@ -3,6 +3,13 @@
 #include "api_host.h"
 #include "triple_server.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
+
 namespace terminal::standin {
 
 namespace {
@@ -14,7 +21,7 @@ Standin::Standin(const StandinOptions &options, QObject *parent)
       options_(options),
       clock_(options.manualClockStart ? StandinClock::manual(*options.manualClockStart) : StandinClock::system()),
       books_(clock_, options.seed),
-      lastPump_(clock_.seconds())
+      lastPumpMs_(clock_.msecs())
 {
     for (const AgentSeed &seed : options.agents)
         books_.addAgent(seed);
@@ -22,6 +29,9 @@ Standin::Standin(const StandinOptions &options, QObject *parent)
     triple_ = std::make_unique<TripleServer>(*this);
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, &Standin::pump);
+    tripleTimer_.setSingleShot(true);
+    tripleTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&tripleTimer_, &QTimer::timeout, this, &Standin::pump);
 }
 
 Standin::~Standin() = default;
@@ -55,15 +65,75 @@ int Standin::writeTripleBytes(const QByteArray &bytes) { return triple_->writeRa
 void Standin::pump()
 {
     books_.settleDue();
-    const qint64 now = clock_.seconds();
+    const qint64 nowMs = clock_.msecs();
+    announceTripleUntil(nowMs);
+    lastPumpMs_ = qMax(lastPumpMs_, nowMs);
+    if (!clock_.isManual())
+        scheduleNextTriple(nowMs);
+}
+
+void Standin::setTripleTiming(qint64 offsetMs, qint64 jitterMs)
+{
+    tripleOffsetMs_ = offsetMs;
+    tripleJitterMs_ = qMax<qint64>(jitterMs, 0);
+    if (!clock_.isManual())
+        scheduleNextTriple(clock_.msecs());
+}
+
+qint64 Standin::tripleStartMs(qint64 draw) const
+{
+    qint64 jitter = 0;
+    if (tripleJitterMs_ > 0) {
+        const quint32 words[] = {quint32(options_.seed), quint32(options_.seed >> 32), quint32(quint64(draw))};
+        QRandomGenerator random(words, std::size(words));
+        jitter = qint64(random.bounded(quint32(2 * tripleJitterMs_ + 1))) - tripleJitterMs_;
+    }
+    return books_.cycle(Game::Triple).startOf(draw) * 1000 + tripleOffsetMs_ + jitter;
+}
+
+// Every Triple message that fell due since the last pump, in time order: a
+// result is due when its draw is decided, a draw's start at tripleStartMs().
+void Standin::announceTripleUntil(qint64 nowMs)
+{
     const DrawCycle &cycle = books_.cycle(Game::Triple);
-    for (qint64 draw = cycle.drawAt(lastPump_); cycle.startOf(draw) <= now; ++draw) {
-        if (cycle.startOf(draw) > lastPump_)
+    const qint64 reach = (qAbs(tripleOffsetMs_) + tripleJitterMs_) / 1000 + 1;
+    std::vector<std::tuple<qint64, bool, qint64>> due;  // (when, is a start, draw)
+    for (qint64 draw = cycle.drawAt(lastPumpMs_ / 1000) - reach; draw <= cycle.drawAt(nowMs / 1000) + reach; ++draw) {
+        const qint64 start = tripleStartMs(draw), decided = cycle.decidedAt(draw) * 1000;
+        if (start > lastPumpMs_ && start <= nowMs)
+            due.emplace_back(start, true, draw);
+        if (decided > lastPumpMs_ && decided <= nowMs)
+            due.emplace_back(decided, false, draw);
+    }
+    std::sort(due.begin(), due.end());
+    for (const auto &[when, isStart, draw] : due) {
+        if (isStart)
             triple_->announceStart(draw);
-        if (cycle.decidedAt(draw) > lastPump_ && cycle.decidedAt(draw) <= now)
+        else
             triple_->announceResult(draw);
     }
-    lastPump_ = now;
+}
+
+void Standin::scheduleNextTriple(qint64 nowMs)
+{
+    const DrawCycle &cycle = books_.cycle(Game::Triple);
+    qint64 next = std::numeric_limits<qint64>::max();
+    for (qint64 draw = cycle.drawAt(nowMs / 1000) - 1; draw <= cycle.drawAt(nowMs / 1000) + 2; ++draw) {
+        for (const qint64 when : {tripleStartMs(draw), cycle.decidedAt(draw) * 1000}) {
+            if (when > nowMs)
+                next = qMin(next, when);
+        }
+    }
+    tripleTimer_.start(int(qBound<qint64>(0, next - nowMs, qint64(cycle.period()) * 1000)));
+}
+
+// The draw the game server's clock is in, and the whole seconds it has run.
+std::pair<qint64, int> Standin::tripleClockAt(qint64 nowMs) const
+{
+    qint64 draw = books_.cycle(Game::Triple).drawAt(nowMs / 1000) + 1;
+    while (tripleStartMs(draw) > nowMs)
+        --draw;
+    return {draw, int((nowMs - tripleStartMs(draw)) / 1000)};
 }
 
 void Standin::advance(qint64 seconds)

@@ -57,6 +57,16 @@ public:
     // with the system clock and before every request.
     void pump();
 
+    // When "start_timer" goes out against the draw's true start: `offsetMs`
+    // early (negative) or late, each draw moved by a further amount within
+    // +-`jitterMs` (fixed per draw by the seed), as a game server whose clock
+    // is not the terminal's. "initial_start" follows the same clock; results
+    // stay at their true time, when the books decide them.
+    void setTripleTiming(qint64 offsetMs, qint64 jitterMs);
+    qint64 tripleStartMs(qint64 draw) const;
+    // The draw the Triple clock is in at `nowMs`, and the whole seconds it has run.
+    std::pair<qint64, int> tripleClockAt(qint64 nowMs) const;
+
     // Test controls.
     void advance(qint64 seconds);                  // moves the clock forward, then pump()
     void advanceToElapsed(Game game, int seconds); // to the next moment the game's draw has run that long
@@ -76,8 +86,14 @@ private:
     FaultPlan faults_;
     std::unique_ptr<ApiHost> api_;
     std::unique_ptr<TripleServer> triple_;
+    void announceTripleUntil(qint64 nowMs);
+    void scheduleNextTriple(qint64 nowMs);
+
     QTimer pumpTimer_;
-    qint64 lastPump_;
+    QTimer tripleTimer_;  // the next Triple message, to the millisecond
+    qint64 lastPumpMs_;
+    qint64 tripleOffsetMs_ = 0;
+    qint64 tripleJitterMs_ = 0;
 };
 
 }  // namespace terminal::standin

@@ -123,10 +123,9 @@ void TripleServer::onMessage(Peer &peer, const QByteArray &message)
     }
     peer.uid = agent->uid;
     standin_.pump();
-    const DrawCycle &cycle = books_.cycle(Game::Triple);
-    const qint64 draw = cycle.drawAt(books_.now());
+    const auto [draw, elapsed] = standin_.tripleClockAt(standin_.clock().msecs());
     QJsonObject start = drawMembers("initial_start", draw - 1);
-    start.insert("time_left", cycle.elapsedAt(books_.now()));
+    start.insert("time_left", elapsed);
     send(peer, start);
     // Joined after this draw's result was announced: the client still needs it.
     if (books_.isDecided(Game::Triple, draw))

@@ -19,6 +19,7 @@ void TripleBoard::saveAsPrevious()
 {
     previousTotal_ = total_;
     stakesPosted_ = true;
+    postRefused_ = false;
     for (int slot = 0; slot < kCellCount; ++slot)
         previous_[size_t(slot)] = cells_[size_t(slot)].value;
 }

@@ -45,14 +45,20 @@ void BoardSteps::beginDraw()
 void BoardSteps::endDraw(const AngleNo &result)
 {
     lastStake_ = board_.takeDrawStake();
-    BoardChange change = board_.highlightResult(result.result);
-    change.totals = true;
-    show(change);
+    BoardChange totals;
+    totals.totals = true;
+    show(totals);
     if (lastStake_ > 0 || result.win > net::Money())
         show(board_.offerPreviousAfterSpin());
     else
         show(board_.infoOnlyAfterSpin());
     screen_.endDraw(result);
+}
+
+void BoardSteps::showWinningCells(const AngleNo &result)
+{
+    show(board_.highlightResult(result.result));
+    screen_.showWinningCells(result);
 }
 
 void BoardSteps::setBalance(net::Money balance)

@@ -41,6 +41,7 @@ public:
     void offerPreviousBet() override;
     void closeBetting() override;
     void postBets() override;
+    bool refusePostedStake() override { return board_.refusePostedStake(); }
     void beginDraw() override;
     void setWheelZoomed(bool zoomedIn) override { screen_.setWheelZoomed(zoomedIn); }
     void showBanner(bool heldAtWaitStep) override { screen_.showBanner(heldAtWaitStep); }
@@ -58,6 +59,7 @@ public:
     void stopFreeSpin() override { screen_.stopFreeSpin(); }
     void startLandingSpin(const AngleNo &result) override { screen_.startLandingSpin(result); }
     void endDraw(const AngleNo &result) override;
+    void showWinningCells(const AngleNo &result) override;
     void sendInit() override { screen_.sendInit(); }
     void setBalance(net::Money balance) override;
     void stopOnNetworkError() override;

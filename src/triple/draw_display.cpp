@@ -52,6 +52,9 @@ DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), c
     }
     hub_ = &holder_->at(QStringLiteral("tripple_hub"));
     centre_ = &holder_->at(QStringLiteral("tripleCenter"));
+    // A bonus without a look of its own is written on the bare dome, as the
+    // looks write theirs.
+    centre_->setTextStyle({QStringLiteral("Arial"), 26, true, QColor(0xfff6dc)});
     resultBox_ = &holder_->at(QStringLiteral("winnerBox"));
     resultText_ = &resultBox_->at(QStringLiteral("main/main_txt"));
     winDigits_ = &holder_->at(QStringLiteral("tripleWinningAnimation"));
@@ -149,7 +152,10 @@ void DrawDisplay::hubAtRest()
 void DrawDisplay::showCentre(int multiplier)
 {
     centre_->show();
-    centre_->setLook(qBound(kNoBonus, multiplier, centre_->lookCount()));
+    const int bare = centre_->lookCount();
+    const bool ownLook = multiplier < bare;
+    centre_->setLook(ownLook ? qMax(multiplier, kNoBonus) : bare);
+    centre_->setText(ownLook ? QString() : bonusText(multiplier));
 }
 
 void DrawDisplay::hideCentre()

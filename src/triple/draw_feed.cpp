@@ -14,6 +14,8 @@ constexpr int kReopensFrom = 11;   // the spin's end reopens betting from this
 
 }  // namespace
 
+const QString DrawFeed::kBetNotAccepted = QStringLiteral("Bet not accepted");
+
 QString DrawFeed::clockText(int remaining)
 {
     return remaining < kLastDigitsBelow ? u'0' + QString::number(qMax(remaining, 0)) : QString::number(remaining);
@@ -23,7 +25,7 @@ void DrawFeed::enter()
 {
     phase_ = Phase::Joining;
     countdownLength_ = ticks_ = remaining_ = 0;
-    clockReceived_ = initReceived_ = resultReceived_ = false;
+    clockReceived_ = initReceived_ = resultReceived_ = postedThisDraw_ = betRefused_ = false;
     last_ = {};
     result_.reset();
     history_ = {};
@@ -52,7 +54,9 @@ void DrawFeed::onMessage(const FeedMessage &message)
         onStartTimer(*m);
     else if (const auto *m = std::get_if<AngleNo>(&message))
         onAngleNo(*m);
-    // "time_reset", "bet_not_accepted", unknown types and unreadable frames: no action.
+    else if (std::holds_alternative<BetNotAccepted>(message))
+        onBetNotAccepted();
+    // "time_reset", unknown types and unreadable frames: no action.
 }
 
 // A new clock from the server while the local countdown is still in its
@@ -73,7 +77,8 @@ void DrawFeed::onInitialStart(const InitialStart &message)
     out_.setClockColour(kClockColour);
     out_.stopCountdown();
     clockReceived_ = true;
-    last_ = message.last;
+    if (message.last)
+        last_ = *message.last;
     if (message.timeLeft < kDrawSeconds) {
         startCountdown(kDrawSeconds - message.timeLeft);
         if (initReceived_ && remaining_ > kOpensAbove)
@@ -124,6 +129,17 @@ void DrawFeed::onAngleNo(const AngleNo &message)
         out_.stopFreeSpin();
         startLanding();
     }
+}
+
+// A refused post is said, and stays said through the closed seconds; the
+// balance follows the next `init`, since the server never took the stakes.
+void DrawFeed::onBetNotAccepted()
+{
+    if (!postedThisDraw_ || betRefused_)
+        return;
+    betRefused_ = out_.refusePostedStake();
+    if (betRefused_)
+        out_.setInfoText(kBetNotAccepted);
 }
 
 void DrawFeed::onInitReply(const std::optional<net::ApiReply> &reply)
@@ -185,7 +201,7 @@ bool DrawFeed::openBettingWindow(bool resetButtons)
     out_.setInfoText(QStringLiteral("Place your chips"));
     out_.play(Cue::PlaceYourBets);
     out_.openBetting(resetButtons);
-    clockReceived_ = initReceived_ = false;
+    clockReceived_ = initReceived_ = postedThisDraw_ = betRefused_ = false;
     phase_ = Phase::BettingOpen;
     return true;
 }
@@ -201,6 +217,8 @@ void DrawFeed::onCountdownTick()
         out_.hideInfoPage();
         out_.play(Cue::NoMoreBets);
         out_.postBets();
+        postedThisDraw_ = true;
+        betRefused_ = false;
     }
     if (remaining_ <= kPostAt)
         closeForDraw();
@@ -213,7 +231,7 @@ void DrawFeed::closeForDraw()
     out_.setWheelZoomed(true);
     out_.closeBetting();
     out_.showBanner(false);
-    out_.setInfoText(QStringLiteral("No More Play"));
+    out_.setInfoText(betRefused_ ? kBetNotAccepted : QStringLiteral("No More Play"));
     out_.setClockColour(kLastSecondsColour);
     if (!spinning())
         phase_ = Phase::BetsClosed;
@@ -260,6 +278,7 @@ void DrawFeed::onSpinEnded()
     out_.endDraw(landing_);
     if (remaining_ >= kReopensFrom)
         openBettingWindow(false);
+    out_.showWinningCells(landing_);
     out_.sendInit();
 }
 

@@ -38,6 +38,9 @@ public:
     // Board closed, windows slid out, the board cleared when nothing is on it.
     virtual void closeBetting() = 0;
     virtual void postBets() = 0;
+    // The game server refused this draw's post: its stakes are not the
+    // draw's. False when the post carried no stake.
+    virtual bool refusePostedStake() = 0;
 
     // A new draw begins: wheel zoomed out, popup hidden, totals and win bars
     // reset, any stake on the board refunded and the board cleared.
@@ -64,6 +67,9 @@ public:
     // the winning cells light up, the previous bet is offered after a stake
     // or a win. Comes before betting reopens and before `init` goes out.
     virtual void endDraw(const AngleNo &result) = 0;
+    // The winning cells light up and the number's sub-window shows: after a
+    // reopening, which shows sub-window 000 first.
+    virtual void showWinningCells(const AngleNo &result) = 0;
 
     virtual void sendInit() = 0;
     // The `init` reply's balance; stakes already on the board stay taken off it.
@@ -105,12 +111,14 @@ public:
     const History &history() const { return history_; }
 
     static QString clockText(int remaining);
+    static const QString kBetNotAccepted;
 
 private:
     void onInitialStart(const InitialStart &message);
     void onStartTimer(const StartTimer &message);
     void onAngleNo(const AngleNo &message);
     void endClosedCountdownEarly();
+    void onBetNotAccepted();
     void startCountdown(int ticks);
     bool openBettingWindow(bool resetButtons);
     void closeForDraw();
@@ -127,6 +135,8 @@ private:
     bool clockReceived_ = false;  // socket_value_recieved
     bool initReceived_ = false;   // server_value_recieved
     bool resultReceived_ = false; // tripple90_win_recieved
+    bool postedThisDraw_ = false;
+    bool betRefused_ = false;
     Digits last_;
     std::optional<AngleNo> result_;
     AngleNo landing_;  // the result the wheels land on, kept through a "start_timer" during the spin

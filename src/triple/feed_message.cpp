@@ -36,10 +36,11 @@ std::optional<Digits> lastDigitsOf(const QJsonObject &message)
     return digitsOf(message, "last_trip_value", "last_doub_value", "last_sing_value");
 }
 
-// 0, 1, empty, absent and anything without a cue of its own mean no bonus.
+// 0, 1, empty, absent and anything that is not a whole number from 2 up
+// mean no bonus.
 int multiplierOf(const QJsonValue &value)
 {
-    return intIn(value, 2, kMaxMultiplier).value_or(kNoBonus);
+    return intIn(value, 2, kMaxShownMultiplier).value_or(kNoBonus);
 }
 
 // A list that is not ten places long cannot be lined up with the strip, so
@@ -62,16 +63,12 @@ std::optional<History> historyOf(const QJsonObject &message)
     return history;
 }
 
-// Absent or null is no win; anything else must be a readable amount of 0 or more.
-std::optional<Money> winOf(const QJsonObject &message, const char *key)
+// A win that is absent, null or not a readable amount of 0 or more counts 0:
+// the result still lands, and the next `init` brings the balance.
+Money winOf(const QJsonObject &message, const char *key)
 {
-    const QJsonValue value = message.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return Money();
-    const auto amount = ApiReply::moneyOf(value);
-    if (!amount || *amount < Money())
-        return std::nullopt;
-    return amount;
+    const auto amount = ApiReply::moneyOf(message.value(QLatin1String(key)));
+    return amount && *amount >= Money() ? *amount : Money();
 }
 
 FeedMessage initialStart(const QJsonObject &message)
@@ -79,10 +76,7 @@ FeedMessage initialStart(const QJsonObject &message)
     const auto timeLeft = ApiReply::integerOf(message.value(u"time_left"));
     if (!timeLeft || *timeLeft < 0)
         return Unreadable{QStringLiteral("initial_start without a time_left of 0 or more")};
-    const auto last = lastDigitsOf(message);
-    if (!last)
-        return Unreadable{QStringLiteral("initial_start without three last-draw digits")};
-    return InitialStart{*last, int(qMin<qint64>(*timeLeft, 1 << 30)), historyOf(message)};
+    return InitialStart{lastDigitsOf(message), int(qMin<qint64>(*timeLeft, 1 << 30)), historyOf(message)};
 }
 
 FeedMessage angleNo(const QJsonObject &message)
@@ -90,13 +84,12 @@ FeedMessage angleNo(const QJsonObject &message)
     const auto result = digitsOf(message, "value_triple", "value_double", "value_single");
     if (!result)
         return Unreadable{QStringLiteral("angle_no without three result digits")};
-    const auto win = winOf(message, "winamount");
-    const auto single = winOf(message, "singleWin");
-    const auto ending = winOf(message, "doubleWin");
-    const auto number = winOf(message, "tripleWin");
-    if (!win || !single || !ending || !number)
-        return Unreadable{QStringLiteral("angle_no with an unreadable win")};
-    return AngleNo{*result, multiplierOf(message.value(u"triple_center_position")), *win, *single, *ending, *number,
+    return AngleNo{*result,
+                   multiplierOf(message.value(u"triple_center_position")),
+                   winOf(message, "winamount"),
+                   winOf(message, "singleWin"),
+                   winOf(message, "doubleWin"),
+                   winOf(message, "tripleWin"),
                    historyOf(message)};
 }
 
@@ -124,6 +117,8 @@ FeedMessage readFeedMessage(const QByteArray &frame)
         return StartTimer{lastDigitsOf(message), historyOf(message)};
     if (type == u"angle_no")
         return angleNo(message);
+    if (type == u"bet_not_accepted")
+        return BetNotAccepted{};
     return NoAction{type};
 }
 

@@ -13,7 +13,8 @@ namespace terminal::triple {
 
 inline constexpr int kHistoryPlaces = 10;
 inline constexpr int kNoBonus = 1;       // the multiplier of a draw without a bonus
-inline constexpr int kMaxMultiplier = 15;
+inline constexpr int kMaxMultiplier = 15;         // the highest with a look of its own
+inline constexpr int kMaxShownMultiplier = 999;   // above: unreadable, no bonus
 
 // The three digits of a drawn number: hundreds (wheel 1), tens (wheel 2),
 // units (wheel 3).
@@ -28,7 +29,7 @@ struct Digits {
 };
 
 // The last ten draws, entry 9 the latest. An empty place is -1; a bonus is a
-// multiplier from 2 to 15 or kNoBonus.
+// multiplier from 2 to kMaxShownMultiplier or kNoBonus.
 struct History {
     std::array<int, kHistoryPlaces> numbers;
     std::array<int, kHistoryPlaces> bonuses;
@@ -43,7 +44,7 @@ QByteArray helloMessage(const QString &apiToken, const QString &dev);
 
 // "initial_start": where the current draw stands.
 struct InitialStart {
-    Digits last;
+    std::optional<Digits> last;  // left out when the server got one wrong
     int timeLeft = 0;  // seconds elapsed in the draw; 90 or more: none running
     std::optional<History> history;
 };
@@ -63,7 +64,7 @@ struct AngleNo {
     std::optional<History> history;
 };
 
-// "time_reset", "bet_not_accepted" and types this client does not know.
+// "time_reset" and types this client does not know.
 struct NoAction {
     QString type;
 };
@@ -73,7 +74,10 @@ struct Unreadable {
     QString why;
 };
 
-using FeedMessage = std::variant<Unreadable, NoAction, InitialStart, StartTimer, AngleNo>;
+// "bet_not_accepted": the game server refused this terminal's bet post.
+struct BetNotAccepted {};
+
+using FeedMessage = std::variant<Unreadable, NoAction, InitialStart, StartTimer, AngleNo, BetNotAccepted>;
 
 // Reads one frame of the game server (without its zero byte).
 FeedMessage readFeedMessage(const QByteArray &frame);

@@ -66,7 +66,7 @@ BoardChange TripleBoard::setUp(Money balance)
     cells_.fill(Cell());
     previous_.fill(0);
     previousTotal_ = 0;
-    stakesPosted_ = false;
+    stakesPosted_ = postRefused_ = false;
     balance_ = balance;
     coin_ = kFirstCoin;
     coinShown_ = true;
@@ -94,8 +94,9 @@ BoardChange TripleBoard::open(bool resetButtons)
     coinShown_ = true;
     mode_ = Mode::Add;
     change_.selectors = change_.coins = true;
+    // The double button makes way only for an offered previous bet.
     if (resetButtons)
-        setButtons({.info = true});
+        setButtons({.info = true, .doubleShown = buttons_.doubleShown});
     return change_;
 }
 
@@ -105,7 +106,7 @@ BoardChange TripleBoard::close()
     open_ = false;
     coinShown_ = false;
     change_.coins = true;
-    setButtons({});
+    setButtons({.doubleShown = buttons_.doubleShown});
     return change_;
 }
 
@@ -320,7 +321,15 @@ bool TripleBoard::subWindowHoldsStakes(int index) const
 qint64 TripleBoard::takeDrawStake()
 {
     total_ = 0;
-    return previousTotal_;
+    return postRefused_ ? 0 : previousTotal_;
+}
+
+bool TripleBoard::refusePostedStake()
+{
+    if (!stakesPosted_ || previousTotal_ <= 0)
+        return false;
+    postRefused_ = true;
+    return true;
 }
 
 BoardChange TripleBoard::highlightResult(const Digits &result)

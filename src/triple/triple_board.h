@@ -127,6 +127,9 @@ public:
     // cleared) and the draw's stake is what was posted for it, which a
     // "start_timer" during the spin may already have cleared from the board.
     qint64 takeDrawStake();
+    // The post of the board's stakes was refused: the draw has no stake.
+    // False when the post carried none.
+    bool refusePostedStake();
     // The winning cells light up in the number's sub-window.
     BoardChange highlightResult(const Digits &result);
 
@@ -172,6 +175,7 @@ private:
     qint64 total_ = 0;
     qint64 previousTotal_ = 0;
     bool stakesPosted_ = false;  // the stakes on the board went out with the last post
+    bool postRefused_ = false;   // ... and the game server refused them
     net::Money balance_;
     int coin_ = kFirstCoin;
     bool coinShown_ = true;

@@ -65,7 +65,7 @@ void TripleScreen::setUp()
     showChange(board_.closeWindows());
     boardView_->setReacting(false);
     clearResultTexts();
-    boardView_->setTotalBetText(QString());
+    boardView_->setTotalBetText(QStringLiteral("0"));
     stakedDraws_.clear();
     armControls();
     feed_->enter();
@@ -181,7 +181,7 @@ void TripleScreen::beginDraw()
     display_->setZoomed(false);
     display_->hideWinPopup();
     clearResultTexts();
-    boardView_->setTotalBetText(QString());
+    boardView_->setTotalBetText(QStringLiteral("0"));
 }
 
 void TripleScreen::clearResultTexts()
@@ -342,7 +342,8 @@ void TripleScreen::endDraw(const AngleNo &result)
     display_->showCentre(result.multiplier);
     display_->showResult(QStringLiteral("%1%2%3").arg(d.hundreds).arg(d.tens).arg(d.units));
     display_->showStrip(feed_->history(), true);
-    display_->showCentre(shownMultiplier(feed_->history(), result.multiplier));
+    // A result without a usable history still shows its own bonus.
+    display_->showCentre(result.history ? shownMultiplier(*result.history, result.multiplier) : result.multiplier);
 
     const qint64 stake = steps_->lastDrawStake();
     root().at(QStringLiteral("tripple_total_win_txt")).setText(result.win.toPlainString());

@@ -69,6 +69,8 @@ private:
     void offerPreviousBet() override {}
     void closeBetting() override;
     void postBets() override {}
+    bool refusePostedStake() override { return false; }  // the board decides
+    void showWinningCells(const AngleNo &) override {}
     void beginDraw() override;
     void setWheelZoomed(bool zoomedIn) override;
     void showBanner(bool heldAtWaitStep) override;

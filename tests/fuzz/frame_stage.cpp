@@ -28,6 +28,11 @@ public:
     void offerPreviousBet() override { ++steps; }
     void closeBetting() override { ++steps; }
     void postBets() override { ++steps; }
+    bool refusePostedStake() override
+    {
+        ++steps;
+        return true;
+    }
     void beginDraw() override { ++steps; }
     void setWheelZoomed(bool) override { ++steps; }
     void showBanner(bool) override { ++steps; }
@@ -45,6 +50,7 @@ public:
     void stopFreeSpin() override { ++steps; }
     void startLandingSpin(const AngleNo &) override { ++steps; }
     void endDraw(const AngleNo &) override { ++steps; }
+    void showWinningCells(const AngleNo &) override { ++steps; }
     void sendInit() override { ++steps; }
     void setBalance(net::Money b) override
     {
@@ -66,7 +72,7 @@ void checkHistory(const std::optional<History> &history)
     for (int i = 0; i < kHistoryPlaces; ++i) {
         FUZZ_CHECK(history->numbers[size_t(i)] >= -1 && history->numbers[size_t(i)] <= 999);
         const int bonus = history->bonuses[size_t(i)];
-        FUZZ_CHECK(bonus == kNoBonus || (bonus >= 2 && bonus <= kMaxMultiplier));
+        FUZZ_CHECK(bonus == kNoBonus || (bonus >= 2 && bonus <= kMaxShownMultiplier));
     }
 }
 
@@ -74,14 +80,14 @@ void checkHistory(const std::optional<History> &history)
 void checkMessage(const FeedMessage &message)
 {
     if (const auto *m = std::get_if<InitialStart>(&message)) {
-        FUZZ_CHECK(digitsValid(m->last) && m->timeLeft >= 0);
+        FUZZ_CHECK((!m->last || digitsValid(*m->last)) && m->timeLeft >= 0);
         checkHistory(m->history);
     } else if (const auto *m = std::get_if<StartTimer>(&message)) {
         FUZZ_CHECK(!m->last || digitsValid(*m->last));
         checkHistory(m->history);
     } else if (const auto *m = std::get_if<AngleNo>(&message)) {
         FUZZ_CHECK(digitsValid(m->result));
-        FUZZ_CHECK(m->multiplier == kNoBonus || (m->multiplier >= 2 && m->multiplier <= kMaxMultiplier));
+        FUZZ_CHECK(m->multiplier == kNoBonus || (m->multiplier >= 2 && m->multiplier <= kMaxShownMultiplier));
         FUZZ_CHECK(m->win >= net::Money() && m->singleWin >= net::Money() && m->doubleWin >= net::Money()
                    && m->tripleWin >= net::Money());
         checkHistory(m->history);

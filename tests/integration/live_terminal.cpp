@@ -8,10 +8,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <algorithm>
+
 namespace terminal::integration {
 
 namespace {
 constexpr int kEventSliceMs = 20;
+}  // namespace
 
 standin::AgentSeed seedOf(const TestAgent &agent, net::Money credit)
 {
@@ -25,7 +28,16 @@ standin::AgentSeed seedOf(const TestAgent &agent, net::Money credit)
     seed.credit = credit;
     return seed;
 }
-}  // namespace
+
+void passRealTime(qint64 ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        const int slice = int(std::clamp<qint64>(deadline.remainingTime(), 1, kEventSliceMs));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, slice);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 bool waitUntil(const std::function<bool()> &condition, const QString &what, int limitMs)
 {
@@ -54,15 +66,29 @@ void TrackedHttp::post(const QUrl &url, const QByteArray &formBody, Handler hand
     });
 }
 
+std::unique_ptr<shell::Terminal> startTerminal(platform::Platform ports, const QString &apiBase)
+{
+    ports.makeSocket = [] { return std::make_unique<platform::QtTextSocket>(); };
+    auto terminal = std::make_unique<shell::Terminal>(ports, shell::Settings{apiBase, QStringLiteral("127.0.0.1")});
+    app::registerScreens(*terminal);
+    terminal->start();
+    return terminal;
+}
+
+display::Element &onScreen(shell::Terminal &terminal, const QString &name)
+{
+    if (display::Element *found = wheel::findElement(terminal.screen()->root(), name))
+        return *found;
+    ADD_FAILURE() << "no element " << name.toStdString() << " on the current screen";
+    static display::Element missing(QStringLiteral("missing"));
+    return missing;
+}
+
 ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
                      int transferTimeoutMs)
     : clock(start), http(transferTimeoutMs), records(recordsFolder)
 {
-    platform::Platform ports = platform::portsOf(*this);
-    ports.makeSocket = [] { return std::make_unique<platform::QtTextSocket>(); };
-    terminal_ = std::make_unique<shell::Terminal>(ports, shell::Settings{apiBase, QStringLiteral("127.0.0.1")});
-    app::registerScreens(*terminal_);
-    terminal_->start();
+    terminal_ = startTerminal(platform::portsOf(*this), apiBase);
 }
 
 ClientRun::~ClientRun()
@@ -74,11 +100,7 @@ ClientRun::~ClientRun()
 
 display::Element &ClientRun::el(const QString &name)
 {
-    if (display::Element *found = wheel::findElement(terminal_->screen()->root(), name))
-        return *found;
-    ADD_FAILURE() << "no element " << name.toStdString() << " on the current screen";
-    static display::Element missing(QStringLiteral("missing"));
-    return missing;
+    return onScreen(*terminal_, name);
 }
 
 void LiveTerminalTest::SetUp()

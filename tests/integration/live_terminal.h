@@ -72,6 +72,12 @@ private:
     int open_ = 0;
 };
 
+// The terminal on the given ports as the product wires it, with the real
+// socket adapter, started on its login screen.
+std::unique_ptr<shell::Terminal> startTerminal(platform::Platform ports, const QString &apiBase);
+// The first element of that name on the terminal's current screen; fails the test if missing.
+display::Element &onScreen(shell::Terminal &terminal, const QString &name);
+
 // One run of the application: the platform the product wires, with a manual
 // clock, a cue log and a device double in place of sound and device control.
 class ClientRun {
@@ -109,6 +115,11 @@ inline constexpr TestAgent kPlayer{1001, "agent1", "demo1234"};
 inline constexpr TestAgent kFormAgent{1002, "agent2", "a+b &c=d%\u00e9"};
 // Plays every game, 200000.35 points: a balance with cents.
 inline constexpr TestAgent kCentsAgent{1003, "agent3", "cents-0.35"};
+
+// A stand-in agent seed for a test agent with that balance.
+standin::AgentSeed seedOf(const TestAgent &agent, net::Money credit);
+// Runs the event loop for `ms` of real time.
+void passRealTime(qint64 ms);
 
 // The local day of the tests' draws and tickets.
 inline const QDate kTestDay{2024, 3, 5};

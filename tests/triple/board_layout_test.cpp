@@ -104,7 +104,7 @@ TEST(TripleLayout, CellsAreFoundByTheirNamesAndDrawTheirOwnTexts)
     for (int w = 0; w < kSubWindows; ++w)
         EXPECT_EQ(root->at(QStringLiteral("tripple_window/tripple_window_%1").arg(w)).isVisible(), w == 0);
     EXPECT_EQ(root->at(QStringLiteral("noMorePlayTriple")).lookCount(), 24);
-    EXPECT_EQ(root->at(QStringLiteral("zoom_holder/tripleCenter")).lookCount(), 15);
+    EXPECT_EQ(root->at(QStringLiteral("zoom_holder/tripleCenter")).lookCount(), 16) << "15 bonuses and the bare dome";
 }
 
 // Everything pressable in a window: its boxes must lie inside it and apart.

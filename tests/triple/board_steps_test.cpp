@@ -58,7 +58,7 @@ protected:
 TEST_F(BoardStepsTest, AStakedDrawIsPostedAtFiveAndOfferedAgainNextDraw)
 {
     initReply("1000", 512);
-    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 20, std::nullopt});
     ASSERT_TRUE(board.isOpen());
     board.tapCell({Window::Single, 7});
     board.selectCoin(5);
@@ -104,7 +104,7 @@ TEST_F(BoardStepsTest, AStakedDrawIsPostedAtFiveAndOfferedAgainNextDraw)
 TEST_F(BoardStepsTest, AnEmptyBoardIsClearedAtCloseAndPostsOnlyTotals)
 {
     initReply("1000", 1);
-    feed.onMessage(InitialStart{{0, 0, 0}, 82, std::nullopt});  // betting never opens
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 82, std::nullopt});  // betting never opens
     tickTo(5);
     ASSERT_EQ(http.count(), 1);
     EXPECT_EQ(post(0).size(), 5);
@@ -124,7 +124,7 @@ TEST_F(BoardStepsTest, AnEmptyBoardIsClearedAtCloseAndPostsOnlyTotals)
 TEST_F(BoardStepsTest, StartTimerDuringTheSpinKeepsTheDrawsStake)
 {
     initReply("1000", 7);
-    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 20, std::nullopt});
     board.tapCell({Window::Double, 42});
     tickTo(5);
     feed.onMessage(result(42));
@@ -146,7 +146,7 @@ TEST_F(BoardStepsTest, StartTimerDuringTheSpinKeepsTheDrawsStake)
 TEST_F(BoardStepsTest, TheNetworkErrorClosesTheBoard)
 {
     initReply("1000", 7);
-    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 20, std::nullopt});
     feed.onConnectionLost();
     EXPECT_FALSE(board.isOpen());
     EXPECT_EQ(board.buttons(), ActionButtons());

@@ -23,7 +23,7 @@ History historyEnding(int latest)
     return h;
 }
 
-InitialStart initialStart(int timeLeft) { return {{3, 0, 7}, timeLeft, historyEnding(307)}; }
+InitialStart initialStart(int timeLeft) { return {Digits{3, 0, 7}, timeLeft, historyEnding(307)}; }
 StartTimer startTimer(int latest = 407) { return {Digits::of(latest), historyEnding(latest)}; }
 AngleNo angleNo(int number) { return {Digits::of(number), kNoBonus, {}, {}, {}, {}, historyEnding(number)}; }
 
@@ -175,7 +175,7 @@ TEST_F(DrawFeedTest, AResultBeforeTheEndWaitsForIt)
 
     markNow();
     feed.onSpinEnded();
-    EXPECT_EQ(fresh(), (QStringList{"end draw 407", "init"})) << "0 remain: betting stays closed";
+    EXPECT_EQ(fresh(), (QStringList{"end draw 407", "winning cells 407", "init"})) << "0 remain: betting stays closed";
     EXPECT_FALSE(feed.resultReceived());
     EXPECT_EQ(feed.phase(), Phase::ResultShown);
 }
@@ -321,7 +321,7 @@ TEST_F(DrawFeedTest, StartTimerDuringTheSpinOpensAtItsEnd)
     markNow();
     feed.onSpinEnded();
     EXPECT_EQ(fresh(), (QStringList{"end draw 407", "hide banner", "info Place your chips", "cue place_your_bets",
-                                    "open keeping buttons", "init"}));
+                                    "open keeping buttons", "winning cells 407", "init"}));
     EXPECT_EQ(feed.phase(), Phase::BettingOpen);
 }
 
@@ -355,7 +355,7 @@ TEST_F(DrawFeedTest, ANewClockInTheClosedSecondsEndsTheDrawFirst)
             f.onCountdownTick();
         f.onMessage(angleNo(407));
         if (initial)
-            f.onMessage(InitialStart{{4, 0, 7}, 1, historyEnding(407)});
+            f.onMessage(InitialStart{Digits{4, 0, 7}, 1, historyEnding(407)});
         else
             f.onMessage(startTimer(407));
         EXPECT_TRUE(o.has("landing 407")) << initial;
@@ -368,7 +368,8 @@ TEST_F(DrawFeedTest, ANewClockInTheClosedSecondsEndsTheDrawFirst)
     }
 }
 
-// The two messages without action change nothing in any phase.
+// "time_reset" and noise change nothing in any phase, nor a refusal before
+// any post went out.
 TEST_F(DrawFeedTest, TimeResetAndBetNotAcceptedChangeNothing)
 {
     const std::vector<std::function<void()>> toPhases{
@@ -385,12 +386,45 @@ TEST_F(DrawFeedTest, TimeResetAndBetNotAcceptedChangeNothing)
         const int remaining = feed.remaining();
         markNow();
         feed.onMessage(NoAction{"time_reset"});
-        feed.onMessage(NoAction{"bet_not_accepted"});
+        if (!out.has("post"))
+            feed.onMessage(BetNotAccepted{});
         feed.onMessage(Unreadable{"noise"});
         EXPECT_EQ(fresh(), QStringList());
         EXPECT_EQ(feed.phase(), phase);
         EXPECT_EQ(feed.remaining(), remaining);
     }
+}
+
+// A refused post is said at once and through the closed seconds, once; the
+// next opening says "Place your chips" again. A post without stakes has
+// nothing to refuse.
+TEST_F(DrawFeedTest, ARefusedPostIsSaidUntilTheNextOpening)
+{
+    feed.onInitReply(initReply());
+    feed.onMessage(initialStart(20));
+    tickTo(5);
+    markNow();
+    feed.onMessage(BetNotAccepted{});
+    EXPECT_EQ(fresh(), (QStringList{"refuse stake", "info Bet not accepted"}));
+    feed.onMessage(BetNotAccepted{});
+    EXPECT_EQ(fresh().count("refuse stake"), 1) << "one refusal per post";
+    tickTo(3);
+    EXPECT_EQ(fresh().count("info Bet not accepted"), 3);
+    EXPECT_FALSE(fresh().contains("info No More Play"));
+    feed.onMessage(angleNo(7));
+    endCountdown();
+    feed.onSpinEnded();
+    feed.onInitReply(initReply());
+    markNow();
+    feed.onMessage(startTimer(7));
+    EXPECT_TRUE(fresh().contains("info Place your chips"));
+    tickTo(4);
+    EXPECT_TRUE(fresh().contains("info No More Play")) << "the new draw's post was not refused";
+
+    out.postCarriedStakes = false;
+    tickTo(0);
+    feed.onMessage(BetNotAccepted{});
+    EXPECT_FALSE(out.log.mid(out.log.lastIndexOf("refuse stake") + 1).contains("info Bet not accepted"));
 }
 
 TEST_F(DrawFeedTest, LeavingStopsTheTimersAndIgnoresWhatComesLater)

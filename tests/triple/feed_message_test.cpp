@@ -98,11 +98,13 @@ TEST(FeedMessage, StartTimerAndTheTypesWithoutAction)
     ASSERT_TRUE(m->history);
     EXPECT_EQ(*m->history, History()) << "ten -1: every place empty";
 
-    for (const char *type : {"time_reset", "bet_not_accepted", "something_new"}) {
+    for (const char *type : {"time_reset", "something_new"}) {
         const FeedMessage other = readFeedMessage(text({{"messsage", type}, {"msg", "x"}}));
         ASSERT_TRUE(std::holds_alternative<NoAction>(other)) << type;
         EXPECT_EQ(std::get<NoAction>(other).type, type);
     }
+    EXPECT_TRUE(std::holds_alternative<BetNotAccepted>(
+        readFeedMessage(text({{"messsage", "bet_not_accepted"}, {"msg", "Draw closed"}}))));
 }
 
 // What each kind of bad input does. `kind` is the variant index expected.
@@ -135,12 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"time_left negative", text(with(initialStart(), "time_left", -1)), kUnreadable},
         BadCase{"time_left a fraction", text(with(initialStart(), "time_left", 20.5)), kUnreadable},
         BadCase{"time_left as text", text(with(initialStart(), "time_left", "20")), kInitial},
-        BadCase{"initial digit out of range", text(with(initialStart(), "last_sing_value", 10)), kUnreadable},
-        BadCase{"initial digit missing", text(with(initialStart(), "last_trip_value", QJsonValue::Undefined)), kUnreadable},
+        BadCase{"initial digit out of range", text(with(initialStart(), "last_sing_value", 10)), kInitial},
+        BadCase{"initial digit missing", text(with(initialStart(), "last_trip_value", QJsonValue::Undefined)), kInitial},
         BadCase{"result digit out of range", text(with(angleNo(), "value_triple", -1)), kUnreadable},
         BadCase{"result digit as object", text(with(angleNo(), "value_double", QJsonObject())), kUnreadable},
-        BadCase{"win not a number", text(with(angleNo(), "winamount", "lots")), kUnreadable},
-        BadCase{"win negative", text(with(angleNo(), "singleWin", -9)), kUnreadable},
+        BadCase{"win not a number", text(with(angleNo(), "winamount", "lots")), kAngle},
+        BadCase{"win negative", text(with(angleNo(), "singleWin", -9)), kAngle},
         BadCase{"win absent", text(with(angleNo(), "winamount", QJsonValue::Undefined)), kAngle},
         BadCase{"win null", text(with(angleNo(), "winamount", QJsonValue::Null)), kAngle},
         BadCase{"history an object", text(with(angleNo(), "historyapk", QJsonObject())), kAngle},
@@ -169,9 +171,32 @@ TEST(FeedMessage, BadPartsAreLeftOut)
     EXPECT_EQ(bonuses.history->bonuses, History().bonuses) << "and counts as no bonus";
     EXPECT_EQ(bonuses.history->numbers[9], 307);
 
-    for (const QJsonValue &multiplier : {QJsonValue(0), QJsonValue(1), QJsonValue(16), QJsonValue("x"), QJsonValue()}) {
+    for (const QJsonValue &multiplier :
+         {QJsonValue(0), QJsonValue(1), QJsonValue(-3), QJsonValue(1000), QJsonValue("x"), QJsonValue()}) {
         const auto m = std::get<AngleNo>(readFeedMessage(text(with(angleNo(), "triple_center_position", multiplier))));
         EXPECT_EQ(m.multiplier, kNoBonus);
+    }
+    for (const int beyondTheLooks : {16, 20, 999}) {
+        const auto m = std::get<AngleNo>(readFeedMessage(text(with(angleNo(), "triple_center_position", beyondTheLooks))));
+        EXPECT_EQ(m.multiplier, beyondTheLooks) << "a bonus without a look of its own is still a bonus";
+    }
+
+    // One bad key leaves only itself out: the clock and the result still count.
+    const auto initial = initialWith("last_sing_value", 10);
+    EXPECT_FALSE(initial.last) << "the last-draw digits stay as they were";
+    EXPECT_EQ(initial.timeLeft, 20);
+    EXPECT_TRUE(initial.history);
+    const std::pair<const char *, Money AngleNo::*> wins[] = {{"winamount", &AngleNo::win},
+                                                              {"singleWin", &AngleNo::singleWin},
+                                                              {"doubleWin", &AngleNo::doubleWin},
+                                                              {"tripleWin", &AngleNo::tripleWin}};
+    for (const auto &[key, win] : wins) {
+        for (const QJsonValue &bad : {QJsonValue("lots"), QJsonValue(-9), QJsonValue(QJsonObject())}) {
+            const auto m = std::get<AngleNo>(readFeedMessage(text(with(angleNo(), key, bad))));
+            EXPECT_EQ(m.result, (Digits{4, 0, 7})) << key;
+            EXPECT_EQ(m.*win, Money()) << key << " counts 0";
+            EXPECT_EQ(m.tripleWin == Money(), std::string_view(key) == "tripleWin") << key << ": the others kept";
+        }
     }
     const auto start = std::get<StartTimer>(readFeedMessage(text({{"messsage", "start_timer"}, {"last_trip_value", "x"}})));
     EXPECT_FALSE(start.last);
@@ -218,7 +243,7 @@ TEST(FeedMessage, CutAndChangedFramesReadSafely)
                 return true;
             for (int i = 0; i < kHistoryPlaces; ++i) {
                 if (h->numbers[size_t(i)] < -1 || h->numbers[size_t(i)] > 999 || h->bonuses[size_t(i)] < kNoBonus
-                    || h->bonuses[size_t(i)] > kMaxMultiplier)
+                    || h->bonuses[size_t(i)] > kMaxShownMultiplier)
                     return false;
             }
             return true;
@@ -226,7 +251,7 @@ TEST(FeedMessage, CutAndChangedFramesReadSafely)
         if (const auto *a = std::get_if<AngleNo>(&m))
             return inRange(a->result) && a->win >= Money() && a->multiplier >= kNoBonus && historySane(a->history);
         if (const auto *i = std::get_if<InitialStart>(&m))
-            return inRange(i->last) && i->timeLeft >= 0 && historySane(i->history);
+            return (!i->last || inRange(*i->last)) && i->timeLeft >= 0 && historySane(i->history);
         return true;
     };
     for (const QByteArray &frame : {text(angleNo()), text(initialStart())}) {

@@ -11,6 +11,7 @@ namespace terminal::triple {
 class RecordingOutput : public DrawFeedOutput {
 public:
     QStringList log;
+    bool postCarriedStakes = true;
 
     void startCountdown(int ticks) override { log << QStringLiteral("countdown %1").arg(ticks); }
     void stopCountdown() override { log << "stop countdown"; }
@@ -20,6 +21,11 @@ public:
     void offerPreviousBet() override { log << "offer previous"; }
     void closeBetting() override { log << "close"; }
     void postBets() override { log << "post"; }
+    bool refusePostedStake() override
+    {
+        log << "refuse stake";
+        return postCarriedStakes;
+    }
     void beginDraw() override { log << "begin draw"; }
     void setWheelZoomed(bool in) override { log << (in ? "zoom in" : "zoom out"); }
     void showBanner(bool held) override { log << (held ? "banner held" : "banner"); }
@@ -40,6 +46,7 @@ public:
     void stopFreeSpin() override { log << "stop free spin"; }
     void startLandingSpin(const AngleNo &r) override { log << QStringLiteral("landing %1").arg(r.result.number()); }
     void endDraw(const AngleNo &r) override { log << QStringLiteral("end draw %1").arg(r.result.number()); }
+    void showWinningCells(const AngleNo &r) override { log << QStringLiteral("winning cells %1").arg(r.result.number()); }
     void sendInit() override { log << "init"; }
     void setBalance(net::Money b) override { log << "balance " + b.toPlainString(); }
     void stopOnNetworkError() override { log << "network error"; }

@@ -281,7 +281,7 @@ TEST_F(TripleScreenTest, AWinningDrawShowsItsWinsAndTheSettledBalance)
     EXPECT_EQ(text("tripple_balance_txt"), "1983.00");
     EXPECT_EQ(text("tripple_total_bet_txt"), "17") << "the settled balance leaves the draw's stake shown";
     socket().deliver(startTimer());
-    EXPECT_EQ(text("tripple_total_bet_txt"), "");
+    EXPECT_EQ(text("tripple_total_bet_txt"), "0") << "the new draw's total";
     EXPECT_FALSE(el("youWin_PopUp").isVisible());
     EXPECT_EQ(el(kTriple3 + "point_7").look(), 1) << "the highlights go with the clearing";
     EXPECT_EQ(el("tripple90_previous_btn").look(), 2);
@@ -289,6 +289,30 @@ TEST_F(TripleScreenTest, AWinningDrawShowsItsWinsAndTheSettledBalance)
     EXPECT_TRUE(el("tripple90_previous_btn").tap());
     EXPECT_EQ(text("tripple_balance_txt"), "1966.00");
     EXPECT_EQ(stake(kTriple3 + "point_7"), "5");
+}
+
+// The game server refuses the post: the info line says so through the
+// closed seconds, the draw ends with no stake of its own (none in the
+// history list), and the next `init` brings the balance the server kept.
+TEST_F(TripleScreenTest, ARefusedPostIsSaidAndIsNotTheDrawsStake)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    runTo(5);
+    ASSERT_EQ(http.countOf("index"), 1);
+    socket().deliver(json({{"messsage", "bet_not_accepted"}, {"msg", "Draw closed"}}));
+    EXPECT_EQ(text("tripple_info_txt"), "Bet not accepted");
+    runTo(3);
+    EXPECT_EQ(text("tripple_info_txt"), "Bet not accepted");
+    socket().deliver(angleNo(307, 0));
+    runTo(0);
+    frames(151);
+    EXPECT_EQ(text("tripple_total_bet_txt"), "0");
+    EXPECT_TRUE(screen().stakedDraws().empty());
+    EXPECT_EQ(text("tripple_balance_txt"), "983.00") << "until the server's balance comes";
+    initReply("1000", 513);
+    EXPECT_EQ(text("tripple_balance_txt"), "1000.00");
+    EXPECT_EQ(session().balance.value(), Money::points(1000));
 }
 
 // What the spin's end shows by the draw's win, on a board with a stake.
@@ -465,6 +489,78 @@ TEST_F(TripleScreenTest, ADrawWithNothingStakedLeavesTheListAndButtonsAlone)
     EXPECT_EQ(text("single_hst_0"), "1");
     EXPECT_EQ(text("hstb_9"), "N") << "the bonus row waits for the next full history";
     EXPECT_FALSE(el("zoom_bg").isVisible());
+}
+
+// Betting reopens at the spin's end when the next clock came during the
+// spin: the winning sub-window stays shown with its selector on, not 000.
+TEST_F(TripleScreenTest, ReopeningAtTheSpinsEndKeepsTheWinningSubWindow)
+{
+    enterBetting();
+    EXPECT_EQ(text("tripple_total_bet_txt"), "0") << "on entry";
+    runTo(3);
+    socket().deliver(angleNo(307));
+    runTo(0);
+    frames(20);
+    socket().deliver(startTimer());
+    EXPECT_EQ(text("tripple_total_bet_txt"), "0") << "after start_timer";
+    frames(131);
+    ASSERT_EQ(screen().feed().phase(), DrawFeed::Phase::BettingOpen);
+    EXPECT_EQ(screen().board().shownSubWindow(), 3);
+    EXPECT_TRUE(el("tripple_window/tripple_window_3").isVisible());
+    EXPECT_FALSE(el("tripple_window/tripple_window_0").isVisible());
+    EXPECT_EQ(el("tripple_window/tripple_select_3").look(), 2);
+    EXPECT_EQ(el("tripple_window/tripple_select_0").look(), 1);
+    EXPECT_EQ(el(kTriple3 + "point_7").look(), 3);
+}
+
+// The win popup comes a second after the spin's end, even when the next
+// clock arrives within that second.
+TEST_F(TripleScreenTest, TheWinPopupComesEvenWhenTheClockArrivesWithinItsSecond)
+{
+    enterBetting();
+    stakeOnEveryWindow();
+    runTo(3);
+    socket().deliver(angleNo(307, 90));
+    runTo(0);
+    frames(151);
+    initReply("1073", 513);
+    clock.advance(400);
+    socket().deliver(startTimer());
+    EXPECT_FALSE(el("youWin_PopUp").isVisible());
+    clock.advance(700);
+    EXPECT_TRUE(el("youWin_PopUp").isVisible());
+    EXPECT_EQ(text("youWin_PopUp/wonTxt"), "90");
+}
+
+// The double button makes way for the previous bet only while it is
+// offered: opening and closing the board leave both buttons as they were.
+TEST_F(TripleScreenTest, TheDoubleButtonHidesOnlyForAnOfferedPreviousBet)
+{
+    enterBetting();
+    const auto shownButtons = [&] {
+        return std::pair{el("triple90_double_btn").isVisible(), el("tripple90_previous_btn").isVisible()};
+    };
+    EXPECT_EQ(shownButtons(), std::pair(true, false));
+    runTo(5);
+    EXPECT_EQ(shownButtons(), std::pair(true, false)) << "closing without an offer";
+    socket().deliver(angleNo(111));
+    runTo(0);
+    frames(151);
+    initReply("1000", 513);
+    socket().deliver(startTimer());
+    EXPECT_EQ(shownButtons(), std::pair(true, false)) << "opening without an offer";
+
+    stakeOnEveryWindow();
+    runTo(3);
+    socket().deliver(angleNo(111));
+    runTo(0);
+    frames(151);
+    EXPECT_EQ(shownButtons(), std::pair(false, true)) << "offered after a staked draw";
+    initReply("983", 514);
+    socket().deliver(startTimer());
+    EXPECT_EQ(shownButtons(), std::pair(false, true)) << "offered again at the clock";
+    runTo(5);
+    EXPECT_EQ(shownButtons(), std::pair(false, true)) << "closing keeps the offer's place";
 }
 
 // "start_timer" while the wheels turn clears the board; the posted stake

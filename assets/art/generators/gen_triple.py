@@ -168,18 +168,22 @@ def hub(svg):
         svg.look(look_id("hub", k + 1), s, s, "".join(out))
 
 
+BARE_CENTRE = 16
+
+
 def bonus_centres(svg):
     s = 96
     c = s / 2
     dome = svg.rad("centre", [(0, "#ff8aa0"), (0.55, "#c8102e"), (1, "#4a0410")], 0.4, 0.35, 0.7)
     plain = svg.rad("centre_plain", [(0, "#4a5cff"), (0.6, "#1d2a6b"), (1, "#070a22")], 0.4, 0.35, 0.7)
-    for n in range(1, 16):
+    # Look 16 is the bonus dome bare: the screen writes a bonus it has no look for.
+    for n in range(1, BARE_CENTRE + 1):
         out = [circle(c, c + 2, 46, "#000", op=0.4), circle(c, c, 46, svg.lin("centrerim", [(0, "#fff0a8"), (1, GOLD_DD)])),
                circle(c, c, 41, plain if n == 1 else dome)]
         if n == 1:
             out.append(mw.star4(c, c - 6, 16, "#fff3b0"))
             out.append(text(c, c + 26, "TRIPLE", 11, GOLD))
-        else:
+        elif n < BARE_CENTRE:
             out.append(stext(c, c + 13, "%dx" % n, 34 if n < 10 else 29, CREAM))
         out.append(path("M%s %s A30 30 0 0 1 %s %s" % (f(c - 26), f(c - 18), f(c + 26), f(c - 18)), "none",
                         stroke="#fff", sw=2, op=0.3))
@@ -572,7 +576,7 @@ def layout():
         holder.append(e)
     holder.append(pic("tripple_hub", k((c - 66, c - 66, 132, 132)), [look_id("hub", n) for n in range(1, 9)], z=3,
                       visible=False))
-    holder.append(pic("tripleCenter", k((c - 48, c - 48, 96, 96)), [look_id("centre", n) for n in range(1, 16)], z=4,
+    holder.append(pic("tripleCenter", k((c - 48, c - 48, 96, 96)), [look_id("centre", n) for n in range(1, BARE_CENTRE + 1)], z=4,
                       visible=False))
     holder.append(pic("tripple_pointer", k((c - 24, -8, 48, 74)), [look_id("pointer")], z=5))
     holder.append(pic("winnerBox", (HOLDER_SIZE // 2 - 110, HOLDER_SIZE - 62, 220, 56),
