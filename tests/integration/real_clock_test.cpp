@@ -1,14 +1,17 @@
-// Triple on real clocks: the terminal's own timers and the stand-in's system
-// clock, whose "start_timer" comes early or late by an offset with jitter, as
-// a game server's clock in a shop never agrees with the terminal's. Every
-// draw is staked; each must land, its post be held once by the books, and
-// the balance after its `init` equal the books.
+// The games on real clocks: the terminal's own timers and the stand-in's
+// system clock, whose Triple "start_timer" comes early or late by an offset
+// with jitter, as a game server's clock in a shop never agrees with the
+// terminal's. Every draw is staked; each must land, its post or ticket be
+// held once by the books, and the balance after it equal the books. The
+// tests run the Triple cases; bench/live.sh runs the wheel games too.
 
 #include "live_terminal.h"
 #include "triple_leg.h"
+#include "wheel_leg.h"
 
 #include "platform/display/element.h"
 #include "platform/qt/qt_clock.h"
+#include "wheel/draw_clock.h"
 
 #include <QCoreApplication>
 
@@ -50,15 +53,16 @@ struct RealClockClient {
 };
 
 struct DrawSeen {
-    qint64 playId = 0;
+    qint64 id = 0;  // Triple: the play id; a wheel game: the ticket
     bool landed = false;
-    QList<int> posts;  // the books' accepted posts for the play id
+    int held = 0;   // the books' posts or tickets under that id
     QString shown, books;
 };
 
-class TripleRealClock : public ::testing::TestWithParam<qint64> {
+// The stand-in on its system clock and the terminal on its real one.
+class RealClockTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void startBoth(qint64 tripleOffsetMs)
     {
         ASSERT_TRUE(records_.isValid());
         standin::StandinOptions options;
@@ -66,25 +70,21 @@ protected:
         options.seed = 11;
         options.agents = {seedOf(kPlayer, net::Money::points(5000))};
         standin_ = std::make_unique<standin::Standin>(options);
-        standin_->setTripleTiming(GetParam(), kJitterMs);
+        standin_->setTripleTiming(tripleOffsetMs, kJitterMs);
         QString error;
         ASSERT_TRUE(standin_->start(&error)) << error.toStdString();
         client_ = std::make_unique<RealClockClient>(QStringLiteral("http://127.0.0.1:%1").arg(standin_->apiPort()),
                                                     records_.path());
-        leg_ = std::make_unique<TripleLeg>(*client_->terminal, *standin_, [](qint64 ms) {
-            passRealTime(ms);
-            return true;
-        });
     }
     void TearDown() override
     {
-        leg_.reset();
         client_.reset();
         standin_.reset();
         QCoreApplication::processEvents();
     }
 
-    display::Element &el(const QString &name) { return onScreen(*client_->terminal, name); }
+    shell::Terminal &terminal() { return *client_->terminal; }
+    display::Element &el(const QString &name) { return onScreen(terminal(), name); }
     bool settled()
     {
         return waitUntil([this] { return client_->http.open() == 0; }, QStringLiteral("the client's requests"));
@@ -97,7 +97,50 @@ protected:
         el(QStringLiteral("password_txt")).setText(QString::fromUtf8(kPlayer.password));
         ASSERT_TRUE(el(QStringLiteral("submit_btn")).tap());
         ASSERT_TRUE(settled());
-        ASSERT_TRUE(client_->terminal->isCurrent(shell::ScreenId::Lobby));
+        ASSERT_TRUE(terminal().isCurrent(shell::ScreenId::Lobby));
+    }
+    // Plays the runs's draws, checking each as it ends.
+    void playDraws(const char *game, const std::function<void(DrawSeen &)> &playOne, int expectedHeld,
+                   const std::function<QString()> &shown, const std::function<QString()> &books, const char *what)
+    {
+        const int draws = drawsToPlay();
+        std::vector<DrawSeen> seen(static_cast<size_t>(draws));
+        for (int i = 0; i < draws; ++i) {
+            DrawSeen &d = seen[size_t(i)];
+            ASSERT_NO_FATAL_FAILURE(playOne(d)) << game << " draw " << i + 1;
+            EXPECT_TRUE(d.landed) << game << " draw " << i + 1;
+            EXPECT_EQ(d.held, expectedHeld) << game << " draw " << i + 1 << ", id " << d.id;
+            EXPECT_EQ(d.shown, d.books) << game << " draw " << i + 1;
+            if (i > 0) {
+                EXPECT_GT(d.id, seen[size_t(i - 1)].id) << "each draw under its own id";
+            }
+        }
+        const auto count = [&](auto pred) { return int(std::count_if(seen.begin(), seen.end(), pred)); };
+        std::printf("live %s: draws landed %d/%d, %s held once %d, balance shown %s, books %s\n", what,
+                    count([](const DrawSeen &d) { return d.landed; }), draws, game[0] == 'T' ? "posts" : "tickets",
+                    count([&](const DrawSeen &d) { return d.held == expectedHeld; }), qPrintable(shown()),
+                    qPrintable(books()));
+    }
+
+    QTemporaryDir records_;
+    std::unique_ptr<standin::Standin> standin_;
+    std::unique_ptr<RealClockClient> client_;
+};
+
+class TripleRealClock : public RealClockTest, public ::testing::WithParamInterface<qint64> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startBoth(GetParam()));
+        leg_ = std::make_unique<TripleLeg>(terminal(), *standin_, [](qint64 ms) {
+            passRealTime(ms);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        leg_.reset();
+        RealClockTest::TearDown();
     }
     // Waits for a betting window with time enough to lay the stakes.
     bool bettingWithTimeToStake()
@@ -112,7 +155,7 @@ protected:
     {
         ASSERT_TRUE(bettingWithTimeToStake());
         ASSERT_NO_FATAL_FAILURE(leg_->lay({7, 7, 307}));
-        seen.playId = leg_->feed().playId();
+        seen.id = leg_->feed().playId();
         const size_t before = leg_->screen().stakedDraws().size();
         ASSERT_TRUE(waitUntil([&] { return !leg_->inGame() || leg_->networkErrorShown()
                                            || leg_->screen().stakedDraws().size() > before; },
@@ -123,14 +166,13 @@ protected:
         ASSERT_TRUE(settled());
         EXPECT_TRUE(waitUntil([&] { return leg_->shownBalance() == leg_->booksShown(kPlayer.uid); },
                               QStringLiteral("the balance of the books")));
-        seen.posts = standin_->books().triplePosts(kPlayer.uid, seen.playId);
+        const QList<int> posts = standin_->books().triplePosts(kPlayer.uid, seen.id);
+        seen.held = int(posts.count(TripleStake::kTotal));
+        EXPECT_EQ(posts.size(), seen.held) << "no other post under the play id";
         seen.shown = leg_->shownBalance();
         seen.books = leg_->booksShown(kPlayer.uid);
     }
 
-    QTemporaryDir records_;
-    std::unique_ptr<standin::Standin> standin_;
-    std::unique_ptr<RealClockClient> client_;
     std::unique_ptr<TripleLeg> leg_;
 };
 
@@ -142,27 +184,11 @@ TEST_P(TripleRealClock, EveryStakedDrawLandsAndSettlesIntoTheBooks)
     leg_->pointAtStandin();
     ASSERT_NO_FATAL_FAILURE(leg_->pressIcon());
     ASSERT_NO_FATAL_FAILURE(leg_->awaitClock());
-
-    const int draws = drawsToPlay();
-    std::vector<DrawSeen> seen(static_cast<size_t>(draws));
-    for (int i = 0; i < draws; ++i) {
-        ASSERT_NO_FATAL_FAILURE(playOneDraw(seen[size_t(i)])) << "draw " << i + 1;
-        const DrawSeen &d = seen[size_t(i)];
-        EXPECT_EQ(d.posts, QList<int>{TripleStake::kTotal}) << "draw " << i + 1 << ", play id " << d.playId;
-        EXPECT_EQ(d.shown, d.books) << "draw " << i + 1;
-        if (i > 0) {
-            EXPECT_GT(d.playId, seen[size_t(i - 1)].playId) << "each draw under its own play id";
-        }
-    }
-    const int held = int(std::count_if(seen.begin(), seen.end(), [](const DrawSeen &d) {
-        return d.posts == QList<int>{TripleStake::kTotal};
-    }));
-    std::printf("live Triple offset %lld ms: draws landed %d/%d, posts held once %d, bet posts sent %d, "
-                "balance shown %s, books %s\n",
-                static_cast<long long>(GetParam()),
-                int(std::count_if(seen.begin(), seen.end(), [](const DrawSeen &d) { return d.landed; })), draws, held,
-                client_->http.count(QStringLiteral("index")), qPrintable(leg_->shownBalance()),
-                qPrintable(leg_->booksShown(kPlayer.uid)));
+    const QString what = QStringLiteral("Triple, start_timer %1 ms").arg(GetParam());
+    playDraws(
+        "Triple", [this](DrawSeen &d) { playOneDraw(d); }, 1, [this] { return leg_->shownBalance(); },
+        [this] { return leg_->booksShown(kPlayer.uid); }, qPrintable(what));
+    EXPECT_EQ(client_->http.count(QStringLiteral("index")), drawsToPlay()) << "one post a draw";
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, TripleRealClock, ::testing::Values(-300, 0, 300),
@@ -171,6 +197,62 @@ INSTANTIATE_TEST_SUITE_P(Offsets, TripleRealClock, ::testing::Values(-300, 0, 30
                                     : info.param > 0 ? "Late" + std::to_string(info.param)
                                                      : std::string("OnTime");
                          });
+
+// The wheel games on real clocks (bench/live.sh): a ticket on each draw,
+// the draw spun and its result shown, the next draw's betting open.
+class WheelRealClock : public RealClockTest, public ::testing::WithParamInterface<const WheelLeg *> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startBoth(0)); }
+    const WheelLeg &leg() const { return *GetParam(); }
+    bool inGame() { return terminal().isCurrent(leg().game().screen); }
+    int remaining() { return leg().game().state(terminal()).countdown.remaining(); }
+    QString shownBalance() { return el(leg().game().names.balance).text(); }
+    QString booksShown() { return standin_->books().agent(kPlayer.uid)->balance.toFixed2(); }
+    int ticketsHeld(qint64 id)
+    {
+        const standin::Agent &agent = *standin_->books().agent(kPlayer.uid);
+        const QDate today = standin::localDate(standin_->clock().seconds());
+        const auto tickets = standin_->books().tickets(agent, leg().standinGame, today.addDays(-1), today.addDays(1));
+        return int(std::count_if(tickets.begin(), tickets.end(), [&](const standin::Ticket *t) { return t->id == id; }));
+    }
+    void playOneDraw(DrawSeen &seen)
+    {
+        const int drawMs = wheel::kDrawSeconds * 1000;
+        ASSERT_TRUE(waitUntil([&] { return !inGame() || (wheelBettingOpen(terminal(), leg()) && remaining() >= 15); },
+                              QStringLiteral("a betting window"), 2 * drawMs));
+        ASSERT_TRUE(inGame());
+        ASSERT_NO_FATAL_FAILURE(layAndPressBuy(terminal(), leg(), {0, 1}));
+        ASSERT_TRUE(settled());
+        seen.id = acceptedTicketOn(terminal(), leg());
+        ASSERT_NE(seen.id, 0) << el(leg().game().names.message).text().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !inGame() || !wheelBettingOpen(terminal(), leg()); },
+                              QStringLiteral("betting to close"), drawMs));
+        ASSERT_TRUE(waitUntil([&] { return !inGame() || wheelBettingOpen(terminal(), leg()); },
+                              QStringLiteral("the spin, the result and the next draw"), drawMs));
+        ASSERT_TRUE(inGame());
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(waitUntil([&] { return shownBalance() == booksShown(); }, QStringLiteral("the books' balance")));
+        const standin::Agent &agent = *standin_->books().agent(kPlayer.uid);
+        const standin::Ticket *ticket = standin_->books().ticket(agent, leg().standinGame, seen.id);
+        seen.landed = ticket && standin_->books().isDrawn(*ticket);
+        seen.held = ticketsHeld(seen.id);
+        seen.shown = shownBalance();
+        seen.books = booksShown();
+    }
+};
+
+TEST_P(WheelRealClock, EveryTicketsDrawLandsAndSettlesIntoTheBooks)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(el(leg().icon).press());
+    ASSERT_TRUE(settled());
+    playDraws(
+        leg().name, [this](DrawSeen &d) { playOneDraw(d); }, 1, [this] { return shownBalance(); },
+        [this] { return booksShown(); }, leg().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WheelRealClock, ::testing::Values(&fortuneLeg(), &jokerLeg()),
+                         [](const ::testing::TestParamInfo<const WheelLeg *> &info) { return info.param->name; });
 
 }  // namespace
 }  // namespace terminal::integration

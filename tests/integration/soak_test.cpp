@@ -380,13 +380,12 @@ public:
     {
         ASSERT_NO_FATAL_FAILURE(untilBettingOpens(draw));
         const qint64 drawId = leg_.drawNow();
-        // After a win the popup shows a second after the spin and stays over
-        // the board until the next draw's clock, which came during the spin:
-        // this draw cannot be staked.
+        // After a win the popup shows a second after the spin and stays into
+        // this draw (its clock came during the spin): the bet windows slide
+        // in over it, so the draw is staked all the same.
         ASSERT_TRUE(day_.advance(wholeSeconds(triple::TripleScreen::kWinPopupDelayMs + 10)));
-        const bool covered = leg_.winPopupShown();
-        coveredDraws_ += covered;
-        const bool staking = draw % 8 != 5 && !covered;
+        popupDraws_ += leg_.winPopupShown();
+        const bool staking = draw % 8 != 5;
         const QString fault = staking ? plannedFault(draw) : QString();
         if (staking) {
             const TripleStake stake = pickStake();
@@ -463,8 +462,8 @@ public:
             EXPECT_EQ(day_.standin().books().triplePosts(uid, drawId), QList<int>()) << "refused draw " << drawId;
         EXPECT_EQ(day_.client().http.count(QStringLiteral("index")), day_.standin().apiRequests(QStringLiteral("index")))
             << "bet posts sent against bet posts read";
-        std::printf("  Triple: %d bet posts sent, %d draws not staked for the win popup over the board\n",
-                    day_.client().http.count(QStringLiteral("index")), coveredDraws_);
+        std::printf("  Triple: %d bet posts sent, %d draws opened under a win popup\n",
+                    day_.client().http.count(QStringLiteral("index")), popupDraws_);
     }
 
 private:
@@ -576,7 +575,7 @@ private:
     QRandomGenerator random_;
     QHash<qint64, TripleStake> laid_;  // posts expected in the books, by draw, until decided
     QSet<qint64> refused_;             // draws whose stake must not be in the books
-    int coveredDraws_ = 0;
+    int popupDraws_ = 0;
 };
 
 std::unique_ptr<GameDriver> tripleDriver(SoakTest &day)

@@ -54,18 +54,36 @@ void WheelLegTest::enter(const WheelLeg &leg)
     ASSERT_TRUE(settle());
 }
 
-void WheelLegTest::layAndBuy(const WheelLeg &leg, const QList<int> &positions)
+void layAndPressBuy(shell::Terminal &terminal, const WheelLeg &leg, const QList<int> &positions)
 {
-    display::Element &coin = el(leg.coin10);
+    display::Element &coin = onScreen(terminal, leg.coin10);
     ASSERT_TRUE(leg.coinGesture == display::PointerEvent::Tap ? coin.tap() : coin.press());
     if (leg.coinGesture == display::PointerEvent::Press)
         coin.release();
     for (int position : positions) {
-        display::Element &spot = el(leg.positions.at(position));
+        display::Element &spot = onScreen(terminal, leg.positions.at(position));
         ASSERT_TRUE(spot.press()) << leg.positions.at(position).toStdString();
         spot.release();
     }
-    ASSERT_TRUE(el(leg.game().names.buy).tap());
+    ASSERT_TRUE(onScreen(terminal, leg.game().names.buy).tap());
+}
+
+bool wheelBettingOpen(shell::Terminal &terminal, const WheelLeg &leg)
+{
+    return onScreen(terminal, leg.game().names.buy).isArmed(display::PointerEvent::Tap);
+}
+
+qint64 acceptedTicketOn(shell::Terminal &terminal, const WheelLeg &leg)
+{
+    const QString message = onScreen(terminal, leg.game().names.message).text();
+    if (!message.startsWith(leg.game().acceptedMessage))
+        return 0;
+    return message.mid(leg.game().acceptedMessage.size()).toLongLong();
+}
+
+void WheelLegTest::layAndBuy(const WheelLeg &leg, const QList<int> &positions)
+{
+    ASSERT_NO_FATAL_FAILURE(layAndPressBuy(terminal(), leg, positions));
     ASSERT_TRUE(settle());
 }
 
@@ -82,10 +100,7 @@ QString WheelLegTest::booksBalanceShown(const WheelLeg &leg, qint64 uid)
 
 qint64 WheelLegTest::acceptedTicket(const WheelLeg &leg)
 {
-    const QString message = el(leg.game().names.message).text();
-    if (!message.startsWith(leg.game().acceptedMessage))
-        return 0;
-    return message.mid(leg.game().acceptedMessage.size()).toLongLong();
+    return acceptedTicketOn(terminal(), leg);
 }
 
 QList<const standin::Ticket *> WheelLegTest::ticketsOf(const WheelLeg &leg, qint64 uid)

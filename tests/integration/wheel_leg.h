@@ -30,6 +30,13 @@ const WheelLeg &jokerLeg();
 
 inline void PrintTo(const WheelLeg *leg, std::ostream *os) { *os << leg->name; }
 
+// The steps of a wheel game on any terminal, whatever its clock.
+// Selects coin 10 and presses each position once (10 points each), then buy.
+void layAndPressBuy(shell::Terminal &terminal, const WheelLeg &leg, const QList<int> &positions);
+bool wheelBettingOpen(shell::Terminal &terminal, const WheelLeg &leg);
+// The ticket id in the accepted message, 0 when it shows none.
+qint64 acceptedTicketOn(shell::Terminal &terminal, const WheelLeg &leg);
+
 class WheelLegTest : public LiveTerminalTest {
 protected:
     void signIn(const TestAgent &agent);
@@ -41,7 +48,7 @@ protected:
     bool inGame(const WheelLeg &leg) { return terminal().isCurrent(leg.game().screen); }
     bool inLobby() { return terminal().isCurrent(shell::ScreenId::Lobby); }
     int remaining(const WheelLeg &leg) { return leg.game().state(terminal()).countdown.remaining(); }
-    bool bettingOpen(const WheelLeg &leg) { return el(leg.game().names.buy).isArmed(display::PointerEvent::Tap); }
+    bool bettingOpen(const WheelLeg &leg) { return wheelBettingOpen(terminal(), leg); }
     // The balance the current screen shows, and the books' figure in the
     // same form (two decimals on a game screen, plain in the lobby).
     QString shownBalance(const WheelLeg &leg);

@@ -491,6 +491,51 @@ TEST_F(TripleScreenTest, ADrawWithNothingStakedLeavesTheListAndButtonsAlone)
     EXPECT_FALSE(el("zoom_bg").isVisible());
 }
 
+// Bonuses as the screen shows them: with a look of their own, beyond the
+// looks (written on the bare dome), and a result whose history is unusable
+// (its own bonus, not the strip's latest).
+TEST_F(TripleScreenTest, TheBonusCentreShowsEveryBonusTheServerSends)
+{
+    enterBetting();
+    EXPECT_EQ(text("hstb_9"), "2x");
+    const auto land = [&](const QByteArray &result) {
+        runTo(3);
+        socket().deliver(result);
+        runTo(0);
+        frames(151);
+        initReply();
+        socket().deliver(startTimer());
+    };
+    land(angleNo(307, 0, 20));
+    EXPECT_EQ(text("hstb_9"), "20x");
+    EXPECT_EQ(el("zoom_holder/tripleCenter").look(), el("zoom_holder/tripleCenter").lookCount());
+    EXPECT_EQ(text("zoom_holder/tripleCenter"), "20x");
+
+    land(angleNo(111, 0, 7));
+    EXPECT_EQ(el("zoom_holder/tripleCenter").look(), 7);
+    EXPECT_EQ(text("zoom_holder/tripleCenter"), "") << "a look of its own needs no text";
+
+    QJsonObject unusable = QJsonDocument::fromJson(angleNo(222, 0, 5)).object();
+    unusable["historyapk"] = "lost";
+    land(json(unusable));
+    EXPECT_EQ(el("zoom_holder/tripleCenter").look(), 5) << "the draw's own bonus";
+    EXPECT_EQ(text("hstb_9"), "2x") << "the strip keeps the latest history, the last clock's";
+}
+
+// An "initial_start" with one bad last-draw digit still starts the clock;
+// the wheels keep the digits they had.
+TEST_F(TripleScreenTest, ABadLastDigitStillStartsTheClock)
+{
+    enter();
+    initReply();
+    QJsonObject start = QJsonDocument::fromJson(initialStart(20)).object();
+    start["last_sing_value"] = 12;
+    socket().deliver(json(start));
+    EXPECT_EQ(remaining(), 70);
+    EXPECT_TRUE(el("tripleBar").press()) << "betting opens";
+    EXPECT_EQ(text("tripple_hst_9"), "4") << "the history is shown";
+}
+
 // Betting reopens at the spin's end when the next clock came during the
 // spin: the winning sub-window stays shown with its selector on, not 000.
 TEST_F(TripleScreenTest, ReopeningAtTheSpinsEndKeepsTheWinningSubWindow)

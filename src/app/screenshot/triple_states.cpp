@@ -219,6 +219,21 @@ QList<ScreenState> tripleStates()
                                     "historyB":[0,5,1,1,3,1,3,1,1,7]})",
                                 "27473.5", 516);
                    }});
+    states.append({QStringLiteral("triple-bonus-beyond"), QStringLiteral("a bonus of 20, beyond the bonus looks"),
+                   [](Terminal &t, StagedPlatform &p) {
+                       toSpinStart(t, p);
+                       spinFrames(p, kLandingFrames);
+                       pass(p, 2000);
+                       playDraw(t, p,
+                                R"({"messsage":"start_timer","last_trip_value":3,"last_doub_value":0,
+                                    "last_sing_value":7,"historyapk":[38,907,264,-1,455,81,730,619,146,307],
+                                    "historyB":[]})",
+                                R"({"messsage":"angle_no","value_triple":6,"value_double":4,"value_single":2,
+                                    "winamount":0,"singleWin":0,"doubleWin":0,"tripleWin":0,
+                                    "triple_center_position":20,"historyapk":[907,264,-1,455,81,730,619,146,307,642],
+                                    "historyB":[1,1,0,5,1,1,3,1,3,20]})",
+                                "26603.5", 514);
+                   }});
     // Three staked draws listed (the first and third won); the page opened
     // on each tab while the next draw's clock runs.
     const auto infoOn = [](const char *tab) {
