@@ -5,6 +5,7 @@
 // socket double and the API host through the HTTP double.
 
 #include "terminal_fixture.h"
+
 #include "platform/clock.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/render.h"
@@ -15,6 +16,7 @@
 #include "triple/landing_spin.h"
 #include "triple/triple_screen.h"
 #include "triple_test_print.h"
+
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -23,10 +25,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <cmath>
 
 namespace terminal::triple::screen_test {
-
 
 using net::Money;
 using platform::SoundCue;
