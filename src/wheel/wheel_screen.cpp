@@ -51,8 +51,7 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
         info_ = std::make_unique<wheel_info::WheelInfo>(
             *this, terminal, *info, root(),
             wheel_info::WheelInfoHooks{.showMessage = [this](const QString &text) { showMessage(text); },
-                                       .balanceChanged =
-                                           [this](net::Money balance) { terminal_.session().balance.set(balance); },
+                                       .balanceChanged = [this](net::Money balance) { showRepliedBalance(balance); },
                                        .closeGame = [this] { closeScreen(); }});
         addBettingControl([this](bool open) { info_->setBettingOpen(open); });
     }
@@ -344,6 +343,14 @@ void WheelScreen::catchUp(int local, int server)
         bettingCloses();
     if (skipped(kResultRequestAt))
         retrieval_->requestForThisDraw();
+}
+
+// A balance brought by a claim or a cancel shows at once: the board holds
+// back only the draw's own credit while the wheel turns.
+void WheelScreen::showRepliedBalance(net::Money balance)
+{
+    terminal_.session().balance.set(balance);
+    board_->releaseBalance();
 }
 
 // The draw.

@@ -99,6 +99,7 @@ private:
     void onTimeReply(const net::ApiReply &reply);
     void catchUp(int local, int server);
 
+    void showRepliedBalance(net::Money balance);
     void storeResult(const DrawResult &result);
     void zoomIn();
     void zoomOut();

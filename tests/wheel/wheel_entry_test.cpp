@@ -1,5 +1,6 @@
 #include "wheel_test_support.h"
 
+#include "wheel_info/info_game.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,49 @@ TEST_F(RealBoards, TheDrawsCreditShowsOnceTheWheelHasStopped)
         clock.advance(10000);
         ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop));
         EXPECT_EQ(balance.text(), QStringLiteral("480.50"));
+    }
+}
+
+// A claim answered while the board holds the draw's credit back shows its
+// balance at once: the hold is for the draw's own credit, not for a figure
+// another reply brings.
+TEST_F(RealBoards, AClaimAnsweredDuringTheHoldShowsItsBalanceAtOnce)
+{
+    struct Claim { const char *verb; bool fromPopup; };
+    for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
+        for (const Claim claim : {Claim{"take", false}, Claim{"claimall", true}}) {
+            const std::string what = game->gameId.toStdString() + " " + claim.verb;
+            const wheel_info::InfoGame &info = *wheel_info::infoGameOf(game->screen);
+            terminal().switchTo(ScreenId::Lobby);
+            const int claimsBefore = http.countOf(claim.verb);
+            terminal().games().enter(game->screen);
+            http.replyLastOf("start", json(startReply(*game, 109)));  // 11 s left
+            ASSERT_TRUE(terminal().isCurrent(game->screen)) << what;
+            display::Element &balance = *findElement(root(), game->names.balance);
+            if (claim.fromPopup) {
+                http.replyLastOf("gamesummary", R"({"status":false})");
+                findElement(root(), info.names.infoButton)->tap();
+                ASSERT_TRUE(findElement(root(), QStringLiteral("claimAll_btn"))->tap()) << what;
+            } else {
+                findElement(root(), info.names.claimBox)->setText(QStringLiteral("9007199254740993"));
+                ASSERT_TRUE(findElement(root(), info.names.claimButton)->tap()) << what;
+            }
+            ASSERT_EQ(http.countOf(claim.verb), claimsBefore + 1) << what;
+
+            clock.advance(6000);  // 5 s left: the result is asked for
+            http.replyLastOf("win", json(winReply(*game, 2, 1, 40)));
+            EXPECT_EQ(balance.text(), QStringLiteral("500.00")) << what;
+            http.replyLastOf(claim.verb, R"({"status":true,"balance":"650.25","credit":"650.25"})");
+            EXPECT_EQ(balance.text(), QStringLiteral("650.25")) << what;
+
+            clock.advance(5000 + 1000);  // into the spin
+            EXPECT_FALSE(sound.playedCue(platform::SoundCue::WheelStop)) << what;
+            EXPECT_EQ(balance.text(), QStringLiteral("650.25")) << what;
+            clock.advance(10000);
+            ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop)) << what;
+            EXPECT_EQ(balance.text(), QStringLiteral("650.25")) << what;
+            sound.clear();
+        }
     }
 }
 
