@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -90,7 +91,7 @@ void Calendar::makeMonthList(const Options &options)
     monthPickerCB_->setCurrentIndex(currDateTime_.date().month() - 1);
     monthPickerCB_->adjustSize();
     monthPickerCB_->move(options.monthList.x(), 6 * cellW_ + options.monthList.y());
-    monthPickerCB_->installEventFilter(this);
+    listenToPresses(monthPickerCB_);
     connect(monthPickerCB_, &QComboBox::currentIndexChanged, this, [this](int index) {
         pickMonth(index);
         emit pressed();
@@ -105,20 +106,37 @@ void Calendar::makeYearStepper(const Options &options)
     yearPickerNS_->setValue(year);
     yearPickerNS_->adjustSize();
     yearPickerNS_->move(monthPickerCB_->width() + options.yearStepper.x(), 6 * cellW_ + options.yearStepper.y());
-    yearPickerNS_->installEventFilter(this);
+    listenToPresses(yearPickerNS_);
     connect(yearPickerNS_, &QSpinBox::valueChanged, this, [this](int value) {
         pickYear(value);
         emit pressed();
     });
 }
 
-// A press that opens the month list or lands on the stepper's field chooses
-// nothing yet, but still reaches the host.
+// The month list and the year stepper take their presses for themselves
+// (the list's drop-down even takes the release), so their presses are
+// heard here on the way in. What they change (the month, the year) is
+// reported again once done.
 bool Calendar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && (watched == monthPickerCB_ || watched == yearPickerNS_))
+    if (event->type() == QEvent::MouseButtonPress)
         emit pressed();
     return QWidget::eventFilter(watched, event);
+}
+
+// Presses no part takes (the weekday labels, a dimmed day, the paper
+// itself) end here.
+void Calendar::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit pressed();
+}
+
+void Calendar::listenToPresses(QWidget *control)
+{
+    control->installEventFilter(this);
+    for (QWidget *part : control->findChildren<QWidget *>())
+        part->installEventFilter(this);
 }
 
 // A sheet of paper under the cells, so the picker reads on any page.
@@ -145,6 +163,8 @@ void Calendar::monthSetup()
         cell->setFont(dateCellFormat_);
         cell->setText(QString::number(setup_.cells[i].day));
         cell->setEnabled(setup_.cells[i].inMonth);
+        // A disabled button swallows its presses: a dimmed day lets them through to the paper.
+        cell->setAttribute(Qt::WA_TransparentForMouseEvents, !setup_.cells[i].inMonth);
         styleCell(i);
     }
 }
