@@ -108,8 +108,9 @@ TEST_P(InfoPopup, TabsShowTheirPageWithTheirOwnDuties)
         EXPECT_EQ(popupMessage(), QString()) << step.tab;
         EXPECT_TRUE(sound.playedCue(platform::SoundCue::InfoSelect)) << step.tab;
         EXPECT_EQ(http.countOf("gamesummary") - summaries, QString::fromLatin1(step.tab) == u"history_btn" ? 1 : 0);
-        if (QString::fromLatin1(step.tab) == u"result_btn")
+        if (QString::fromLatin1(step.tab) == u"result_btn") {
             EXPECT_EQ(rows(resultsView()), g.resultsTabEmptiesGrid ? 0 : 1);
+        }
     }
     popupEl(QStringLiteral("rules_btn")).tap();
     EXPECT_EQ(popupEl(QStringLiteral("info_rules")).look(), g.rulesPage);
