@@ -73,6 +73,28 @@ TEST_P(EveryState, ReachesItsScreenAndDrawsIt)
     EXPECT_GT(coloursSampled(image), 32);
 }
 
+// The shown elements under `item` whose text is cut off in its box.
+void collectCutTexts(const QGraphicsItem &item, QStringList &cut)
+{
+    if (!item.isVisible())
+        return;
+    if (const auto *shown = qobject_cast<const display::Element *>(item.toGraphicsObject())) {
+        if (!shown->input() && !shown->text().isEmpty() && !shown->showsWholeText())
+            cut.append(shown->name() + QStringLiteral(": \"") + shown->text() + u'"');
+    }
+    for (const QGraphicsItem *child : item.childItems())
+        collectCutTexts(*child, cut);
+}
+
+// Every text a state shows fits its box, shrunk or wrapped, none cut off.
+TEST_P(EveryState, ShowsEveryTextWhole)
+{
+    const auto staged = stagedIn(GetParam());
+    QStringList cut;
+    collectCutTexts(staged->terminal().screen()->root(), cut);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+}
+
 QStringList stateNames()
 {
     QStringList names;
