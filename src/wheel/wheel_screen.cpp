@@ -41,6 +41,7 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
     setRoot(layoutFactory_(terminal, game));
     elements_ = WheelElements::resolve(root(), game);
     groupPlace_ = elements_.wheelGroup->pos();
+    messageRoom_ = std::make_unique<MessageRoom>(*elements_.message);
     board_ = boardFactory_(terminal, root(), *this);
     restartDelay_ = &makeTimer();
     restartDelay_->onComplete(visit_.guard([this] { restartDelayEnded(); }));
@@ -381,6 +382,7 @@ void WheelScreen::zoomIn()
     group.setTransformOriginPoint(box.center());
     group.setScale(game_.zoomScale);
     group.setPos(target - box.center());
+    messageRoom_->keepLeftOf(group.mapRectToScene(box));
     if (info_)
         info_->setWheelZoomed(true);
 }
@@ -390,6 +392,7 @@ void WheelScreen::zoomOut()
     elements_.backdrop->hide();
     elements_.wheelGroup->setScale(1);
     elements_.wheelGroup->setPos(groupPlace_);
+    messageRoom_->restore();
     if (info_)
         info_->setWheelZoomed(false);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace terminal::wheel::testing {
 namespace {
 
@@ -208,6 +210,44 @@ TEST_F(RealBoards, AClaimAnsweredDuringTheHoldShowsItsBalanceAtOnce)
             EXPECT_EQ(balance.text(), QStringLiteral("650.25")) << what;
             sound.clear();
         }
+    }
+}
+
+// The zoomed wheel covers the right end of the message line: while it is
+// zoomed the line keeps left of the wheel's rim and its message shows whole
+// there ("Game Over Press Prev Bet Button Or Make bet." at the spin's end).
+TEST_F(RealBoards, WhileTheWheelIsZoomedTheMessageKeepsLeftOfItsRim)
+{
+    for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
+        const std::string what = game->gameId.toStdString();
+        terminal().switchTo(ScreenId::Lobby);
+        terminal().games().enter(game->screen);
+        http.replyLastOf("start", json(startReply(*game, 110)));
+        ASSERT_TRUE(terminal().isCurrent(game->screen)) << what;
+        display::Element &line = *findElement(root(), game->names.message);
+        display::Element &wheel = *findElement(root(), game->names.wheelGroup);
+        const QSizeF wide = line.size();
+        clock.advance(5000);  // 5 s left: the result is asked for and the wheel zooms in
+        ASSERT_GT(wheel.scale(), 1) << what;
+        http.replyLastOf("win", json(winReply(*game, 2, 1, 40)));
+        sound.clear();
+        for (int ms = 0; ms < 20000 && !sound.playedCue(platform::SoundCue::WheelStop); ms += 1000)
+            clock.advance(1000);
+        ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop)) << what;
+        if (game == &fortuneGame()) {
+            EXPECT_EQ(line.text(), QStringLiteral("Game Over Press Prev Bet Button Or Make bet.")) << what;
+        }
+        EXPECT_TRUE(line.showsWholeText()) << what;
+        // The line's right end, at the height where the rim comes nearest, lies left of the rim.
+        const QRectF shown = line.sceneBoundingRect();
+        const QRectF rim = wheel.sceneBoundingRect();
+        const qreal r = rim.width() / 2;
+        const qreal dy = std::max(0.0, shown.top() - rim.center().y());
+        ASSERT_LT(dy, r) << what;
+        EXPECT_LE(shown.right(), rim.center().x() - std::sqrt(r * r - dy * dy)) << what;
+
+        clock.advance(3000);  // the restart delay: the wheel goes back
+        EXPECT_EQ(line.size(), wide) << what;
     }
 }
 
