@@ -1,22 +1,18 @@
 #include "widgets/calendar.h"
 
+#include "widgets/calendar_look.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 #include <QPushButton>
 #include <QSpinBox>
 
 namespace terminal::widgets {
-
-namespace {
-
-const QString kCellStyle = QStringLiteral(
-    "QPushButton { color: rgba(0,0,0,%1); background: rgba(%2,%1); border: 1px solid rgba(120,90,20,%1);"
-    " border-radius: 3px; padding: 0; }");
-
-}  // namespace
 
 const QStringList &Calendar::weekDays()
 {
@@ -40,6 +36,7 @@ Calendar::Calendar(const QDateTime &now, const Options &options, QWidget *parent
     : QWidget(parent), cellW_(options.cellWidth), cellP_(options.padding), currDateTime_(now)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(calendarStyleSheet(options.fontFace));
     dateCellFormat_ = QFont(options.fontFace);
     dateCellFormat_.setPixelSize(options.fontSize);
     dayLabelTxtFmt_ = QFont(QStringLiteral("sans-serif"));
@@ -75,10 +72,10 @@ void Calendar::makeDayLabels(const Options &options)
     for (int i = 0; i < kCalendarColumns; ++i) {
         auto *label = new QLabel(weekDays().at(i), this);
         label->setFont(dayLabelTxtFmt_);
-        label->setStyleSheet(QStringLiteral("color: black;"));
+        label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
         label->setTextInteractionFlags(Qt::NoTextInteraction);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(options.origin.x() + cellW_ * i, options.origin.y() - 15, cellW_, 15);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(options.origin.x() + cellW_ * i, options.origin.y() - 15, cellW_ - cellP_, 15);
         dayLabels_.append(label);
     }
 }
@@ -139,14 +136,29 @@ void Calendar::listenToPresses(QWidget *control)
         part->installEventFilter(this);
 }
 
-// A sheet of paper under the cells, so the picker reads on any page.
+// A navy card with a gold rim, as the terminal's panels, and a gold band
+// under the weekday names, as its grids' headers.
 void Calendar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xc8, 0x96, 0x1e), 2));
-    painter.setBrush(QColor(0xff, 0xfa, 0xf0));
+    QLinearGradient body(0, 0, 0, height());
+    body.setColorAt(0, look::kNavyTop);
+    body.setColorAt(1, look::kNavyBottom);
+    painter.setPen(QPen(look::kGoldDark, 2));
+    painter.setBrush(body);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    if (dayLabels_.isEmpty())
+        return;
+    const QRect first = dayLabels_.front()->geometry();
+    const QRectF band = QRectF(QPointF(first.left(), first.top()), QPointF(dayLabels_.back()->geometry().right() + 1,
+                                                                          first.bottom() + 1)).adjusted(-2, 1, 2, -1);
+    QLinearGradient gold(0, band.top(), 0, band.bottom());
+    gold.setColorAt(0, QColor(0xff, 0xe2, 0x7a));
+    gold.setColorAt(1, QColor(0xe0, 0xa9, 0x2a));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    painter.drawRoundedRect(band, 3, 3);
 }
 
 void Calendar::buttonClickfN1()
@@ -171,10 +183,10 @@ void Calendar::monthSetup()
 
 void Calendar::styleCell(int cell)
 {
-    const bool chosen = cell == chosen_;
-    const QString alpha = isDimmed(cell) ? QStringLiteral("50%") : QStringLiteral("100%");
-    const QString fill = chosen ? QStringLiteral("245,197,66") : QStringLiteral("255,250,235");
-    allDatesCells_.at(cell)->setStyleSheet(kCellStyle.arg(alpha, fill));
+    QPushButton *button = allDatesCells_.at(cell);
+    button->setProperty("chosen", cell == chosen_);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 void Calendar::clearEmphasis()
