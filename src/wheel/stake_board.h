@@ -43,6 +43,7 @@ public:
     void rebet() override { stakes_.recordPrevious(); }
     net::Money total() const override { return net::Money::points(stakes_.total()); }
     void holdBalance() override { texts_.holdBalance(); }
+    void releaseBalance() override { texts_.releaseBalance(); }
 
 protected:
     virtual void showPosition(int index) = 0;

@@ -51,6 +51,8 @@ public:
     // The balance text keeps its figure until the next reset(): a draw's
     // credit shows once its wheel has stopped.
     virtual void holdBalance() = 0;
+    // The balance text shows the balance again now, held or not.
+    virtual void releaseBalance() = 0;
     // Betting has closed at 10 s: positions without a stake go back to their
     // plain look (a highlighted one would otherwise stay lit).
     virtual void plainEmptyPositions() {}

@@ -41,6 +41,7 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
     setRoot(layoutFactory_(terminal, game));
     elements_ = WheelElements::resolve(root(), game);
     groupPlace_ = elements_.wheelGroup->pos();
+    messageRoom_ = std::make_unique<MessageRoom>(*elements_.message);
     board_ = boardFactory_(terminal, root(), *this);
     restartDelay_ = &makeTimer();
     restartDelay_->onComplete(visit_.guard([this] { restartDelayEnded(); }));
@@ -51,8 +52,7 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
         info_ = std::make_unique<wheel_info::WheelInfo>(
             *this, terminal, *info, root(),
             wheel_info::WheelInfoHooks{.showMessage = [this](const QString &text) { showMessage(text); },
-                                       .balanceChanged =
-                                           [this](net::Money balance) { terminal_.session().balance.set(balance); },
+                                       .balanceChanged = [this](net::Money balance) { showRepliedBalance(balance); },
                                        .closeGame = [this] { closeScreen(); }});
         addBettingControl([this](bool open) { info_->setBettingOpen(open); });
     }
@@ -346,6 +346,14 @@ void WheelScreen::catchUp(int local, int server)
         retrieval_->requestForThisDraw();
 }
 
+// A balance brought by a claim or a cancel shows at once: the board holds
+// back only the draw's own credit while the wheel turns.
+void WheelScreen::showRepliedBalance(net::Money balance)
+{
+    terminal_.session().balance.set(balance);
+    board_->releaseBalance();
+}
+
 // The draw.
 
 void WheelScreen::storeResult(const DrawResult &result)
@@ -374,6 +382,7 @@ void WheelScreen::zoomIn()
     group.setTransformOriginPoint(box.center());
     group.setScale(game_.zoomScale);
     group.setPos(target - box.center());
+    messageRoom_->keepLeftOf(group.mapRectToScene(box));
     if (info_)
         info_->setWheelZoomed(true);
 }
@@ -383,6 +392,7 @@ void WheelScreen::zoomOut()
     elements_.backdrop->hide();
     elements_.wheelGroup->setScale(1);
     elements_.wheelGroup->setPos(groupPlace_);
+    messageRoom_->restore();
     if (info_)
         info_->setWheelZoomed(false);
 }

@@ -5,6 +5,7 @@
 #include "shell/screen.h"
 #include "wheel/result_retrieval.h"
 #include "wheel/ticket_purchase.h"
+#include "wheel/message_room.h"
 #include "wheel/wheel_board.h"
 #include "wheel/wheel_elements.h"
 #include "wheel/wheel_spin.h"
@@ -99,6 +100,7 @@ private:
     void onTimeReply(const net::ApiReply &reply);
     void catchUp(int local, int server);
 
+    void showRepliedBalance(net::Money balance);
     void storeResult(const DrawResult &result);
     void zoomIn();
     void zoomOut();
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<ResultRetrieval> retrieval_;
     std::unique_ptr<WheelSpin> spin_;
     QPointF groupPlace_;
+    std::unique_ptr<MessageRoom> messageRoom_;
     int spinPosition_ = 0;
     net::Money spinWin_;
     bool drawOver_ = false;  // from the countdown's end to the end of the restart delay

@@ -11,20 +11,21 @@ namespace {
 widgets::Calendar::Options pickerOptions()
 {
     widgets::Calendar::Options options;
-    options.fontFace = QStringLiteral("Times New Roman");
+    // The terminal's own face, not a serif: the picker reads as the rest of the screen.
+    options.fontFace = QStringLiteral("Arial");
     options.fontSize = 13;
     options.cellWidth = 30;
     options.padding = 3;
+    // Room above the weekday names and below the grid for the picker's card.
+    options.origin = {15, 22};
+    options.monthList = {15, 28};
+    options.yearStepper = {26, 28};
     options.monthsRange = 39;
     return options;
 }
 
 // The picker's own units are small; it is shown larger, as a finger needs.
 constexpr double kPickerScale = 1.5;
-
-const QString kPickerStyle = QStringLiteral(
-    "QComboBox, QSpinBox { font: 12px 'Arial'; color: black; background: #fffaf0; border: 1px solid #c8961e;"
-    " border-radius: 3px; padding: 1px 4px; min-height: 18px; }");
 
 }  // namespace
 
@@ -34,7 +35,6 @@ void DatePickerSlot::open(const QDateTime &now)
 {
     close();
     auto *calendar = new widgets::Calendar(now, pickerOptions());
-    calendar->setStyleSheet(kPickerStyle);
     auto *holder = new display::Element(QStringLiteral("picker"), &place_);
     holder->setSize(calendar->size());
     holder->embed(calendar);

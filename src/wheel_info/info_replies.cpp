@@ -58,7 +58,7 @@ std::optional<TicketRow> ticketOf(const std::array<QJsonValue, 8> &values, const
     }
     return TicketRow{.ticketId = *id,
                      .drawNumber = texts[0],
-                     .play = texts[1],
+                     .play = playText(texts[1]),
                      .win = texts[2],
                      .claim = texts[3],
                      .result = resultText(game, texts[4]),

@@ -1,5 +1,7 @@
 #include "wheel_info/info_texts.h"
 
+#include "net/money.h"
+
 #include <QStringList>
 
 namespace terminal::wheel_info {
@@ -48,6 +50,12 @@ QString cardName(int code)
 QString resultText(const InfoGame &game, const QString &result)
 {
     return result.isEmpty() ? QString() : drawResultText(game, result);
+}
+
+QString playText(const QString &play)
+{
+    const auto points = net::Money::parse(play.trimmed());
+    return points ? points->toPlainString() : play;
 }
 
 QString drawResultText(const InfoGame &game, const QString &result)

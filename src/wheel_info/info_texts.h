@@ -33,6 +33,11 @@ QString drawResultText(const InfoGame &game, const QString &result);
 // The history grid's: the same, but empty while the draw is to come.
 QString resultText(const InfoGame &game, const QString &result);
 
+// The history grid's Play text: the points played as a number, "20.00"
+// shown as "20" and "7.50" as "7.5". A text that is not a number stands as
+// it came.
+QString playText(const QString &play);
+
 // The bet-details name of position `position` of a ticket's amounts.
 QString positionName(const InfoGame &game, int position);
 

@@ -1,21 +1,18 @@
 #include "widgets/calendar.h"
 
+#include "widgets/calendar_look.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 #include <QPushButton>
 #include <QSpinBox>
 
 namespace terminal::widgets {
-
-namespace {
-
-const QString kCellStyle = QStringLiteral(
-    "QPushButton { color: rgba(0,0,0,%1); background: rgba(%2,%1); border: 1px solid rgba(120,90,20,%1);"
-    " border-radius: 3px; padding: 0; }");
-
-}  // namespace
 
 const QStringList &Calendar::weekDays()
 {
@@ -39,6 +36,7 @@ Calendar::Calendar(const QDateTime &now, const Options &options, QWidget *parent
     : QWidget(parent), cellW_(options.cellWidth), cellP_(options.padding), currDateTime_(now)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(calendarStyleSheet(options.fontFace));
     dateCellFormat_ = QFont(options.fontFace);
     dateCellFormat_.setPixelSize(options.fontSize);
     dayLabelTxtFmt_ = QFont(QStringLiteral("sans-serif"));
@@ -74,10 +72,10 @@ void Calendar::makeDayLabels(const Options &options)
     for (int i = 0; i < kCalendarColumns; ++i) {
         auto *label = new QLabel(weekDays().at(i), this);
         label->setFont(dayLabelTxtFmt_);
-        label->setStyleSheet(QStringLiteral("color: black;"));
+        label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
         label->setTextInteractionFlags(Qt::NoTextInteraction);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(options.origin.x() + cellW_ * i, options.origin.y() - 15, cellW_, 15);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(options.origin.x() + cellW_ * i, options.origin.y() - 15, cellW_ - cellP_, 15);
         dayLabels_.append(label);
     }
 }
@@ -90,7 +88,7 @@ void Calendar::makeMonthList(const Options &options)
     monthPickerCB_->setCurrentIndex(currDateTime_.date().month() - 1);
     monthPickerCB_->adjustSize();
     monthPickerCB_->move(options.monthList.x(), 6 * cellW_ + options.monthList.y());
-    monthPickerCB_->installEventFilter(this);
+    listenToPresses(monthPickerCB_);
     connect(monthPickerCB_, &QComboBox::currentIndexChanged, this, [this](int index) {
         pickMonth(index);
         emit pressed();
@@ -105,30 +103,62 @@ void Calendar::makeYearStepper(const Options &options)
     yearPickerNS_->setValue(year);
     yearPickerNS_->adjustSize();
     yearPickerNS_->move(monthPickerCB_->width() + options.yearStepper.x(), 6 * cellW_ + options.yearStepper.y());
-    yearPickerNS_->installEventFilter(this);
+    listenToPresses(yearPickerNS_);
     connect(yearPickerNS_, &QSpinBox::valueChanged, this, [this](int value) {
         pickYear(value);
         emit pressed();
     });
 }
 
-// A press that opens the month list or lands on the stepper's field chooses
-// nothing yet, but still reaches the host.
+// The month list and the year stepper take their presses for themselves
+// (the list's drop-down even takes the release), so their presses are
+// heard here on the way in. What they change (the month, the year) is
+// reported again once done.
 bool Calendar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && (watched == monthPickerCB_ || watched == yearPickerNS_))
+    if (event->type() == QEvent::MouseButtonPress)
         emit pressed();
     return QWidget::eventFilter(watched, event);
 }
 
-// A sheet of paper under the cells, so the picker reads on any page.
+// Presses no part takes (the weekday labels, a dimmed day, the paper
+// itself) end here.
+void Calendar::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit pressed();
+}
+
+void Calendar::listenToPresses(QWidget *control)
+{
+    control->installEventFilter(this);
+    for (QWidget *part : control->findChildren<QWidget *>())
+        part->installEventFilter(this);
+}
+
+// A navy card with a gold rim, as the terminal's panels, and a gold band
+// under the weekday names, as its grids' headers.
 void Calendar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xc8, 0x96, 0x1e), 2));
-    painter.setBrush(QColor(0xff, 0xfa, 0xf0));
+    QLinearGradient body(0, 0, 0, height());
+    body.setColorAt(0, look::kNavyTop);
+    body.setColorAt(1, look::kNavyBottom);
+    painter.setPen(QPen(look::kGoldDark, 2));
+    painter.setBrush(body);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    if (dayLabels_.isEmpty())
+        return;
+    const QRect first = dayLabels_.front()->geometry();
+    const QRectF band = QRectF(QPointF(first.left(), first.top()), QPointF(dayLabels_.back()->geometry().right() + 1,
+                                                                          first.bottom() + 1)).adjusted(-2, 1, 2, -1);
+    QLinearGradient gold(0, band.top(), 0, band.bottom());
+    gold.setColorAt(0, QColor(0xff, 0xe2, 0x7a));
+    gold.setColorAt(1, QColor(0xe0, 0xa9, 0x2a));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    painter.drawRoundedRect(band, 3, 3);
 }
 
 void Calendar::buttonClickfN1()
@@ -145,16 +175,18 @@ void Calendar::monthSetup()
         cell->setFont(dateCellFormat_);
         cell->setText(QString::number(setup_.cells[i].day));
         cell->setEnabled(setup_.cells[i].inMonth);
+        // A disabled button swallows its presses: a dimmed day lets them through to the paper.
+        cell->setAttribute(Qt::WA_TransparentForMouseEvents, !setup_.cells[i].inMonth);
         styleCell(i);
     }
 }
 
 void Calendar::styleCell(int cell)
 {
-    const bool chosen = cell == chosen_;
-    const QString alpha = isDimmed(cell) ? QStringLiteral("50%") : QStringLiteral("100%");
-    const QString fill = chosen ? QStringLiteral("245,197,66") : QStringLiteral("255,250,235");
-    allDatesCells_.at(cell)->setStyleSheet(kCellStyle.arg(alpha, fill));
+    QPushButton *button = allDatesCells_.at(cell);
+    button->setProperty("chosen", cell == chosen_);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 void Calendar::clearEmphasis()

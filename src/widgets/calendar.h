@@ -19,9 +19,11 @@ namespace terminal::widgets {
 
 // A month calendar of ready-made controls: 42 day buttons under the weekday
 // names, a month list and a year stepper. A chosen day is handed back in
-// `dateArray` as DD/MM/YYYY. Every press on the picker (a day, the month
-// list, the year stepper) is reported by pressed() after the picker has
-// handled it, so the host reads the selection of that very press.
+// `dateArray` as DD/MM/YYYY. Every press on any part of the picker (a day,
+// a dimmed day, the month list, the year stepper, a weekday label, the
+// paper) is reported by pressed(); a press that chooses a day, a month or a
+// year is reported once the choice is made, so the host reads the selection
+// of that very press.
 class Calendar : public QWidget {
     Q_OBJECT
 
@@ -65,6 +67,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -72,6 +75,7 @@ private:
     void makeDayLabels(const Options &options);
     void makeMonthList(const Options &options);
     void makeYearStepper(const Options &options);
+    void listenToPresses(QWidget *control);
     void monthSetup();
     void styleCell(int cell);
     void pickMonth(int index);

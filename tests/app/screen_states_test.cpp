@@ -73,6 +73,28 @@ TEST_P(EveryState, ReachesItsScreenAndDrawsIt)
     EXPECT_GT(coloursSampled(image), 32);
 }
 
+// The shown elements under `item` whose text is cut off in its box.
+void collectCutTexts(const QGraphicsItem &item, QStringList &cut)
+{
+    if (!item.isVisible())
+        return;
+    if (const auto *shown = qobject_cast<const display::Element *>(item.toGraphicsObject())) {
+        if (!shown->input() && !shown->text().isEmpty() && !shown->showsWholeText())
+            cut.append(shown->name() + QStringLiteral(": \"") + shown->text() + u'"');
+    }
+    for (const QGraphicsItem *child : item.childItems())
+        collectCutTexts(*child, cut);
+}
+
+// Every text a state shows fits its box, shrunk or wrapped, none cut off.
+TEST_P(EveryState, ShowsEveryTextWhole)
+{
+    const auto staged = stagedIn(GetParam());
+    QStringList cut;
+    collectCutTexts(staged->terminal().screen()->root(), cut);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+}
+
 QStringList stateNames()
 {
     QStringList names;
@@ -144,6 +166,33 @@ TEST(StagedFlows, SpinFramesFollowTheWheel)
     EXPECT_NEAR(wheelAngle("fortune-spin-267", "fortune2_wheel"), -144, 0.01);  // any frame, not only the listed
     EXPECT_NE(wheelAngle("joker-spin-80", "joker2Wheel"), wheelAngle("joker-spin-180", "joker2Wheel"));
     EXPECT_NEAR(wheelAngle("joker-spin-end", "joker2Wheel"), -149.5, 0.01);
+}
+
+// The date picker wears the terminal's colours at both screen sizes: a navy
+// card, the gold band under the weekday names, cream day cells.
+TEST(StagedFlows, DatePickerIsDrawnInTheTerminalsColours)
+{
+    const auto navy = [](QColor c) { return c.blue() > c.red() + 20 && c.red() < 80 && c.green() < 80; };
+    const auto gold = [](QColor c) { return c.red() > 200 && c.green() > 140 && c.blue() < 130; };
+    const auto cream = [](QColor c) { return c.red() > 225 && c.green() > 210 && c.blue() > 150; };
+    for (const char *state : {"fortune-info-picker", "joker-info-report-picker"}) {
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            SCOPED_TRACE(std::string(state) + " at " + std::to_string(size.width()));
+            const auto staged = stagedIn(QString::fromLatin1(state));
+            const display::Element *picker = element(*staged, QStringLiteral("picker"));
+            ASSERT_NE(picker, nullptr);
+            const QImage image = staged->render(size);
+            const qreal scale = qreal(size.width()) / StagedTerminal::kDefaultSize.width();
+            // A point of the picker's own units, as rendered (its holder shows it enlarged).
+            const auto at = [&](qreal x, qreal y) {
+                const QPointF scene = picker->mapToScene(QPointF(x, y)) * scale;
+                return image.pixelColor(scene.toPoint());
+            };
+            EXPECT_TRUE(navy(at(6, 100))) << at(6, 100).name().toStdString();          // the card left of the grid
+            EXPECT_TRUE(gold(at(107, 14))) << at(107, 14).name().toStdString();  // the band, left of "Wed"
+            EXPECT_TRUE(cream(at(111, 88))) << at(111, 88).name().toStdString();  // inside a day cell, off its number
+        }
+    }
 }
 
 TEST(StagedFlows, ClosedFortuneClockTurnsRed)

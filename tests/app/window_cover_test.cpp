@@ -140,5 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
                                 {QStringLiteral("1024x768"), QStringLiteral("1600x1200"), QStringLiteral("800x600")}}),
     [](const ::testing::TestParamInfo<CoverCase> &info) { return std::string(info.param.name); });
 
+// The terminal ends only by its own close buttons: a window manager's close
+// request (openbox's Alt+F4) is refused and the window stays; SIGTERM, as a
+// service manager stops it, still ends it at once.
+class WindowCloseTest : public WindowCoverTest {};
+
+TEST_P(WindowCloseTest, TheWindowManagersCloseIsRefusedAndSigtermStillEndsIt)
+{
+    startTerminal();
+    expectCovered(QStringLiteral("at start"));
+    const QStringList window = {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^%1$").arg(kTitle)};
+    QString output;
+    ASSERT_TRUE(kiosk().run(QStringLiteral("xdotool"), window + QStringList{QStringLiteral("windowactivate"),
+                                                                            QStringLiteral("--sync")}, &output))
+        << output.toStdString();
+    ASSERT_TRUE(kiosk().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}, &output))
+        << output.toStdString();
+    // Given the time the close would take, the terminal is still there.
+    EXPECT_FALSE(waitUntil([&] { return terminal_.state() == QProcess::NotRunning; }, 3000))
+        << "ended by the window manager:\n" << terminal_.readAll().toStdString();
+    expectCovered(QStringLiteral("after the close request"));
+
+    ASSERT_EQ(terminal_.state(), QProcess::Running);
+    terminal_.terminate();
+    EXPECT_TRUE(terminal_.waitForFinished(5000)) << "SIGTERM did not end the terminal";
+}
+
+INSTANTIATE_TEST_SUITE_P(XServers, WindowCloseTest,
+                         ::testing::Values(CoverCase{"WindowManager", false, true, {}}),
+                         [](const ::testing::TestParamInfo<CoverCase> &info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace terminal::testing

@@ -168,8 +168,9 @@ TEST_F(LayoutTest, TypedSpecBuildsWhatItsJsonDescriptionBuilds)
         EXPECT_EQ(a.scale(), b.scale());
         EXPECT_EQ(a.transformOriginPoint(), b.transformOriginPoint());
         EXPECT_EQ(a.input() != nullptr, b.input() != nullptr);
-        if (a.input() && b.input())
+        if (a.input() && b.input()) {
             EXPECT_EQ(a.input()->echoMode(), b.input()->echoMode());
+        }
         const QList<QGraphicsItem *> ac = a.childItems(), bc = b.childItems();
         ASSERT_EQ(ac.size(), bc.size());
         for (qsizetype i = 0; i < ac.size(); ++i) {

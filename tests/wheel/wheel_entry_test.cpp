@@ -1,7 +1,10 @@
 #include "wheel_test_support.h"
 
+#include "wheel_info/info_game.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace terminal::wheel::testing {
 namespace {
@@ -164,6 +167,87 @@ TEST_F(RealBoards, TheDrawsCreditShowsOnceTheWheelHasStopped)
         clock.advance(10000);
         ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop));
         EXPECT_EQ(balance.text(), QStringLiteral("480.50"));
+    }
+}
+
+// A claim answered while the board holds the draw's credit back shows its
+// balance at once: the hold is for the draw's own credit, not for a figure
+// another reply brings.
+TEST_F(RealBoards, AClaimAnsweredDuringTheHoldShowsItsBalanceAtOnce)
+{
+    struct Claim { const char *verb; bool fromPopup; };
+    for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
+        for (const Claim claim : {Claim{"take", false}, Claim{"claimall", true}}) {
+            const std::string what = game->gameId.toStdString() + " " + claim.verb;
+            const wheel_info::InfoGame &info = *wheel_info::infoGameOf(game->screen);
+            terminal().switchTo(ScreenId::Lobby);
+            const int claimsBefore = http.countOf(claim.verb);
+            terminal().games().enter(game->screen);
+            http.replyLastOf("start", json(startReply(*game, 109)));  // 11 s left
+            ASSERT_TRUE(terminal().isCurrent(game->screen)) << what;
+            display::Element &balance = *findElement(root(), game->names.balance);
+            if (claim.fromPopup) {
+                http.replyLastOf("gamesummary", R"({"status":false})");
+                findElement(root(), info.names.infoButton)->tap();
+                ASSERT_TRUE(findElement(root(), QStringLiteral("claimAll_btn"))->tap()) << what;
+            } else {
+                findElement(root(), info.names.claimBox)->setText(QStringLiteral("9007199254740993"));
+                ASSERT_TRUE(findElement(root(), info.names.claimButton)->tap()) << what;
+            }
+            ASSERT_EQ(http.countOf(claim.verb), claimsBefore + 1) << what;
+
+            clock.advance(6000);  // 5 s left: the result is asked for
+            http.replyLastOf("win", json(winReply(*game, 2, 1, 40)));
+            EXPECT_EQ(balance.text(), QStringLiteral("500.00")) << what;
+            http.replyLastOf(claim.verb, R"({"status":true,"balance":"650.25","credit":"650.25"})");
+            EXPECT_EQ(balance.text(), QStringLiteral("650.25")) << what;
+
+            clock.advance(5000 + 1000);  // into the spin
+            EXPECT_FALSE(sound.playedCue(platform::SoundCue::WheelStop)) << what;
+            EXPECT_EQ(balance.text(), QStringLiteral("650.25")) << what;
+            clock.advance(10000);
+            ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop)) << what;
+            EXPECT_EQ(balance.text(), QStringLiteral("650.25")) << what;
+            sound.clear();
+        }
+    }
+}
+
+// The zoomed wheel covers the right end of the message line: while it is
+// zoomed the line keeps left of the wheel's rim and its message shows whole
+// there ("Game Over Press Prev Bet Button Or Make bet." at the spin's end).
+TEST_F(RealBoards, WhileTheWheelIsZoomedTheMessageKeepsLeftOfItsRim)
+{
+    for (const WheelGame *game : {&fortuneGame(), &jokerGame()}) {
+        const std::string what = game->gameId.toStdString();
+        terminal().switchTo(ScreenId::Lobby);
+        terminal().games().enter(game->screen);
+        http.replyLastOf("start", json(startReply(*game, 110)));
+        ASSERT_TRUE(terminal().isCurrent(game->screen)) << what;
+        display::Element &line = *findElement(root(), game->names.message);
+        display::Element &wheel = *findElement(root(), game->names.wheelGroup);
+        const QSizeF wide = line.size();
+        clock.advance(5000);  // 5 s left: the result is asked for and the wheel zooms in
+        ASSERT_GT(wheel.scale(), 1) << what;
+        http.replyLastOf("win", json(winReply(*game, 2, 1, 40)));
+        sound.clear();
+        for (int ms = 0; ms < 20000 && !sound.playedCue(platform::SoundCue::WheelStop); ms += 1000)
+            clock.advance(1000);
+        ASSERT_TRUE(sound.playedCue(platform::SoundCue::WheelStop)) << what;
+        if (game == &fortuneGame()) {
+            EXPECT_EQ(line.text(), QStringLiteral("Game Over Press Prev Bet Button Or Make bet.")) << what;
+        }
+        EXPECT_TRUE(line.showsWholeText()) << what;
+        // The line's right end, at the height where the rim comes nearest, lies left of the rim.
+        const QRectF shown = line.sceneBoundingRect();
+        const QRectF rim = wheel.sceneBoundingRect();
+        const qreal r = rim.width() / 2;
+        const qreal dy = std::max(0.0, shown.top() - rim.center().y());
+        ASSERT_LT(dy, r) << what;
+        EXPECT_LE(shown.right(), rim.center().x() - std::sqrt(r * r - dy * dy)) << what;
+
+        clock.advance(3000);  // the restart delay: the wheel goes back
+        EXPECT_EQ(line.size(), wide) << what;
     }
 }
 

@@ -42,6 +42,7 @@ public:
     net::Money total() const override { return totalPoints; }
     QList<qint64> stakeList() const override { return stakes_; }
     void holdBalance() override { ++balanceHolds; }
+    void releaseBalance() override { ++balanceReleases; }
     void plainEmptyPositions() override { ++plainLooks; }
 
     void stake(int slot, qint64 points)
@@ -54,7 +55,7 @@ public:
     }
 
     bool open = false;
-    int enters = 0, resets = 0, rebets = 0, balanceHolds = 0, plainLooks = 0;
+    int enters = 0, resets = 0, rebets = 0, balanceHolds = 0, balanceReleases = 0, plainLooks = 0;
     net::Money totalPoints;
 
 private:

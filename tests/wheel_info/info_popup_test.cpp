@@ -2,10 +2,18 @@
 
 #include "platform/display/stage.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace terminal::wheel_info::testing {
 namespace {
@@ -100,8 +108,9 @@ TEST_P(InfoPopup, TabsShowTheirPageWithTheirOwnDuties)
         EXPECT_EQ(popupMessage(), QString()) << step.tab;
         EXPECT_TRUE(sound.playedCue(platform::SoundCue::InfoSelect)) << step.tab;
         EXPECT_EQ(http.countOf("gamesummary") - summaries, QString::fromLatin1(step.tab) == u"history_btn" ? 1 : 0);
-        if (QString::fromLatin1(step.tab) == u"result_btn")
+        if (QString::fromLatin1(step.tab) == u"result_btn") {
             EXPECT_EQ(rows(resultsView()), g.resultsTabEmptiesGrid ? 0 : 1);
+        }
     }
     popupEl(QStringLiteral("rules_btn")).tap();
     EXPECT_EQ(popupEl(QStringLiteral("info_rules")).look(), g.rulesPage);
@@ -218,6 +227,84 @@ TEST_P(InfoPopup, ThePickerFillsTheDateAndClosesOnceADayIsChosen)
     popupEl(QStringLiteral("info_result/view_result")).tap();
     EXPECT_FALSE(results.picker().isOpen());
     EXPECT_EQ(http.lastOf("drawtime").value("dt"), GetParam()->gameId == u"59" ? QStringLiteral("--") : QStringLiteral("//"));
+    processEvents();
+}
+
+// Real presses through the stage's view on every part of an open picker
+// reach its page: after each the field holds the picker's selection, empty
+// until a day is chosen, so no date the agent did not choose is sent.
+TEST_P(InfoPopup, EveryRealPressOnThePickerReachesItsPage)
+{
+    enterAndOpen(*GetParam());
+    popupEl(QStringLiteral("result_btn")).tap();
+    display::Element &selectDate = popupEl(QStringLiteral("info_result/select_date"));
+    DatePickerSlot &slot = info().results().picker();
+    display::StageView stageView(&terminal().stage());
+    stageView.resize(display::Stage::kWidth, display::Stage::kHeight);
+    stageView.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stageView));
+
+    // A point of a part of the picker, as the view shows it.
+    const auto inView = [&](QWidget *part, QPoint at) {
+        widgets::Calendar *picker = slot.calendar();
+        const QPoint inPicker = part->mapTo(picker, at);
+        return stageView.mapFromScene(picker->graphicsProxyWidget()->mapToScene(QPointF(inPicker)));
+    };
+    const auto press = [&](QPoint point) {
+        QTest::mousePress(stageView.viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseRelease(stageView.viewport(), Qt::LeftButton, {}, point);
+        processEvents();
+    };
+    struct Part { const char *name; std::function<QPoint()> point; };
+    const auto calendar = [&] { return slot.calendar(); };
+    const auto spinText = [&] { return calendar()->yearPickerNS()->findChild<QLineEdit *>(); };
+    const Part parts[] = {
+        {"month list", [&] { return inView(calendar()->monthPickerCB(), calendar()->monthPickerCB()->rect().center()); }},
+        {"year text", [&] { return inView(spinText(), spinText()->rect().center()); }},
+        {"weekday label", [&] { return inView(calendar()->dayLabels().at(3), QPoint(4, 4)); }},
+        {"background", [&] { return inView(calendar(), QPoint(4, 4)); }},
+        {"dimmed day", [&] { return inView(calendar()->allDatesCells().at(0), QPoint(6, 6)); }},
+    };
+    for (const Part &part : parts) {
+        selectDate.setText(QStringLiteral("05/03/2024"));
+        popupEl(QStringLiteral("info_result/clander1")).tap();
+        ASSERT_TRUE(slot.isOpen()) << part.name;
+        press(part.point());
+        EXPECT_EQ(selectDate.text(), QString()) << part.name;
+        EXPECT_TRUE(slot.isOpen()) << part.name;
+        EXPECT_EQ(slot.calendar()->dateArray(), QStringList()) << part.name;
+    }
+
+    // The month list's drop-down, opened by a real press, chooses by a real press.
+    popupEl(QStringLiteral("info_result/clander1")).tap();
+    press(inView(calendar()->monthPickerCB(), calendar()->monthPickerCB()->rect().center()));
+    QAbstractItemView *months = calendar()->monthPickerCB()->view();
+    ASSERT_TRUE(months->isVisible());
+    QWidget *dropDown = months->window();
+    ASSERT_NE(dropDown->graphicsProxyWidget(), nullptr);
+    const QPoint september = months->viewport()->mapTo(dropDown, months->visualRect(months->model()->index(8, 0)).center());
+    // A drop-down ignores a release that comes within a double-click of its opening.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    press(stageView.mapFromScene(dropDown->graphicsProxyWidget()->mapToScene(QPointF(september))));
+    EXPECT_EQ(calendar()->firstDay().month(), 9);
+    EXPECT_EQ(selectDate.text(), QString());
+
+    // The year stepper's arrow moves the year and is heard too.
+    selectDate.setText(QStringLiteral("05/03/2024"));
+    popupEl(QStringLiteral("info_result/clander1")).tap();
+    QSpinBox *year = calendar()->yearPickerNS();
+    const int shownYear = year->value();
+    press(inView(year, QPoint(year->width() - 4, 3)));
+    EXPECT_EQ(year->value(), shownYear + 1);
+    EXPECT_EQ(calendar()->firstDay().year(), shownYear + 1);
+    EXPECT_EQ(selectDate.text(), QString());
+
+    // A real press on a day chooses it and closes the picker.
+    QPushButton *seventh = calendar()->allDatesCells().at(calendar()->firstDayColumn() + 6);
+    const QString month = QStringLiteral("%1").arg(calendar()->firstDay().month(), 2, 10, QLatin1Char('0'));
+    press(inView(seventh, seventh->rect().center()));
+    EXPECT_FALSE(slot.isOpen());
+    EXPECT_EQ(selectDate.text(), QStringLiteral("07/%1/%2").arg(month).arg(shownYear + 1));
     processEvents();
 }
 

@@ -45,7 +45,7 @@ using Tickets = std::vector<TicketRow>;
 const char kFortuneSummary[] = R"({"status":true,
     "game_id":[9007199254740993,"12",13],
     "game_play":[700,701,"702"],
-    "play":[30,20,10],
+    "play":[30,"20.00",10],
     "win":["90",45,0],
     "claim":["No","Yes","No"],
     "result":["7","3",""],
@@ -55,7 +55,7 @@ const char kFortuneSummary[] = R"({"status":true,
 const char kJokerSummary[] = R"({"status":true,"data":[
     {"game_id":9007199254740993,"game_play":700,"play":30,"win":"90","claim":"No","result":"22 2x",
      "draw_time":"2024-03-05 13:05:00","ticket_time":"2024-03-05 13:04:10"},
-    {"game_id":"12","game_play":701,"play":20,"win":45,"claim":"Yes","result":"41",
+    {"game_id":"12","game_play":701,"play":"20.00","win":45,"claim":"Yes","result":"41",
      "draw_time":"2024-03-05 09:05:00","ticket_time":"2024-03-05 09:03:00"},
     {"game_id":13,"game_play":"702","play":10,"claim":"No",
      "draw_time":"2024-03-05 12:00:00","ticket_time":"2024-03-05 11:59:00"}]})";
@@ -75,6 +75,7 @@ TEST(GameSummary, BothShapesGiveTheSameTickets)
                                                 QString::fromLatin1(c.firstResult), "05/03/2024 1:05:00PM",
                                                 "05/03/2024 1:04:10PM"}));
         EXPECT_EQ(rows[1].ticketId, QStringLiteral("12"));
+        EXPECT_EQ(rows[1].play, QStringLiteral("20"));  // the points as a number
         EXPECT_EQ(rows[1].result, QString::fromLatin1(c.secondResult));
         EXPECT_EQ(rows[1].drawTime, QStringLiteral("05/03/2024 09:05:00AM"));
         EXPECT_EQ(rows[2].drawNumber, QStringLiteral("702"));

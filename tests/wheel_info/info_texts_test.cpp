@@ -89,6 +89,17 @@ TEST(ResultText, FortuneAddsAnXJokerNamesTheCard)
     }
 }
 
+TEST(PlayText, PointsShowAsANumber)
+{
+    struct Case { const char *server, *shown; };
+    const Case cases[] = {
+        {"20.00", "20"}, {"20", "20"}, {"7.50", "7.5"}, {" 30.0 ", "30"}, {"0.00", "0"},
+        {"", ""}, {"ten", "ten"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(playText(QString::fromLatin1(c.server)), QString::fromLatin1(c.shown)) << c.server;
+}
+
 TEST(PositionName, FortuneSinglesJokerGroupsThenCards)
 {
     EXPECT_EQ(positionName(fortuneInfo(), 3), QStringLiteral("Singles : 3"));

@@ -136,8 +136,9 @@ TEST_P(Tickets, RepliesAndWhatTheyShow)
         const int summaries = http.countOf("gamesummary");
         log.mainMessages = {unchanged};
         EXPECT_EQ(sound.played.back(), platform::SoundCue::InfoSelect) << what;
-        if (c.action != Action::ClaimAll)
+        if (c.action != Action::ClaimAll) {
             EXPECT_EQ(popupMessage(), QString()) << what;  // emptied by the press (or the closing)
+        }
         sound.clear();
         http.replyLastOf(verbOf(c.action), c.reply);
 
@@ -185,8 +186,9 @@ TEST_P(Tickets, FailuresCloseTheGameOrShowNothing)
         EXPECT_EQ(log.closes, c.closes ? 1 : 0) << what;
         EXPECT_EQ(terminal().currentScreen(), c.closes ? shell::ScreenId::Lobby : GetParam()->screen) << what;
         EXPECT_TRUE(log.balances.isEmpty()) << what;
-        if (c.action == Action::Reprint && !c.closes)
+        if (c.action == Action::Reprint && !c.closes) {
             EXPECT_TRUE(button(Action::Reprint).isArmed(PointerEvent::Tap)) << what;
+        }
         terminal().switchTo(shell::ScreenId::Lobby);
     }
 }

@@ -7,7 +7,10 @@
 #include "shell/terminal.h"
 #include "wheel_info/info_game.h"
 #include "wheel_info/text_grid.h"
+#include "widgets/calendar.h"
 
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
 #include <QTableView>
 #include <QTime>
 
@@ -161,6 +164,16 @@ void selectHistoryRow(Terminal &terminal, const InfoStaging &s, int row)
         view->selectRow(row);
 }
 
+// The date picker a page holds open in its slot `slotName`.
+widgets::Calendar *openPicker(Terminal &terminal, const InfoStaging &s, const QString &slotName)
+{
+    for (QGraphicsItem *item : popup(terminal, s).at(slotName + QStringLiteral("/picker")).childItems()) {
+        if (auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+            return qobject_cast<widgets::Calendar *>(proxy->widget());
+    }
+    return nullptr;
+}
+
 void addStates(QList<ScreenState> &states, const InfoStaging &s)
 {
     const QString &key = s.key;
@@ -186,6 +199,20 @@ void addStates(QList<ScreenState> &states, const InfoStaging &s)
                        openPopup(t, p, s);
                        tapInPopup(t, p, s, QStringLiteral("result_btn"));
                        tapInPopup(t, p, s, QStringLiteral("info_result/clander1"));
+                   }});
+    states.append({key + QStringLiteral("-info-picker-months"), QStringLiteral("the results date picker, its month list open"),
+                   [&s](Terminal &t, StagedPlatform &p) {
+                       openPopup(t, p, s);
+                       tapInPopup(t, p, s, QStringLiteral("result_btn"));
+                       tapInPopup(t, p, s, QStringLiteral("info_result/clander1"));
+                       if (widgets::Calendar *picker = openPicker(t, s, QStringLiteral("info_result/result_picker")))
+                           picker->monthPickerCB()->showPopup();
+                   }});
+    states.append({key + QStringLiteral("-info-report-picker"), QStringLiteral("the report's to-date picker open"),
+                   [&s](Terminal &t, StagedPlatform &p) {
+                       openPopup(t, p, s);
+                       tapInPopup(t, p, s, QStringLiteral("report_btn"));
+                       tapInPopup(t, p, s, QStringLiteral("info_report/calend2"));
                    }});
     states.append({key + QStringLiteral("-info-rules"), QStringLiteral("the rules page"),
                    [&s](Terminal &t, StagedPlatform &p) {

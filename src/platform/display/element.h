@@ -94,6 +94,8 @@ public:
     QString text() const;
     void setTextStyle(const TextStyle &style);
     TextStyle textStyle() const { return text_.style(); }
+    // Whether the text shows whole in the box, none of it cut off.
+    bool showsWholeText() const { return text_.showsWhole(boundingRect().size()); }
     void setTextColor(const QColor &color);
     QColor textColor() const { return text_.style().color; }
 

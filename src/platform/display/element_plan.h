@@ -23,20 +23,22 @@ class LookRenderer;
 struct ElementPlan {
     enum class Kind { Picture, Input, Password };
 
-    QString name;
-    QPointF pos;
-    std::optional<QSizeF> size;  // none: the first look's size in the art
-    QStringList looks;
+    // Every member has its default here, so a plan written with designated
+    // initializers names only what differs.
+    QString name{};
+    QPointF pos{};
+    std::optional<QSizeF> size{};  // none: the first look's size in the art
+    QStringList looks{};
     int look = 1;
-    QString text;
-    TextStyle style;
+    QString text{};
+    TextStyle style{};
     Kind kind = Kind::Picture;
     bool visible = true;
     qreal z = 0;
     qreal rotation = 0;
     qreal scale = 1;
-    std::optional<QPointF> origin;  // none: the box centre
-    std::vector<ElementPlan> children;
+    std::optional<QPointF> origin{};  // none: the box centre
+    std::vector<ElementPlan> children{};
 };
 
 // Makes the element (children included) under `parent`. A plan that cannot

@@ -12,9 +12,10 @@ class QPainter;
 
 namespace terminal::display {
 
-// A one-line text drawn over a box in its style. Too long a text first
-// shrinks a little, then loses its end; the fit is found again only after
-// the text, the style or the box changed.
+// A text drawn over a box in its style. Too long a text first shrinks a
+// little on its line, then wraps over the lines the box has room for, as
+// large as they fit; only a text that fits in neither way loses its end. The
+// fit is found again only after the text, the style or the box changed.
 class FittedText {
 public:
     // Whether the text changed.
@@ -28,13 +29,19 @@ public:
     // The box changed size.
     void refit() { fit_.reset(); }
     void paint(QPainter *painter, const QRectF &box);
+    // Whether the whole text shows in a box of `size`, none of it cut off.
+    bool showsWhole(const QSizeF &size) const { return fit(size).whole; }
 
 private:
     struct Fit {
         QFont font;
         QString shown;
+        bool wrapped = false;
+        bool whole = true;
     };
-    Fit fit(qreal width) const;
+    Fit fit(const QSizeF &box) const;
+    QFont fontOfSize(int pixelSize) const;
+    std::optional<Fit> wrappedFit(const QSizeF &box) const;
 
     QString text_;
     TextStyle style_;

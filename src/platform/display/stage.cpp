@@ -2,6 +2,7 @@
 
 #include "platform/display/element.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
@@ -115,6 +116,16 @@ void StageView::keyReleaseEvent(QKeyEvent *event)
 void StageView::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
+}
+
+// A close that comes from the window system is refused; one the program
+// itself asks for (close()) goes ahead.
+void StageView::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QGraphicsView::closeEvent(event);
 }
 
 }  // namespace terminal::display

@@ -40,7 +40,9 @@ private:
 
 // Shows the stage stretched to the whole widget in both directions, anchored
 // top-left. Keys and the context menu do nothing, except that a focused text
-// input embedded in the stage still takes typing.
+// input embedded in the stage still takes typing. As a window it refuses the
+// close a window manager asks for (Alt+F4, a title bar's button): the
+// terminal ends only by its own close buttons.
 class StageView : public QGraphicsView {
     Q_OBJECT
 
@@ -52,6 +54,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     bool inputHasFocus() const;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace terminal::widgets {
+
+// The terminal's colours, as its artwork paints its panels, fields and
+// buttons: navy bodies, gold rims, cream text on navy, dark text on gold.
+namespace look {
+inline const QColor kNavyTop{0x1c, 0x2a, 0x6e};
+inline const QColor kNavyBottom{0x0b, 0x10, 0x30};
+inline const QColor kGold{0xf5, 0xc5, 0x42};
+inline const QColor kGoldDark{0xc8, 0x96, 0x1e};
+inline const QColor kCream{0xff, 0xf6, 0xdc};
+}  // namespace look
+
+// The style sheet of the picker's own controls: the day cells (plain,
+// chosen, dimmed), the month list with its drop-down and the year stepper.
+QString calendarStyleSheet(const QString &fontFamily);
+
+}  // namespace terminal::widgets
