@@ -71,7 +71,11 @@ TEST_F(InstalledPackageTest, HoldsTheProgramTheLauncherEntryAndTheKioskSession)
                                   Installed{"/usr/share/icons/hicolor/scalable/apps/tavrel-terminal.svg", false},
                                   Installed{"/usr/lib/systemd/system/tavrel-kiosk.service", false},
                                   Installed{"/usr/lib/tavrel-terminal/kiosk-session", true},
-                                  Installed{"/etc/pam.d/tavrel-kiosk", false}}) {
+                                  Installed{"/etc/pam.d/tavrel-kiosk", false},
+                                  Installed{"/etc/tavrel-terminal/terminal.conf", false},
+                                  Installed{"/usr/share/doc/tavrel-terminal/copyright", false},
+                                  Installed{"/usr/share/doc/tavrel-terminal/changelog.gz", false},
+                                  Installed{"/usr/share/man/man1/tavrel-terminal.1.gz", false}}) {
         const QFileInfo info(installed(QString::fromLatin1(file.path)));
         EXPECT_TRUE(info.isFile()) << file.path;
         EXPECT_EQ(info.isExecutable(), file.executable) << file.path;
@@ -107,6 +111,22 @@ TEST_F(InstalledPackageTest, HoldsTheProgramTheLauncherEntryAndTheKioskSession)
     for (const char *needed : {"cage", "xwayland", "qt6-wayland", "dbus", "gnome-keyring", "libqt6keychain1",
                                "fonts-liberation2", "adduser"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(needed))) << needed << " in " << depends->toStdString();
+}
+
+// Debian's checks: no error and no warning. A tag the package must keep is
+// overridden in the package itself, with its reason.
+TEST_F(InstalledPackageTest, LintianFindsNoErrorOrWarning)
+{
+    QProcess lintian;
+    lintian.setProcessChannelMode(QProcess::MergedChannels);
+    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                              QStringLiteral("--no-tag-display-limit"), deb_});
+    ASSERT_TRUE(lintian.waitForFinished(120000)) << "lintian did not run: " << lintian.errorString().toStdString();
+    const QString output = QString::fromLocal8Bit(lintian.readAll());
+    EXPECT_EQ(lintian.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lintian.exitCode(), 0) << output.toStdString();
+    const QStringList tags = output.split(u'\n').filter(QRegularExpression(QStringLiteral("^[EW]: ")));
+    EXPECT_EQ(tags, QStringList()) << output.toStdString();
 }
 
 // Where the login screen's controls are, in screen pixels on a 1366 x 768 screen.
