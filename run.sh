@@ -17,7 +17,7 @@ PACKAGES=(
   qt6-qpa-plugins qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 hyperfine openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox
-  dpkg-dev file desktop-file-utils iproute2 lintian
+  dpkg-dev file desktop-file-utils iproute2 lintian adduser
 )
 
 as_root() {
