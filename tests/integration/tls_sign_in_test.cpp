@@ -9,6 +9,7 @@
 #include "server_tls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace terminal::integration {
@@ -168,6 +169,31 @@ TEST_F(TlsSignIn, OnlyAServerTheCaVouchesForReadsTheLogin)
         EXPECT_EQ(client().http.count(u"login"_s), 2) << c.name;
         EXPECT_EQ(standin().apiRequests(u"login"_s), 0) << c.name;
     }
+}
+
+// The system's CA store, with no extra CA file: the test CA stands in for the
+// store under a bind mount of /etc/ssl/certs. Runs only in a mount namespace
+// of its own (ctest's tls_system_store_test), never changing the machine's view.
+TEST_F(TlsSignIn, TheSystemsCaStoreServesWithoutAnExtraCaFile)
+{
+    if (QFileInfo(u"/proc/self/ns/mnt"_s).symLinkTarget() == QFileInfo(u"/proc/1/ns/mnt"_s).symLinkTarget()
+        || qEnvironmentVariableIsEmpty("TERMINAL_TEST_PRIVATE_MOUNTS"))
+        GTEST_SKIP() << "needs a mount namespace of its own";
+    QTemporaryDir store;
+    ASSERT_TRUE(QFile::copy(pki_->path(u"ca.pem"_s), store.filePath(u"ca.pem"_s)));
+    for (const QStringList &command : {QStringList{u"openssl"_s, u"rehash"_s, store.path()},
+                                       QStringList{u"mount"_s, u"--bind"_s, store.path(), u"/etc/ssl/certs"_s}}) {
+        QProcess tool;
+        tool.start(command.first(), command.mid(1));
+        ASSERT_TRUE(tool.waitForFinished(30000) && tool.exitCode() == 0) << command.join(u' ').toStdString();
+    }
+    serve(u"trusted"_s);
+    apiCaFile_.clear();
+    restartClient();
+    openLoginForm();
+    submitLogin(QString::fromUtf8(kPlayer.user), QString::fromUtf8(kPlayer.password), false);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby)) << el(u"error_txt"_s).text().toStdString();
+    EXPECT_EQ(standin().apiRequests(u"login"_s), 1);
 }
 
 }  // namespace
