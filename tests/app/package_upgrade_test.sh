@@ -44,7 +44,8 @@ for dir in /etc /var /usr /run; do
 done
 touch /etc/.package-upgrade-test
 [ -e "$work/upper/etc/.package-upgrade-test" ] || { echo "/etc writes do not land in the overlay" >&2; exit 1; }
-# A machine without a display manager: the kiosk session is enabled.
+# First a machine without a display manager: the kiosk session is enabled.
+mkdir -p /etc/X11
 rm -f /etc/X11/default-display-manager
 dpkg --purge tavrel-terminal >/dev/null 2>&1 || true
 
@@ -92,5 +93,14 @@ check "the kiosk user is gone" sh -c '! getent passwd tavrel-kiosk >/dev/null'
 check "the settings file is gone" test ! -e "$conf"
 check "no state of the unit is left" sh -c \
   '! ls /var/lib/systemd/deb-systemd-helper-enabled /var/lib/systemd/deb-systemd-helper-masked 2>/dev/null | grep -q tavrel'
+
+# A desktop machine keeps its display manager: the kiosk session stays off,
+# installed and upgraded.
+echo /usr/sbin/gdm3 >/etc/X11/default-display-manager
+check "version N installs on a desktop" dpkg_quiet -i "$old"
+check "the desktop's kiosk session is not enabled" test ! -e "$wants"
+check "version N+1 installs over N on the desktop" dpkg_quiet -i "$new"
+check "the desktop's kiosk session is still not enabled" test ! -e "$wants"
+check "the package purges from the desktop" dpkg_quiet --purge tavrel-terminal
 
 [ "$failures" -eq 0 ] || { echo "$failures checks failed" >&2; exit 1; }
