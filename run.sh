@@ -4,8 +4,9 @@
 #                   and open the terminal full screen against it
 #   ./run.sh test   install what is missing, build, run every test, then build
 #                   and run them again under AddressSanitizer and UBSan
-#   ./run.sh package  build the Debian package (build/package/*.deb); its
-#                   installation settings are CMake cache variables, e.g.
+#   ./run.sh package  build the Debian package (build/package/*.deb); the
+#                   defaults of its settings file and its maintainer are CMake
+#                   cache variables, e.g.
 #                   TERMINAL_API_BASE=https://api.example ./run.sh package
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,7 +17,7 @@ PACKAGES=(
   qt6-qpa-plugins qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox
-  dpkg-dev file desktop-file-utils iproute2
+  dpkg-dev file desktop-file-utils iproute2 lintian adduser
 )
 
 as_root() {
@@ -95,9 +96,10 @@ run_demo() {
 # Its own build folder, so the settings of a package never reach the demo's
 # or the tests' build; a setting not given falls back to its default.
 run_package() {
-  local settings=(-UTERMINAL_API_BASE -UTERMINAL_GAME_SERVER)
-  if [ -n "${TERMINAL_API_BASE:-}" ]; then settings+=("-DTERMINAL_API_BASE=$TERMINAL_API_BASE"); fi
-  if [ -n "${TERMINAL_GAME_SERVER:-}" ]; then settings+=("-DTERMINAL_GAME_SERVER=$TERMINAL_GAME_SERVER"); fi
+  local settings=() name
+  for name in TERMINAL_API_BASE TERMINAL_GAME_SERVER TERMINAL_PACKAGE_MAINTAINER; do
+    if [ -n "${!name:-}" ]; then settings+=("-D$name=${!name}"); else settings+=("-U$name"); fi
+  done
   cmake --preset package "${settings[@]}" >/dev/null
   cmake --build --preset package -j "$(cores)" --target terminal
   (cd build/package && cpack)

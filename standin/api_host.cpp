@@ -6,6 +6,7 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -141,9 +142,20 @@ void ApiHost::deliver(const std::optional<Fault> &fault, QHttpServerResponder &r
     replyJson(responder, reply);
 }
 
-bool ApiHost::listen(const QHostAddress &address, quint16 port, QString *error)
+bool ApiHost::listen(const QHostAddress &address, quint16 port, const std::optional<QSslConfiguration> &tls,
+                     QString *error)
 {
-    port_ = http_.listen(address, port);
+    if (tls) {
+        // The server hands a connection on once its handshake is done.
+        auto *server = new QSslServer(&http_);
+        server->setSslConfiguration(*tls);
+        if (server->listen(address, port)) {
+            http_.bind(server);
+            port_ = server->serverPort();
+        }
+    } else {
+        port_ = http_.listen(address, port);
+    }
     if (port_ == 0)
         *error = QStringLiteral("API host cannot listen on %1:%2").arg(address.toString()).arg(port);
     return port_ != 0;

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -71,7 +72,8 @@ public:
     explicit ApiHost(Standin &standin);
     ~ApiHost();
 
-    bool listen(const QHostAddress &address, quint16 port, QString *error);
+    // Over TLS with `tls` set.
+    bool listen(const QHostAddress &address, quint16 port, const std::optional<QSslConfiguration> &tls, QString *error);
     quint16 port() const { return port_; }
     // The requests of the verb read so far, whatever they were answered.
     int received(const QString &verb) const { return received_.value(verb); }

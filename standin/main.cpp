@@ -1,5 +1,6 @@
 // terminal-standin: the operator stand-in as a program, for the demo.
 
+#include "server_tls.h"
 #include "standin.h"
 
 #include <QCommandLineParser>
@@ -28,7 +29,10 @@ int main(int argc, char **argv)
     const QCommandLineOption version(QStringLiteral("client-version"), "Client version the login reply names (default 1.0).",
                                      "version", "1.0");
     const QCommandLineOption testControls(QStringLiteral("test-controls"), "Serve POST /test/<control> on the API host.");
-    parser.addOptions({address, apiPort, socketPort, betPort, seed, agents, version, testControls});
+    const QCommandLineOption tlsCert(QStringLiteral("tls-cert"),
+                                     "Serve the API host over HTTPS with this PEM certificate (and its chain).", "file");
+    const QCommandLineOption tlsKey(QStringLiteral("tls-key"), "The PEM private key of --tls-cert.", "file");
+    parser.addOptions({address, apiPort, socketPort, betPort, seed, agents, version, testControls, tlsCert, tlsKey});
     parser.process(app);
 
     QTextStream out(stdout), err(stderr);
@@ -56,6 +60,14 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    if (parser.isSet(tlsCert) || parser.isSet(tlsKey)) {
+        options.apiTls = readServerTls(parser.value(tlsCert), parser.value(tlsKey), &error);
+        if (!options.apiTls) {
+            err << "terminal-standin: --tls-cert and --tls-key: " << error << "\n";
+            return 2;
+        }
+    }
+
     Standin standin(options);
     if (!standin.start(&error)) {
         err << "terminal-standin: " << error << "\n";
@@ -63,7 +75,7 @@ int main(int argc, char **argv)
     }
     const QString host = options.address.toString();
     out << "Operator stand-in, seed " << options.seed << (options.testControls ? ", test controls ON" : "") << "\n"
-        << "  API host        http://" << host << ":" << standin.apiPort() << "/api/<verb>\n"
+        << "  API host        " << (options.apiTls ? "https://" : "http://") << host << ":" << standin.apiPort() << "/api/<verb>\n"
         << "  Triple socket   " << host << ":" << standin.socketPort() << "\n"
         << "  Triple bet post http://" << host << ":" << standin.betPort() << "/index\n"
         << "Agents (user name / password):\n";

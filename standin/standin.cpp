@@ -43,7 +43,7 @@ bool Standin::start(QString *error)
         *error = QStringLiteral("test controls are served on a loopback address only");
         return false;
     }
-    if (!api_->listen(options_.address, options_.apiPort, error)
+    if (!api_->listen(options_.address, options_.apiPort, options_.apiTls, error)
         || !triple_->listen(options_.address, options_.socketPort, options_.betPort, error))
         return false;
     if (!clock_.isManual())

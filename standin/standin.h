@@ -5,6 +5,7 @@
 #include "operator_books.h"
 
 #include <QHostAddress>
+#include <QSslConfiguration>
 #include <QObject>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ struct StandinOptions {
     bool testControls = false;   // the /test/... routes on the API host (loopback addresses only)
     QString clientVersion = QStringLiteral("1.0");
     QList<AgentSeed> agents;
+    // Set: the API host speaks HTTPS with this identity. The Triple socket
+    // and bet post stay plain, as the client speaks them.
+    std::optional<QSslConfiguration> apiTls;
 };
 
 // The operator stand-in: the API host, the Triple game server and its bet

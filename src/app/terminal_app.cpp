@@ -1,11 +1,13 @@
 #include "app/terminal_app.h"
 
+#include "app/installation_settings.h"
 #include "app/terminal_wiring.h"
 #include "platform/deferred_ports.h"
 #include "platform/display/element.h"
 #include "platform/display/look_disk_cache.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
+#include "platform/qt/ini_installation_file.h"
 #include "platform/qt/late_services.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_device.h"
@@ -34,12 +36,28 @@ namespace {
 // made it. The build's copy serves only a program run from inside the build
 // tree: an installed program never loads code or looks from a build folder,
 // which may lie anywhere (a shared /tmp, say) and be written by anyone.
+bool runsInBuildTree()
+{
+    return !QDir(QStringLiteral(TERMINAL_BUILD_TREE)).relativeFilePath(QCoreApplication::applicationDirPath()).startsWith(u"..");
+}
+
 QString besideProgram(const QString &installed, const QString &built)
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QString beside = programDir + u'/' + installed;
-    const bool inBuildTree = !QDir(QStringLiteral(TERMINAL_BUILD_TREE)).relativeFilePath(programDir).startsWith(u"..");
-    return QFileInfo::exists(beside) || !inBuildTree ? beside : built;
+    const QString beside = QCoreApplication::applicationDirPath() + u'/' + installed;
+    return QFileInfo::exists(beside) || !runsInBuildTree() ? beside : built;
+}
+
+// The installation's settings file; a program run from its build tree (the
+// demo) reads the build's own, never the machine's.
+InstallationSettings installationSettings()
+{
+    const QString path = runsInBuildTree() ? QStringLiteral(TERMINAL_SETTINGS_BUILT) : QStringLiteral(TERMINAL_SETTINGS_INSTALLED);
+    InstallationSettings settings = readInstallationSettings(
+        platform::IniInstallationFile(path),
+        shell::Settings{QStringLiteral(TERMINAL_API_BASE), QStringLiteral(TERMINAL_GAME_SERVER), {}});
+    if (!settings.terminal.refusal.isEmpty())
+        qWarning("%s (%s)", qPrintable(settings.terminal.refusal), qPrintable(path));
+    return settings;
 }
 
 QString lateServicesPath()
@@ -83,6 +101,7 @@ struct TerminalApp::Parts {
     // The latest a start-up that never paints does what follows the first frame.
     static constexpr int kAfterFirstFrameLimitMs = 1000;
 
+    InstallationSettings settings = installationSettings();
     platform::QtClock clock;
     platform::DeferredHttpClient http;
     platform::DeferredSoundPlayer sound;
@@ -123,7 +142,7 @@ struct TerminalApp::Parts {
         auto make = reinterpret_cast<platform::MakeLateServices>(module.resolve(platform::kMakeLateServices));
         if (!make)
             qFatal("Cannot load the terminal's services: %s", qPrintable(module.errorString()));
-        late.reset(make());
+        late.reset(make(platform::LateServicesSettings{settings.apiCaFile}));
         http.attach(late->http());
         sound.attach(late->sound());
         secrets.attach(late->secrets());
@@ -133,8 +152,7 @@ struct TerminalApp::Parts {
 
 TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
 {
-    parts_->terminal = std::make_unique<shell::Terminal>(
-        parts_->ports(), shell::Settings{QStringLiteral(TERMINAL_API_BASE), QStringLiteral(TERMINAL_GAME_SERVER)});
+    parts_->terminal = std::make_unique<shell::Terminal>(parts_->ports(), parts_->settings.terminal);
     registerScreens(*parts_->terminal);
     // Big looks rendered by an earlier run are read back instead of rendered again.
     parts_->terminal->looks().setDiskCache(std::make_unique<display::LookDiskCache>(

@@ -77,6 +77,15 @@ void LoginScreen::setUp()
     terminal_.resetGameStates();
     root().at(QStringLiteral("closeLogin")).arm(PointerEvent::Press, [this] { terminal_.quit(); });
     lockDown();
+    showRefusedSettings();
+}
+
+bool LoginScreen::showRefusedSettings()
+{
+    const QString &refusal = terminal_.settings().refusal;
+    if (!refusal.isEmpty())
+        root().at(QStringLiteral("error_txt")).setText(refusal);
+    return !refusal.isEmpty();
 }
 
 void LoginScreen::armControls()
@@ -127,7 +136,8 @@ void LoginScreen::toggleRemember()
 
 void LoginScreen::sendLogin()
 {
-    if (!submitGuard_.begin())
+    // No address of a refused settings file is used, nor the build's in its place.
+    if (showRefusedSettings() || !submitGuard_.begin())
         return;
     display::Element &message = root().at(QStringLiteral("error_txt"));
     display::Element &userName = root().at(QStringLiteral("username_txt"));

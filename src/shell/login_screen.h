@@ -35,6 +35,8 @@ private:
     void armControls();
     void setSubmitArmed(bool armed);
     void lockDown();
+    // Shows why the installation's settings were refused, if they were.
+    bool showRefusedSettings();
 
     platform::Timer *versionTimer_ = nullptr;
     net::SendGuard submitGuard_{[this](bool armed) { setSubmitArmed(armed); }};

@@ -11,10 +11,12 @@
 
 namespace terminal::shell {
 
-// Installation settings: baked into the build, passed in by tests.
+// Installation settings: the build's values or the installation's file,
+// passed in by tests.
 struct Settings {
     QString apiBase;        // scheme and host of the API host
     QString gameServer;     // host of the Triple game server
+    QString refusal = {};   // set when the settings were refused: why, naming the setting
 };
 
 // The shell's record of the session, alive for the whole run. reset() is the

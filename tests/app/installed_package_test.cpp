@@ -71,7 +71,11 @@ TEST_F(InstalledPackageTest, HoldsTheProgramTheLauncherEntryAndTheKioskSession)
                                   Installed{"/usr/share/icons/hicolor/scalable/apps/tavrel-terminal.svg", false},
                                   Installed{"/usr/lib/systemd/system/tavrel-kiosk.service", false},
                                   Installed{"/usr/lib/tavrel-terminal/kiosk-session", true},
-                                  Installed{"/etc/pam.d/tavrel-kiosk", false}}) {
+                                  Installed{"/etc/pam.d/tavrel-kiosk", false},
+                                  Installed{"/etc/tavrel-terminal/terminal.conf", false},
+                                  Installed{"/usr/share/doc/tavrel-terminal/copyright", false},
+                                  Installed{"/usr/share/doc/tavrel-terminal/changelog.gz", false},
+                                  Installed{"/usr/share/man/man1/tavrel-terminal.1.gz", false}}) {
         const QFileInfo info(installed(QString::fromLatin1(file.path)));
         EXPECT_TRUE(info.isFile()) << file.path;
         EXPECT_EQ(info.isExecutable(), file.executable) << file.path;
@@ -109,6 +113,22 @@ TEST_F(InstalledPackageTest, HoldsTheProgramTheLauncherEntryAndTheKioskSession)
         EXPECT_TRUE(names.contains(QString::fromLatin1(needed))) << needed << " in " << depends->toStdString();
 }
 
+// Debian's checks: no error and no warning. A tag the package must keep is
+// overridden in the package itself, with its reason.
+TEST_F(InstalledPackageTest, LintianFindsNoErrorOrWarning)
+{
+    QProcess lintian;
+    lintian.setProcessChannelMode(QProcess::MergedChannels);
+    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                              QStringLiteral("--no-tag-display-limit"), deb_});
+    ASSERT_TRUE(lintian.waitForFinished(120000)) << "lintian did not run: " << lintian.errorString().toStdString();
+    const QString output = QString::fromLocal8Bit(lintian.readAll());
+    EXPECT_EQ(lintian.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lintian.exitCode(), 0) << output.toStdString();
+    const QStringList tags = output.split(u'\n').filter(QRegularExpression(QStringLiteral("^[EW]: ")));
+    EXPECT_EQ(tags, QStringList()) << output.toStdString();
+}
+
 // Where the login screen's controls are, in screen pixels on a 1366 x 768 screen.
 QHash<QString, QPoint> loginControlCentres(const QStringList &names)
 {
@@ -119,76 +139,117 @@ QHash<QString, QPoint> loginControlCentres(const QStringList &names)
     return centres;
 }
 
-TEST_F(InstalledPackageTest, InstalledProgramSignsInWithTheSourceTreeHidden)
-{
-    standin::StandinOptions options;  // the baked-in addresses: 127.0.0.1:18480, 16140, 17140
-    options.seed = 14;
-    standin::AgentSeed agent;
-    agent.user = QString::fromLatin1(kUser);
-    agent.password = QString::fromLatin1(kPassword);
-    agent.uid = 4242;
-    agent.name = QStringLiteral("Kiosk");
-    agent.credit = net::Money::points(700);
-    options.agents = {agent};
-    standin::Standin standin(options);
-    QString error;
-    ASSERT_TRUE(standin.start(&error)) << error.toStdString();
+struct SettingsCase {
+    const char *name;
+    QByteArray settings;  // /etc/tavrel-terminal/terminal.conf; empty: the package's own
+    quint16 apiPort;      // where the stand-in listens
+    bool signsIn;
+};
 
+// The unpacked program, with the source and build trees hidden and its /etc
+// settings file given through an overlay, signs in where its settings say, or
+// sends nothing when they are refused.
+TEST_F(InstalledPackageTest, InstalledProgramSignsInWhereItsSettingsFileSaysWithTheSourceTreeHidden)
+{
+    const SettingsCase cases[] = {
+        {"the package's settings file: the build's address", {}, 18480, true},
+        {"another API port set", "api_base = http://127.0.0.1:18481\n", 18481, true},
+        {"a refused game server", "api_base = http://127.0.0.1:18480\ngame_server = not a host\n", 18480, false},
+    };
+    QString error;
     std::unique_ptr<XDisplay> display = XDisplay::start(
         QStringLiteral("Xvfb"), {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24")}, &error);
     if (!display)
         GTEST_SKIP() << "no X server for this test: " << error.toStdString();
-
-    // The program sees tmpfs where the source and build trees were.
-    QProcess program;
-    QProcessEnvironment env = display->clientEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/terminal-test-bus"));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setWorkingDirectory(root_.path());
-    program.start(QStringLiteral("unshare"),
-                  {QStringLiteral("--mount"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("mount -t tmpfs tmpfs \"$1\" && mount -t tmpfs tmpfs \"$2\" && "
-                                  "test -z \"$(ls -A \"$2\")\" && shift 2 && exec \"$@\""),
-                   QStringLiteral("hide-trees"), gBuildDir, gSourceDir, installed(QStringLiteral("/usr/bin/tavrel-terminal"))});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    const auto stop = qScopeGuard([&] {
-        program.terminate();
-        if (!program.waitForFinished(5000))
-            program.kill();
-        program.waitForFinished(5000);
-    });
-    ASSERT_TRUE(waitUntil([&] { return display->windowGeometry(QStringLiteral("Tavrel Terminal")) == QRect(0, 0, 1366, 768); }))
-        << "no full-screen window; program output:\n" << program.readAll().toStdString();
-
     const QHash<QString, QPoint> centres = loginControlCentres(
         {QStringLiteral("play_now_btn"), QStringLiteral("agree_btn"), QStringLiteral("username_txt"),
          QStringLiteral("password_txt"), QStringLiteral("submit_btn")});
-    auto click = [&](const QString &element) {
-        const QPoint at = centres.value(element);
-        ASSERT_TRUE(display->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                             QString::number(at.y()), QStringLiteral("click"),
-                                                             QStringLiteral("1")}));
-    };
-    auto type = [&](const char *text) {
-        ASSERT_TRUE(display->run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                                  QString::fromLatin1(text)}));
-    };
-    click(QStringLiteral("play_now_btn"));
-    click(QStringLiteral("agree_btn"));
-    click(QStringLiteral("username_txt"));
-    type(kUser);
-    click(QStringLiteral("password_txt"));
-    type(kPassword);
-    click(QStringLiteral("submit_btn"));
+    int row = 0;
+    for (const SettingsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::StandinOptions options;
+        options.apiPort = c.apiPort;
+        options.seed = 14;
+        standin::AgentSeed agent;
+        agent.user = QString::fromLatin1(kUser);
+        agent.password = QString::fromLatin1(kPassword);
+        agent.uid = 4242;
+        agent.name = QStringLiteral("Kiosk");
+        agent.credit = net::Money::points(700);
+        options.agents = {agent};
+        standin::Standin standin(options);
+        ASSERT_TRUE(standin.start(&error)) << error.toStdString();
 
-    standin::Agent *signedIn = standin.books().agent(agent.uid);
-    ASSERT_NE(signedIn, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return !signedIn->token.isEmpty(); }))
-        << "the stand-in saw no sign-in; program output:\n" << program.readAll().toStdString();
-    EXPECT_EQ(program.state(), QProcess::Running);
+        // The settings file the program finds in /etc, over the machine's.
+        const QString overlay = root_.path() + QStringLiteral("/etc-overlay-%1").arg(row++);
+        ASSERT_TRUE(QDir().mkpath(overlay + QStringLiteral("/upper/tavrel-terminal")));
+        ASSERT_TRUE(QDir().mkpath(overlay + QStringLiteral("/work")));
+        const QString settings = overlay + QStringLiteral("/upper/tavrel-terminal/terminal.conf");
+        if (c.settings.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(installed(QStringLiteral("/etc/tavrel-terminal/terminal.conf")), settings));
+        } else {
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.settings);
+        }
+
+        // The program sees tmpfs where the source and build trees were.
+        QProcess program;
+        QProcessEnvironment env = display->clientEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/terminal-test-bus"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setWorkingDirectory(root_.path());
+        program.start(QStringLiteral("unshare"),
+                      {QStringLiteral("--mount"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("mount -t tmpfs tmpfs \"$1\" && mount -t tmpfs tmpfs \"$2\" && "
+                                      "test -z \"$(ls -A \"$2\")\" && "
+                                      "mount -t overlay overlay -o \"lowerdir=/etc,upperdir=$3/upper,workdir=$3/work\" /etc && "
+                                      "shift 3 && exec \"$@\""),
+                       QStringLiteral("hide-trees"), gBuildDir, gSourceDir, overlay,
+                       installed(QStringLiteral("/usr/bin/tavrel-terminal"))});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const auto stop = qScopeGuard([&] {
+            program.terminate();
+            if (!program.waitForFinished(5000))
+                program.kill();
+            program.waitForFinished(5000);
+        });
+        ASSERT_TRUE(waitUntil([&] { return display->windowGeometry(QStringLiteral("Tavrel Terminal")) == QRect(0, 0, 1366, 768); }))
+            << "no full-screen window; program output:\n" << program.readAll().toStdString();
+
+        auto click = [&](const QString &element) {
+            const QPoint at = centres.value(element);
+            ASSERT_TRUE(display->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                                 QString::number(at.y()), QStringLiteral("click"),
+                                                                 QStringLiteral("1")}));
+        };
+        auto type = [&](const char *text) {
+            ASSERT_TRUE(display->run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                      QString::fromLatin1(text)}));
+        };
+        click(QStringLiteral("play_now_btn"));
+        click(QStringLiteral("agree_btn"));
+        click(QStringLiteral("username_txt"));
+        type(kUser);
+        click(QStringLiteral("password_txt"));
+        type(kPassword);
+        click(QStringLiteral("submit_btn"));
+
+        standin::Agent *signedIn = standin.books().agent(agent.uid);
+        ASSERT_NE(signedIn, nullptr);
+        if (c.signsIn) {
+            EXPECT_TRUE(waitUntil([&] { return !signedIn->token.isEmpty(); }))
+                << "the stand-in saw no sign-in; program output:\n" << program.readAll().toStdString();
+        } else {
+            // As long as the accepted rows take to be read, and a while more.
+            EXPECT_FALSE(waitUntil([&] { return standin.apiRequests(QStringLiteral("login")) > 0; }, 2000));
+            EXPECT_TRUE(program.readAll().contains("Settings: game_server has an empty or malformed host"));
+        }
+        EXPECT_EQ(program.state(), QProcess::Running);
+    }
 }
 
 }  // namespace

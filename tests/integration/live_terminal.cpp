@@ -85,8 +85,8 @@ display::Element &onScreen(shell::Terminal &terminal, const QString &name)
 }
 
 ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
-                     int transferTimeoutMs)
-    : clock(start), http(transferTimeoutMs), records(recordsFolder)
+                     int transferTimeoutMs, const QString &apiCaFile)
+    : clock(start), http(transferTimeoutMs, apiCaFile), records(recordsFolder)
 {
     terminal_ = startTerminal(platform::portsOf(*this), apiBase);
 }
@@ -115,6 +115,7 @@ void LiveTerminalTest::startStandin()
 {
     standin::StandinOptions options;
     options.apiPort = apiPort_;
+    options.apiTls = apiTls_;
     options.socketPort = options.betPort = 0;
     options.seed = 7;
     options.manualClockStart = QDateTime(kTestDay, QTime(10, 0));
@@ -142,11 +143,11 @@ void LiveTerminalTest::TearDown()
 void LiveTerminalTest::restartClient()
 {
     client_.reset();
-    const QString apiBase = QStringLiteral("http://127.0.0.1:%1").arg(apiPort_);
+    const QString apiBase = QStringLiteral("%1://127.0.0.1:%2").arg(apiScheme_).arg(apiPort_);
     client_ = std::make_unique<ClientRun>(apiBase, recordsFolder_.path(),
                                           standin_ ? QDateTime::fromMSecsSinceEpoch(standin_->clock().msecs())
                                                    : QDateTime(kTestDay, QTime(10, 0)),
-                                          transferTimeoutMs_);
+                                          transferTimeoutMs_, apiCaFile_);
 }
 
 bool LiveTerminalTest::settle()

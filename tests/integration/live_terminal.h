@@ -18,6 +18,7 @@
 #include "standin.h"
 
 #include <QHash>
+#include <QSslConfiguration>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // Readable failures for the types the tests compare.
@@ -46,8 +48,8 @@ constexpr int kWaitLimitMs = 5000;
 // many requests still wait for their outcome.
 class TrackedHttp : public platform::HttpClient {
 public:
-    explicit TrackedHttp(int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs)
-        : real_(transferTimeoutMs)
+    explicit TrackedHttp(int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs, const QString &apiCaFile = {})
+        : real_(transferTimeoutMs, apiCaFile)
     {
     }
     void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
@@ -82,9 +84,10 @@ display::Element &onScreen(shell::Terminal &terminal, const QString &name);
 // clock, a cue log and a device double in place of sound and device control.
 class ClientRun {
 public:
-    // `transferTimeoutMs`: the HTTP adapter's limit for one whole transfer.
+    // `transferTimeoutMs`: the HTTP adapter's limit for one whole transfer;
+    // `apiCaFile`: the CAs it trusts beside the system's.
     ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
-              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs);
+              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs, const QString &apiCaFile = {});
     ~ClientRun();
 
     shell::Terminal &terminal() { return *terminal_; }
@@ -159,6 +162,11 @@ protected:
     QTemporaryDir recordsFolder_;
     // The HTTP adapter's whole-transfer limit for the next restartClient().
     int transferTimeoutMs_ = platform::HttpClient::kTransferTimeoutMs;
+    // The API host's TLS identity for the next startStandin(); the scheme of
+    // the API base and the extra CA file of the next restartClient().
+    std::optional<QSslConfiguration> apiTls_;
+    QString apiScheme_ = QStringLiteral("http");
+    QString apiCaFile_;
 
 private:
     quint16 apiPort_ = 0;

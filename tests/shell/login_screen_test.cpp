@@ -141,6 +141,25 @@ TEST_F(LoginScreenTest, RefusalsAndFailuresShowTheirMessageAndRearmSubmit)
     }
 }
 
+// Refused installation settings: the message line names the setting from the
+// start, and submitting sends nothing, to no address.
+TEST_F(LoginScreenTest, RefusedSettingsShowWhichSettingIsWrongAndSendNothing)
+{
+    const QString refusal = QStringLiteral("Settings: api_base has a port out of range");
+    terminal_ = std::make_unique<shell::Terminal>(platform(), shell::Settings{{}, {}, refusal});
+    app::registerScreens(terminal());
+    terminal().start();
+    EXPECT_EQ(el("error_txt").text(), refusal);
+    passCover();
+    submit(QStringLiteral("agent9"), QStringLiteral("pw"), true);
+    EXPECT_EQ(http.count(), 0);
+    EXPECT_EQ(el("error_txt").text(), refusal);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Login));
+    // Still nothing on a second try.
+    EXPECT_TRUE(el("submit_btn").tap());
+    EXPECT_EQ(http.count(), 0);
+}
+
 // An accepted login whose token, user id or balance cannot be used: no lobby
 // and no session, the network error, and submit armed again.
 TEST_F(LoginScreenTest, AnAcceptedLoginWithoutAUsableTokenUidOrCreditIsANetworkError)

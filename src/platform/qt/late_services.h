@@ -21,8 +21,13 @@ public:
     virtual std::unique_ptr<TextSocket> makeSocket() = 0;
 };
 
+// What the module's adapters take from the installation's settings.
+struct LateServicesSettings {
+    QString apiCaFile;  // PEM certificates trusted for the API host beside the system's
+};
+
 // The module's one entry point, found by this name; the caller owns the result.
 inline constexpr char kMakeLateServices[] = "terminal_make_late_services";
-using MakeLateServices = LateServices *(*)();
+using MakeLateServices = LateServices *(*)(const LateServicesSettings &);
 
 }  // namespace terminal::platform

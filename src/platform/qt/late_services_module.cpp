@@ -10,6 +10,11 @@ namespace {
 
 class QtLateServices : public LateServices {
 public:
+    explicit QtLateServices(const LateServicesSettings &settings)
+        : http_(HttpClient::kTransferTimeoutMs, settings.apiCaFile)
+    {
+    }
+
     HttpClient &http() override { return http_; }
     SoundPlayer &sound() override { return sound_; }
     Secrets &secrets() override { return secrets_; }
@@ -24,7 +29,8 @@ private:
 }  // namespace
 }  // namespace terminal::platform
 
-extern "C" Q_DECL_EXPORT terminal::platform::LateServices *terminal_make_late_services()
+extern "C" Q_DECL_EXPORT terminal::platform::LateServices *terminal_make_late_services(
+    const terminal::platform::LateServicesSettings &settings)
 {
-    return new terminal::platform::QtLateServices;
+    return new terminal::platform::QtLateServices(settings);
 }

@@ -6,6 +6,8 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -76,9 +78,18 @@ HttpResult resultOf(QNetworkReply *reply)
 
 }  // namespace
 
-QtHttpClient::QtHttpClient(int transferTimeoutMs) : transferTimeoutMs_(transferTimeoutMs)
+QtHttpClient::QtHttpClient(int transferTimeoutMs, const QString &extraCaFile) : transferTimeoutMs_(transferTimeoutMs)
 {
     manager_.setProxyFactory(new LoopbackDirectProxyFactory);  // the manager owns it
+    if (!extraCaFile.isEmpty()) {
+        // Setting the CAs ends Qt's loading of the system's on demand: they are named too.
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(extraCaFile, QSsl::Pem);
+        if (extra.isEmpty())
+            qWarning("No CA certificate read from %s: the system's CAs alone are trusted", qPrintable(extraCaFile));
+        tls_ = QSslConfiguration::defaultConfiguration();
+        tls_->setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+        tls_->setPeerVerifyMode(QSslSocket::VerifyPeer);
+    }
 }
 
 QtHttpClient::~QtHttpClient()
@@ -96,6 +107,8 @@ void QtHttpClient::post(const QUrl &url, const QByteArray &formBody, Handler han
     // HTTP/2 has resend rules of its own, outside the body's rewind; the
     // requests stay on HTTP/1.1, where a refused rewind ends every resend.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (tls_)
+        request.setSslConfiguration(*tls_);
 
     auto *body = new SendOnceBody(formBody, nullptr);
     QNetworkReply *reply = manager_.post(request, body);
