@@ -86,7 +86,7 @@ display::Element &onScreen(shell::Terminal &terminal, const QString &name)
 
 ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
                      int transferTimeoutMs, const QString &apiCaFile)
-    : clock(start), http(transferTimeoutMs, apiCaFile), records(recordsFolder)
+    : LivePorts(recordsFolder, transferTimeoutMs, apiCaFile, start)
 {
     terminal_ = startTerminal(platform::portsOf(*this), apiBase);
 }

@@ -80,9 +80,27 @@ std::unique_ptr<shell::Terminal> startTerminal(platform::Platform ports, const Q
 // The first element of that name on the terminal's current screen; fails the test if missing.
 display::Element &onScreen(shell::Terminal &terminal, const QString &name);
 
-// One run of the application: the platform the product wires, with a manual
-// clock, a cue log and a device double in place of sound and device control.
-class ClientRun {
+// The adapters the product wires, on a clock of the test's choice, with a cue
+// log and a device double in place of sound and device control.
+template <typename ClockType>
+struct LivePorts {
+    template <typename... ClockArgs>
+    LivePorts(const QString &recordsFolder, int transferTimeoutMs, const QString &apiCaFile, ClockArgs &&...clockArgs)
+        : clock(std::forward<ClockArgs>(clockArgs)...), http(transferTimeoutMs, apiCaFile), records(recordsFolder)
+    {
+    }
+
+    ClockType clock;
+    TrackedHttp http;
+    testing::FakeSound sound;
+    platform::SettingsRecords records;
+    platform::KeychainSecrets secrets;
+    testing::FakeDevice device;
+    platform::QtRandomSource random;
+};
+
+// One run of the application on a manual clock.
+class ClientRun : public LivePorts<platform::ManualClock> {
 public:
     // `transferTimeoutMs`: the HTTP adapter's limit for one whole transfer;
     // `apiCaFile`: the CAs it trusts beside the system's.
@@ -93,14 +111,6 @@ public:
     shell::Terminal &terminal() { return *terminal_; }
     // The first element of that name on the current screen; fails the test if missing.
     display::Element &el(const QString &name);
-
-    platform::ManualClock clock;
-    TrackedHttp http;
-    testing::FakeSound sound;
-    platform::SettingsRecords records;
-    platform::KeychainSecrets secrets;
-    testing::FakeDevice device;
-    platform::QtRandomSource random;
 
 private:
     std::unique_ptr<shell::Terminal> terminal_;

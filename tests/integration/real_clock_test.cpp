@@ -36,19 +36,13 @@ int drawsToPlay()
 }
 
 // The platform the product wires, on the real clock.
-struct RealClockClient {
-    explicit RealClockClient(const QString &apiBase, const QString &recordsFolder) : records(recordsFolder)
+struct RealClockClient : LivePorts<platform::QtClock> {
+    RealClockClient(const QString &apiBase, const QString &recordsFolder)
+        : LivePorts(recordsFolder, platform::HttpClient::kTransferTimeoutMs, QString())
     {
         terminal = startTerminal(platform::portsOf(*this), apiBase);
     }
 
-    platform::QtClock clock;
-    TrackedHttp http;
-    testing::FakeSound sound;
-    platform::SettingsRecords records;
-    platform::KeychainSecrets secrets;
-    testing::FakeDevice device;
-    platform::QtRandomSource random;
     std::unique_ptr<shell::Terminal> terminal;
 };
 
