@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
-  qt6-qpa-plugins qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
+  qt6-qpa-plugins libqt6sql6-sqlite qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 hyperfine openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox
   dpkg-dev file desktop-file-utils iproute2
@@ -99,7 +99,7 @@ run_package() {
   if [ -n "${TERMINAL_API_BASE:-}" ]; then settings+=("-DTERMINAL_API_BASE=$TERMINAL_API_BASE"); fi
   if [ -n "${TERMINAL_GAME_SERVER:-}" ]; then settings+=("-DTERMINAL_GAME_SERVER=$TERMINAL_GAME_SERVER"); fi
   cmake --preset package "${settings[@]}" >/dev/null
-  cmake --build --preset package -j "$(cores)" --target terminal
+  cmake --build --preset package -j "$(cores)" --target terminal tavrel-journal
   (cd build/package && cpack)
   echo "Package: $(ls build/package/*.deb)"
 }

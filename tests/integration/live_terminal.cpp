@@ -56,8 +56,10 @@ void TrackedHttp::post(const QUrl &url, const QByteArray &formBody, Handler hand
 
 ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
                      int transferTimeoutMs)
-    : clock(start), http(transferTimeoutMs), records(recordsFolder)
+    : clock(start), http(transferTimeoutMs), records(recordsFolder),
+      journal(recordsFolder + QStringLiteral("/journal.sqlite"))
 {
+    journal.open(start.date());
     platform::Platform ports = platform::portsOf(*this);
     ports.makeSocket = [] { return std::make_unique<platform::QtTextSocket>(); };
     terminal_ = std::make_unique<shell::Terminal>(ports, shell::Settings{apiBase, QStringLiteral("127.0.0.1")});

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_random_source.h"
 #include "platform/qt/settings_records.h"
+#include "platform/qt/sqlite_journal.h"
 #include "shell/terminal.h"
 #include "standin.h"
 
@@ -92,6 +93,8 @@ public:
     platform::KeychainSecrets secrets;
     testing::FakeDevice device;
     platform::QtRandomSource random;
+    // journal.sqlite in the records folder, which outlives client runs.
+    platform::SqliteJournal journal;
 
 private:
     std::unique_ptr<shell::Terminal> terminal_;

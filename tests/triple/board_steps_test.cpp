@@ -3,6 +3,8 @@
 
 #include "fake_http.h"
 #include "net/api_reply.h"
+#include "net/money_journal.h"
+#include "platform/memory_journal.h"
 #include "recording_output.h"
 #include "triple/board_steps.h"
 #include "triple_test_print.h"
@@ -49,8 +51,10 @@ protected:
     RecordingOutput screen;
     TripleBoard board;
     testing::FakeHttp http;
+    platform::MemoryJournal journal;
+    net::MoneyJournal money{&journal, [] { return QDateTime(QDate(2024, 3, 5), QTime(13, 2)); }};
     int changes = 0;
-    BoardSteps steps{screen, board, http, [] { return BetPostTarget{"tok", "10.1.1.1"}; },
+    BoardSteps steps{screen, board, http, [this] { return BetPostTarget{"tok", "10.1.1.1", kBetPostPort, &money, 1001}; },
                      [this](const BoardChange &) { ++changes; }};
     DrawFeed feed{steps};
 };

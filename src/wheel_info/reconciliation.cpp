@@ -1,0 +1,187 @@
+#include "wheel_info/reconciliation.h"
+
+#include "net/money.h"
+#include "net/money_journal.h"
+#include "shell/terminal.h"
+#include "wheel_info/info_context.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace terminal::wheel_info {
+
+namespace {
+
+using platform::JournalEntry;
+
+QString variable(const JournalEntry &request, const QString &name)
+{
+    return QJsonDocument::fromJson(request.variables.toUtf8()).object().value(name).toString();
+}
+
+QString timeOf(const JournalEntry &request)
+{
+    return request.at.toString(QStringLiteral("HH:mm"));
+}
+
+bool sameTotal(const TicketRow &ticket, const QString &total)
+{
+    const auto play = net::Money::parse(ticket.play.trimmed());
+    const auto asked = net::Money::parse(total);
+    return play && asked && *play == *asked;
+}
+
+bool soldInWindow(const TicketRow &ticket, const JournalEntry &request)
+{
+    if (!ticket.soldAt.isValid())
+        return false;
+    const qint64 offset = request.at.secsTo(ticket.soldAt);
+    return offset >= -kSoldBeforeRequestS && offset <= kSoldAfterRequestS;
+}
+
+class Reconciler {
+public:
+    Reconciler(const std::vector<TicketRow> &tickets, const QSet<QString> &sold, QDate today)
+        : tickets_(tickets), taken_(sold), today_(today)
+    {
+    }
+
+    void settle(const JournalEntry &request)
+    {
+        if (request.verb == QLatin1String("bet"))
+            purchase(request);
+        else if (request.verb == QLatin1String("take"))
+            claim(request);
+        else if (request.verb == QLatin1String("cancelbet"))
+            cancel(request);
+        else if (request.verb == QLatin1String("claimall"))
+            claimAll(request);
+    }
+
+    Reconciled result;
+
+private:
+    void done(const JournalEntry &request, const QString &status, const QString &message, const QString &ticket = {})
+    {
+        result.settled.push_back({request, status, ticket, message});
+    }
+
+    void purchase(const JournalEntry &request)
+    {
+        const QString total = variable(request, QStringLiteral("total_bet"));
+        std::vector<const TicketRow *> matches;
+        for (const TicketRow &ticket : tickets_) {
+            if (taken_.contains(ticket.ticketId) || !sameTotal(ticket, total) || !soldInWindow(ticket, request))
+                continue;
+            if (request.draw != 0 && ticket.drawNumber.trimmed() != QString::number(request.draw))
+                continue;
+            matches.push_back(&ticket);
+        }
+        const QString what = QStringLiteral("Ticket of %1 for %2 points").arg(timeOf(request), total);
+        if (matches.size() > 1) {
+            result.undecided.emplace_back(
+                request, QStringLiteral("%1: %2 tickets match, not settled").arg(what).arg(matches.size()));
+        } else if (matches.size() == 1) {
+            taken_.insert(matches.front()->ticketId);
+            done(request, QStringLiteral("sold"), what + QStringLiteral(" was sold: ") + matches.front()->ticketId,
+                 matches.front()->ticketId);
+        } else if (request.at.date() == today_) {
+            done(request, QStringLiteral("not sold"), what + QStringLiteral(" was not sold"));
+        }
+    }
+
+    const TicketRow *ticketNamed(const QString &id) const
+    {
+        for (const TicketRow &ticket : tickets_) {
+            if (ticket.ticketId == id)
+                return &ticket;
+        }
+        return nullptr;
+    }
+
+    void claim(const JournalEntry &request)
+    {
+        const QString id = variable(request, QStringLiteral("unique_id"));
+        const TicketRow *ticket = ticketNamed(id);
+        if (!ticket)
+            return;
+        const bool paid = ticket->claim == QLatin1String("Yes");
+        done(request, paid ? QStringLiteral("paid") : QStringLiteral("not paid"),
+             QStringLiteral("Claim of %1 for ticket %2 was %3").arg(timeOf(request), id, paid ? "paid" : "not paid"), id);
+    }
+
+    void cancel(const JournalEntry &request)
+    {
+        const QString id = variable(request, QStringLiteral("unique_id"));
+        const TicketRow *ticket = ticketNamed(id);
+        if (!ticket)
+            return;
+        const bool cancelled = ticket->claim == QLatin1String("Cancelled");
+        done(request, cancelled ? QStringLiteral("cancelled") : QStringLiteral("not cancelled"),
+             QStringLiteral("Cancel of %1 for ticket %2 %3")
+                 .arg(timeOf(request), id, cancelled ? "went through" : "did not go through"),
+             id);
+    }
+
+    // Paid unless a win drawn before the request is still unclaimed.
+    void claimAll(const JournalEntry &request)
+    {
+        if (request.at.date() != today_)
+            return;
+        const bool open = std::any_of(tickets_.begin(), tickets_.end(), [&](const TicketRow &ticket) {
+            return ticket.isUnclaimedWin() && ticket.drawAt.isValid() && ticket.drawAt < request.at;
+        });
+        done(request, open ? QStringLiteral("not paid") : QStringLiteral("paid"),
+             QStringLiteral("Claim all of %1 was %2").arg(timeOf(request), open ? "not paid" : "paid"));
+    }
+
+    const std::vector<TicketRow> &tickets_;
+    QSet<QString> taken_;  // tickets that already answer a request
+    QDate today_;
+};
+
+// The undecided requests the agent was told of since the login.
+class UndecidedTold final : public shell::GameState {
+public:
+    void reset() override { requests.clear(); }
+    QSet<QString> requests;
+};
+
+}  // namespace
+
+Reconciled reconcile(const std::vector<JournalEntry> &open, const std::vector<TicketRow> &tickets,
+                     const QSet<QString> &soldTickets, QDate today)
+{
+    Reconciler reconciler(tickets, soldTickets, today);
+    for (const JournalEntry &request : open)
+        reconciler.settle(request);
+    return std::move(reconciler.result);
+}
+
+void reconcileTickets(InfoContext &context, const std::vector<TicketRow> &tickets)
+{
+    net::MoneyJournal &money = context.terminal().money();
+    platform::Journal *journal = money.journal();
+    if (!journal)
+        return;
+    const QString &game = context.game().gameId;
+    const Reconciled found = reconcile(journal->unsettled(game), tickets, journal->soldTickets(game),
+                                       context.now().date());
+    QStringList messages;
+    for (const Settlement &s : found.settled) {
+        // Told only once it is written: a row that cannot be written is met again.
+        if (money.settle(s.request, s.status, s.message, s.ticketId))
+            messages.append(s.message);
+    }
+    QSet<QString> &told = context.terminal().gameState<UndecidedTold>().requests;
+    for (const auto &[request, message] : found.undecided) {
+        if (!told.contains(request.requestId)) {
+            told.insert(request.requestId);
+            messages.append(message);
+        }
+    }
+    if (!messages.isEmpty())
+        context.mainMessage(messages.join(QStringLiteral("; ")));
+}
+
+}  // namespace terminal::wheel_info
