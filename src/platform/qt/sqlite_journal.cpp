@@ -179,6 +179,18 @@ bool SqliteJournal::openFile(QString *why)
         *why = QStringLiteral("the journal's folder cannot be made");
         return false;
     }
+    if (readOnly_ && !QFileInfo::exists(path_)) {
+        *why = QStringLiteral("there is no journal at %1").arg(path_);
+        return false;
+    }
+    open_ = connectFile(why);
+    if (!open_)
+        close();  // no handle of the connection is left in this scope
+    return open_;
+}
+
+bool SqliteJournal::connectFile(QString *why)
+{
     QSqlDatabase db = QSqlDatabase::contains(connection_) ? database()
                                                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db.isValid()) {
@@ -188,33 +200,31 @@ bool SqliteJournal::openFile(QString *why)
     db.setDatabaseName(path_);
     db.setConnectOptions(readOnly_ ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=500;QSQLITE_OPEN_READONLY")
                                    : QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
-    if (readOnly_ && !QFileInfo::exists(path_)) {
-        *why = QStringLiteral("there is no journal at %1").arg(path_);
-        return false;
-    }
     if (!db.open()) {
         if (!isDamage(db.lastError()))
             *why = reasonOf(db.lastError());
-        close();
         return false;
     }
     QSqlQuery q(db);
     QSqlError error;
-    bool ok = (readOnly_ || (run(q, QStringLiteral("PRAGMA journal_mode=WAL"), &error) &&
-                             run(q, QStringLiteral("PRAGMA synchronous=FULL"), &error))) &&
-              run(q, QStringLiteral("PRAGMA quick_check"), &error);
-    const bool checked = ok && q.next() && q.value(0).toString() == QLatin1String("ok");
-    for (const char *statement : kSchema)
-        ok = ok && checked && (readOnly_ || run(q, QLatin1String(statement), &error));
-    q.finish();
-    if (ok && checked) {
-        open_ = true;
-        return true;
+    if (!readOnly_ && !(run(q, QStringLiteral("PRAGMA journal_mode=WAL"), &error) &&
+                        run(q, QStringLiteral("PRAGMA synchronous=FULL"), &error))) {
+        if (!isDamage(error))
+            *why = reasonOf(error);
+        return false;
     }
-    if (ok == checked && !isDamage(error))  // failed, but not for a broken file
-        *why = reasonOf(error);
-    close();
-    return false;
+    if (!run(q, QStringLiteral("PRAGMA quick_check"), &error) || !q.next() ||
+        q.value(0).toString() != QLatin1String("ok")) {
+        return false;  // damaged
+    }
+    for (const char *statement : kSchema) {
+        if (!readOnly_ && !run(q, QLatin1String(statement), &error)) {
+            if (!isDamage(error))
+                *why = reasonOf(error);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SqliteJournal::setAside(QString *why)
@@ -326,21 +336,29 @@ bool SqliteJournal::append(const JournalEntry &entry, QString *why)
         *why = std::exchange(notice_, QString());
         return false;
     }
-    QSqlDatabase db = database();
-    QSqlQuery q(db);
     QSqlError error;
-    if (run(q, QStringLiteral("BEGIN IMMEDIATE"), &error) && insert(db, entry, &error) &&
-        run(q, QStringLiteral("COMMIT"), &error)) {
+    if (commit(entry, &error)) {
         if (entry.kind == JournalEntry::Kind::Request)
             pending_.insert(entry.requestId);
         else if (entry.kind == JournalEntry::Kind::Outcome)
             pending_.remove(entry.requestId);
         return true;
     }
-    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     *why = reasonOf(error);
     if (isDamage(error))
         setAside(why);
+    return false;
+}
+
+// One row, its own transaction.
+bool SqliteJournal::commit(const JournalEntry &entry, QSqlError *error)
+{
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    if (run(q, QStringLiteral("BEGIN IMMEDIATE"), error) && insert(db, entry, error) &&
+        run(q, QStringLiteral("COMMIT"), error))
+        return true;
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return false;
 }
 
@@ -396,7 +414,7 @@ std::vector<ChainedRow> SqliteJournal::rows(const QString &dayPrefix)
     QSqlQuery q(database());
     q.prepare(QStringLiteral("SELECT %1 FROM journal WHERE substr(at, 1, ?) = ? ORDER BY seq").arg(kColumns));
     q.addBindValue(dayPrefix.size());
-    q.addBindValue(dayPrefix);
+    q.addBindValue(dayPrefix.isNull() ? QStringLiteral("") : dayPrefix);
     if (q.exec()) {
         while (q.next())
             all.push_back(rowOf(q));

@@ -50,6 +50,8 @@ public:
 private:
     bool ensureOpen(QString *why);
     bool openFile(QString *why);
+    bool connectFile(QString *why);
+    bool commit(const JournalEntry &entry, QSqlError *error);
     void close();
     bool setAside(QString *why);
     bool prune(QDate today, int retentionDays, QString *why);
