@@ -32,8 +32,8 @@ void BoardSteps::closeBetting()
     screen_.closeBetting();
 }
 
-// A post with stakes goes only once the journal holds it; one the journal
-// cannot record stays on the board, which the next draw's start refunds.
+// A post with stakes goes only once the journal holds it; the stakes of one
+// the journal cannot record go back to the balance at once.
 void BoardSteps::postBets()
 {
     const BetPostTarget target = target_();
@@ -46,6 +46,7 @@ void BoardSteps::postBets()
                                                       betPostObject(board_, target.apiToken, playId), &why)
                                         : std::nullopt;
         if (!journaled) {
+            show(board_.refundAndClear());
             screen_.setInfoText(net::MoneyJournal::notSent(why));
             screen_.postBets();
             return;
