@@ -6,6 +6,7 @@
 #include "wheel_info/info_context.h"
 
 #include <QJsonDocument>
+#include <QHash>
 #include <QJsonObject>
 
 namespace terminal::wheel_info {
@@ -42,20 +43,32 @@ bool soldInWindow(const TicketRow &ticket, const JournalEntry &request)
 class Reconciler {
 public:
     Reconciler(const std::vector<TicketRow> &tickets, const QSet<QString> &sold, QDate today)
-        : tickets_(tickets), taken_(sold), today_(today)
+        : tickets_(tickets), sold_(sold), today_(today)
     {
     }
 
-    void settle(const JournalEntry &request)
+    // Purchases first, all together: a ticket two of them could own answers neither.
+    void settle(const std::vector<JournalEntry> &open)
     {
-        if (request.verb == QLatin1String("bet"))
-            purchase(request);
-        else if (request.verb == QLatin1String("take"))
-            claim(request);
-        else if (request.verb == QLatin1String("cancelbet"))
-            cancel(request);
-        else if (request.verb == QLatin1String("claimall"))
-            claimAll(request);
+        std::vector<std::pair<const JournalEntry *, std::vector<const TicketRow *>>> purchases;
+        QHash<QString, int> claimants;
+        for (const JournalEntry &request : open) {
+            if (request.verb != QLatin1String("bet"))
+                continue;
+            purchases.emplace_back(&request, candidates(request));
+            for (const TicketRow *ticket : purchases.back().second)
+                ++claimants[ticket->ticketId];
+        }
+        for (const auto &[request, matches] : purchases)
+            purchase(*request, matches, claimants);
+        for (const JournalEntry &request : open) {
+            if (request.verb == QLatin1String("take"))
+                claim(request);
+            else if (request.verb == QLatin1String("cancelbet"))
+                cancel(request);
+            else if (request.verb == QLatin1String("claimall"))
+                claimAll(request);
+        }
     }
 
     Reconciled result;
@@ -66,27 +79,34 @@ private:
         result.settled.push_back({request, status, ticket, message});
     }
 
-    void purchase(const JournalEntry &request)
+    std::vector<const TicketRow *> candidates(const JournalEntry &request) const
     {
         const QString total = variable(request, QStringLiteral("total_bet"));
         std::vector<const TicketRow *> matches;
         for (const TicketRow &ticket : tickets_) {
-            if (taken_.contains(ticket.ticketId) || !sameTotal(ticket, total) || !soldInWindow(ticket, request))
+            if (sold_.contains(ticket.ticketId) || !sameTotal(ticket, total) || !soldInWindow(ticket, request))
                 continue;
             if (request.draw != 0 && ticket.drawNumber.trimmed() != QString::number(request.draw))
                 continue;
             matches.push_back(&ticket);
         }
-        const QString what = QStringLiteral("Ticket of %1 for %2 points").arg(timeOf(request), total);
-        if (matches.size() > 1) {
-            result.undecided.emplace_back(
-                request, QStringLiteral("%1: %2 tickets match, not settled").arg(what).arg(matches.size()));
-        } else if (matches.size() == 1) {
-            taken_.insert(matches.front()->ticketId);
+        return matches;
+    }
+
+    void purchase(const JournalEntry &request, const std::vector<const TicketRow *> &matches,
+                  const QHash<QString, int> &claimants)
+    {
+        const QString what = QStringLiteral("Ticket of %1 for %2 points")
+                                 .arg(timeOf(request), variable(request, QStringLiteral("total_bet")));
+        if (matches.empty()) {
+            if (request.at.date() == today_)
+                done(request, QStringLiteral("not sold"), what + QStringLiteral(" was not sold"));
+        } else if (matches.size() == 1 && claimants.value(matches.front()->ticketId) == 1) {
             done(request, QStringLiteral("sold"), what + QStringLiteral(" was sold: ") + matches.front()->ticketId,
                  matches.front()->ticketId);
-        } else if (request.at.date() == today_) {
-            done(request, QStringLiteral("not sold"), what + QStringLiteral(" was not sold"));
+        } else {
+            result.undecided.emplace_back(request, what + QStringLiteral(": more than one ticket or purchase match, "
+                                                                         "not settled"));
         }
     }
 
@@ -136,7 +156,7 @@ private:
     }
 
     const std::vector<TicketRow> &tickets_;
-    QSet<QString> taken_;  // tickets that already answer a request
+    const QSet<QString> &sold_;  // tickets the journal already holds as sold
     QDate today_;
 };
 
@@ -153,8 +173,7 @@ Reconciled reconcile(const std::vector<JournalEntry> &open, const std::vector<Ti
                      const QSet<QString> &soldTickets, QDate today)
 {
     Reconciler reconciler(tickets, soldTickets, today);
-    for (const JournalEntry &request : open)
-        reconciler.settle(request);
+    reconciler.settle(open);
     return std::move(reconciler.result);
 }
 
