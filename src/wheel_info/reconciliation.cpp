@@ -119,28 +119,34 @@ private:
         return nullptr;
     }
 
+    // A claim or a cancel: done when its ticket's Claim column says so.
+    struct ByClaimColumn {
+        const char *state;          // the Claim column of a ticket it was done to
+        const char *done, *notDone; // the settled statuses
+        const char *what;           // "Claim", "Cancel"
+        const char *doneText, *notDoneText;
+    };
+    void byClaimColumn(const JournalEntry &request, const ByClaimColumn &rule)
+    {
+        const QString id = variable(request, QStringLiteral("unique_id"));
+        const TicketRow *ticket = ticketNamed(id);
+        if (!ticket)
+            return;
+        const bool done = ticket->claim == QLatin1String(rule.state);
+        this->done(request, QLatin1String(done ? rule.done : rule.notDone),
+                   QStringLiteral("%1 of %2 for ticket %3 %4")
+                       .arg(QLatin1String(rule.what), timeOf(request), id,
+                            QLatin1String(done ? rule.doneText : rule.notDoneText)),
+                   id);
+    }
     void claim(const JournalEntry &request)
     {
-        const QString id = variable(request, QStringLiteral("unique_id"));
-        const TicketRow *ticket = ticketNamed(id);
-        if (!ticket)
-            return;
-        const bool paid = ticket->claim == QLatin1String("Yes");
-        done(request, paid ? QStringLiteral("paid") : QStringLiteral("not paid"),
-             QStringLiteral("Claim of %1 for ticket %2 was %3").arg(timeOf(request), id, paid ? "paid" : "not paid"), id);
+        byClaimColumn(request, {"Yes", "paid", "not paid", "Claim", "was paid", "was not paid"});
     }
-
     void cancel(const JournalEntry &request)
     {
-        const QString id = variable(request, QStringLiteral("unique_id"));
-        const TicketRow *ticket = ticketNamed(id);
-        if (!ticket)
-            return;
-        const bool cancelled = ticket->claim == QLatin1String("Cancelled");
-        done(request, cancelled ? QStringLiteral("cancelled") : QStringLiteral("not cancelled"),
-             QStringLiteral("Cancel of %1 for ticket %2 %3")
-                 .arg(timeOf(request), id, cancelled ? "went through" : "did not go through"),
-             id);
+        byClaimColumn(request,
+                      {"Cancelled", "cancelled", "not cancelled", "Cancel", "went through", "did not go through"});
     }
 
     // Paid unless a win drawn before the request is still unclaimed.

@@ -362,63 +362,56 @@ bool SqliteJournal::commit(const JournalEntry &entry, QSqlError *error)
     return false;
 }
 
+void SqliteJournal::select(const QString &sql, const QVariantList &values,
+                           const std::function<void(const QSqlQuery &)> &row)
+{
+    QString why;
+    if (!ensureOpen(&why))
+        return;
+    QSqlQuery q(database());
+    q.prepare(sql);
+    for (const QVariant &value : values)
+        q.addBindValue(value);
+    if (q.exec()) {
+        while (q.next())
+            row(q);
+    }
+}
+
 std::vector<JournalEntry> SqliteJournal::unsettled(const QString &game)
 {
     std::vector<JournalEntry> open;
-    QString why;
-    if (!ensureOpen(&why))
-        return open;
-    QSqlQuery q(database());
     // A request without an outcome row was cut off by the end of its run.
-    q.prepare(QStringLiteral(
-        "SELECT %1 FROM journal r WHERE r.kind = 'request' AND r.game = ?"
-        " AND NOT EXISTS (SELECT 1 FROM journal s WHERE s.request_id = r.request_id AND s.kind = 'settled')"
-        " AND NOT EXISTS (SELECT 1 FROM journal o WHERE o.request_id = r.request_id AND o.kind = 'outcome'"
-        "                 AND o.status <> 'unknown')"
-        " ORDER BY r.seq").arg(kColumns));
-    q.addBindValue(game);
-    if (!q.exec())
-        return open;
-    while (q.next()) {
-        ChainedRow row = rowOf(q);
-        if (!pending_.contains(row.entry.requestId))
-            open.push_back(std::move(row.entry));
-    }
+    select(QStringLiteral(
+               "SELECT %1 FROM journal r WHERE r.kind = 'request' AND r.game = ?"
+               " AND NOT EXISTS (SELECT 1 FROM journal s WHERE s.request_id = r.request_id AND s.kind = 'settled')"
+               " AND NOT EXISTS (SELECT 1 FROM journal o WHERE o.request_id = r.request_id AND o.kind = 'outcome'"
+               "                 AND o.status <> 'unknown')"
+               " ORDER BY r.seq").arg(kColumns),
+           {game}, [&](const QSqlQuery &q) {
+               ChainedRow row = rowOf(q);
+               if (!pending_.contains(row.entry.requestId))
+                   open.push_back(std::move(row.entry));
+           });
     return open;
 }
 
 QSet<QString> SqliteJournal::soldTickets(const QString &game)
 {
     QSet<QString> sold;
-    QString why;
-    if (!ensureOpen(&why))
-        return sold;
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT DISTINCT ticket FROM journal WHERE game = ? AND ticket <> ''"
-                             " AND ((kind = 'outcome' AND verb = 'bet' AND status = 'true')"
-                             "      OR (kind = 'settled' AND status = 'sold'))"));
-    q.addBindValue(game);
-    if (q.exec()) {
-        while (q.next())
-            sold.insert(q.value(0).toString());
-    }
+    select(QStringLiteral("SELECT DISTINCT ticket FROM journal WHERE game = ? AND ticket <> ''"
+                          " AND ((kind = 'outcome' AND verb = 'bet' AND status = 'true')"
+                          "      OR (kind = 'settled' AND status = 'sold'))"),
+           {game}, [&](const QSqlQuery &q) { sold.insert(q.value(0).toString()); });
     return sold;
 }
 
 std::vector<ChainedRow> SqliteJournal::rows(const QString &dayPrefix)
 {
     std::vector<ChainedRow> all;
-    QString why;
-    if (!ensureOpen(&why))
-        return all;
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT %1 FROM journal WHERE substr(at, 1, ?) = ? ORDER BY seq").arg(kColumns));
-    q.addBindValue(dayPrefix.size());
-    q.addBindValue(dayPrefix.isNull() ? QStringLiteral("") : dayPrefix);
-    if (q.exec()) {
-        while (q.next())
-            all.push_back(rowOf(q));
-    }
+    select(QStringLiteral("SELECT %1 FROM journal WHERE substr(at, 1, ?) = ? ORDER BY seq").arg(kColumns),
+           {dayPrefix.size(), dayPrefix.isNull() ? QStringLiteral("") : dayPrefix},
+           [&](const QSqlQuery &q) { all.push_back(rowOf(q)); });
     return all;
 }
 

@@ -6,11 +6,14 @@
 #include <QDate>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class QSqlDatabase;
 class QSqlError;
+class QSqlQuery;
 
 namespace terminal::platform {
 
@@ -57,6 +60,9 @@ private:
     bool prune(QDate today, int retentionDays, QString *why);
     bool insert(QSqlDatabase &db, const JournalEntry &entry, QSqlError *error);
     QSqlDatabase database() const;
+    // Runs a query and hands each row of its result to `row`; nothing when
+    // the journal cannot serve.
+    void select(const QString &sql, const QVariantList &values, const std::function<void(const QSqlQuery &)> &row);
 
     QString path_;
     bool readOnly_ = false;
