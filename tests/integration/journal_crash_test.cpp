@@ -1,6 +1,8 @@
 // The live terminal, in a helper process, buying 200 Fortune tickets against
 // the stand-in in this process, killed with SIGKILL at random moments (a
-// fixed seed). After every kill the journal opens as the next run would open
+// fixed seed): a few milliseconds after a random one of its next purchases
+// was pressed, so the kill falls before, in or after its journal rows and
+// its request, however fast the disk. After every kill the journal opens as the next run would open
 // it, its chain holds, every ticket of the books has its request row, and no
 // row says sold for a ticket the books do not hold.
 
@@ -23,7 +25,8 @@ namespace {
 using platform::JournalEntry;
 
 constexpr int kPurchases = 200;
-constexpr int kLongestRunMs = 25;  // after the helper is in the game: a dozen or two purchases
+constexpr int kMostPurchasesARun = 20;
+constexpr int kLongestJitterMs = 6;
 constexpr int kMostRuns = 80;
 
 class JournalCrash : public LiveTerminalTest {
@@ -43,7 +46,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
     int attemptsJournaled();
-    void runHelperUntilKilled(int first, int last, int runMs);
+    void runHelperUntilKilled(int first, int last, int purchases, int jitterMs);
     void expectJournalHoldsTheBooks();
 };
 
@@ -56,7 +59,8 @@ int JournalCrash::attemptsJournaled()
     return attempts;
 }
 
-void JournalCrash::runHelperUntilKilled(int first, int last, int runMs)
+// Kills the helper `jitterMs` after it pressed buy for the `purchases`th time.
+void JournalCrash::runHelperUntilKilled(int first, int last, int purchases, int jitterMs)
 {
     QProcess helper;
     QByteArray out;
@@ -70,7 +74,11 @@ void JournalCrash::runHelperUntilKilled(int first, int last, int runMs)
         return out.contains("ready\n") || helper.state() == QProcess::NotRunning;
     });
     ASSERT_TRUE(out.contains("ready\n")) << helper.readAllStandardError().toStdString();
-    serve(runMs, [&] { return helper.state() == QProcess::NotRunning; });
+    serve(10000, [&] {
+        out += helper.readAllStandardOutput();
+        return out.count("buy ") >= purchases || helper.state() == QProcess::NotRunning;
+    });
+    serve(jitterMs, [&] { return helper.state() == QProcess::NotRunning; });
     if (helper.state() != QProcess::NotRunning) {
         ::kill(pid_t(helper.processId()), SIGKILL);
         ASSERT_TRUE(helper.waitForFinished(5000));
@@ -113,18 +121,19 @@ TEST_F(JournalCrash, EveryKillLeavesAJournalThatHoldsTheBooks)
 {
     ASSERT_TRUE(QDir().mkpath(folder()));
     std::mt19937 random(19);
-    std::uniform_int_distribution<int> runMs(0, kLongestRunMs);
+    std::uniform_int_distribution<int> purchases(1, kMostPurchasesARun), jitterMs(0, kLongestJitterMs);
     int runs = 0;
     while (booked().size() < kPurchases && runs < kMostRuns) {
         const int first = attemptsJournaled();
-        runHelperUntilKilled(first, first + kPurchases - int(booked().size()) - 1, runMs(random));
+        const int count = purchases(random);
+        runHelperUntilKilled(first, first + kPurchases - int(booked().size()) - 1, count, jitterMs(random));
         ++runs;
         expectJournalHoldsTheBooks();
         if (HasFailure())
             return;
     }
     EXPECT_GE(booked().size(), kPurchases) << "after " << runs << " runs";
-    std::printf("%d runs killed, %d attempts journaled, %d tickets sold\n", runs, attemptsJournaled(),
+    std::printf("%d runs, %d attempts journaled, %d tickets sold\n", runs, attemptsJournaled(),
                 int(booked().size()));
 }
 
