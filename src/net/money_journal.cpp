@@ -148,7 +148,7 @@ bool MoneyJournal::settle(const JournalEntry &request, const QString &status, co
 }
 
 bool MoneyJournal::send(ApiClient &api, Verb verb, Form variables, const QString &gameId, qint64 draw,
-                        ApiHandlers handlers, QString *why)
+                        ApiHandlers handlers, QString *why, const std::function<void()> &committed)
 {
     const MoneyRequest request{api.session().uid, gameId, draw, verbName(verb), variablesOf(variables)};
     const auto id = begin(request, why);
@@ -174,6 +174,8 @@ bool MoneyJournal::send(ApiClient &api, Verb verb, Form variables, const QString
         if (next)
             next();
     };
+    if (committed)
+        committed();
     api.send(verb, std::move(variables), gameId, std::move(journaled));
     return true;
 }

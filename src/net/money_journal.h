@@ -50,9 +50,10 @@ public:
 
     // Journals and sends an API money request; the outcome row is written
     // before `handlers` run. False, nothing sent, with *why when the request
-    // row could not be committed.
+    // row could not be committed. `committed` runs between the row and the
+    // request's leaving.
     bool send(ApiClient &api, Verb verb, Form variables, const QString &gameId, qint64 draw, ApiHandlers handlers,
-              QString *why);
+              QString *why, const std::function<void()> &committed = {});
 
     // The message line's text for a request the journal refused.
     static QString notSent(const QString &why);

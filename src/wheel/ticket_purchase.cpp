@@ -26,9 +26,9 @@ void TicketPurchase::buy(const QList<qint64> &stakes, net::Money total, net::Mon
     send(stakes, total, balance);
 }
 
-// `sending` comes before the journal's row and the request, so the screen
-// has closed betting before anything can answer; a row the journal refuses
-// sends nothing and ends the flight at once.
+// `sending` comes once the journal holds the ticket and before it leaves, so
+// the screen has closed betting before anything can answer; a ticket the
+// journal refuses changes nothing but the message.
 void TicketPurchase::send(const QList<qint64> &stakes, net::Money total, net::Money balance)
 {
     QJsonArray list;
@@ -45,12 +45,13 @@ void TicketPurchase::send(const QList<qint64> &stakes, net::Money total, net::Mo
     handlers.unreadable = visit_.guard([this] { onFailed(); });
     handlers.failed = visit_.guard([this] { onFailed(); });
     QString why;
-    inFlight_ = true;
-    emit sending();
-    if (journal_.send(api_, net::Verb::Bet, std::move(form), gameId_, draw_ ? draw_() : 0, std::move(handlers), &why))
-        return;
-    inFlight_ = false;
-    emit notRecorded(net::MoneyJournal::notSent(why));
+    const auto leaving = [this] {
+        inFlight_ = true;
+        emit sending();
+    };
+    if (!journal_.send(api_, net::Verb::Bet, std::move(form), gameId_, draw_ ? draw_() : 0, std::move(handlers), &why,
+                       leaving))
+        emit notRecorded(net::MoneyJournal::notSent(why));
 }
 
 void TicketPurchase::onFailed()

@@ -44,7 +44,7 @@ signals:
     // The board holds less than the minimum; nothing is sent.
     void belowMinimum();
     // The checks passed but the journal could not record the ticket: nothing
-    // is sent, the board stays as it is; `message` says why.
+    // is sent, board and betting stay as they are; `message` says why.
     void notRecorded(const QString &message);
     // The checks passed and the journal holds the ticket: it is about to go.
     void sending();

@@ -68,10 +68,7 @@ void WheelScreen::wirePieces()
     connect(purchase_.get(), &TicketPurchase::belowMinimum, this,
             [this] { showMessage(TicketPurchase::kBelowMinimum); });
     connect(purchase_.get(), &TicketPurchase::sending, this, &WheelScreen::onTicketSending);
-    connect(purchase_.get(), &TicketPurchase::notRecorded, this, [this](const QString &message) {
-        onTicketAnswered();
-        showMessage(message);
-    });
+    connect(purchase_.get(), &TicketPurchase::notRecorded, this, &WheelScreen::showMessage);
     connect(purchase_.get(), &TicketPurchase::answered, this, &WheelScreen::onTicketAnswered);
     connect(purchase_.get(), &TicketPurchase::accepted, this, &WheelScreen::onTicketAccepted);
     connect(purchase_.get(), &TicketPurchase::expired, this, &WheelScreen::endSession);

@@ -339,8 +339,10 @@ TEST_P(BothGames, BuyIsJournaledWithItsDrawAndNotSentWhenTheJournalRefuses)
     board->stake(3, 10);
     journal.refusal = QStringLiteral("the disk is full");
     display::Element &buy = named(game().names.buy);
+    sound.clear();
     buy.tap();
     EXPECT_EQ(http.countOf("bet"), 0);
+    EXPECT_EQ(sound.playedCue(SoundCue::BoardClick), &game() == &jokerGame()) << "the Fortune click goes with a send";
     EXPECT_EQ(named(game().names.message).text(), QStringLiteral("Not sent: the disk is full"));
     EXPECT_TRUE(board->open);
     EXPECT_EQ(board->resets, 0);
