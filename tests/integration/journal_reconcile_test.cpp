@@ -4,8 +4,13 @@
 
 #include "wheel_leg.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace terminal::integration {
 namespace {
@@ -96,6 +101,72 @@ TEST_P(JournalReconcile, TheNextEntrySettlesTheLostPurchaseOnce)
 
 INSTANTIATE_TEST_SUITE_P(Table, JournalReconcile, ::testing::ValuesIn(kLostReplies),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// No journal, no sale, on the live terminal: a journal file with changed
+// bytes (kept aside, a new one started) and a full disk (a file-size limit)
+// each refuse the ticket with the reason on the message line, and the stand-in
+// never sees it; the next ticket, with the journal back, is sold and journaled.
+enum class Breakage { DamagedFile, FullDisk };
+
+class JournalBroken : public WheelLegTest, public ::testing::WithParamInterface<Breakage> {
+protected:
+    QString journalPath() const { return recordsFolder_.filePath(QStringLiteral("journal.sqlite")); }
+};
+
+TEST_P(JournalBroken, TheTicketIsNotSoldAndTheMessageSaysWhy)
+{
+    if (GetParam() == Breakage::DamagedFile) {
+        stopClient();
+        QFile file(journalPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(100, '#'));
+        file.close();
+        restartClient();
+    }
+    signIn(kCentsAgent);
+    enter(fortuneLeg());
+    ASSERT_TRUE(inGame(fortuneLeg()));
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (GetParam() == Breakage::FullDisk) {
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    layAndBuy(fortuneLeg(), {4});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(standin().apiRequests(QStringLiteral("bet")), 0);
+    EXPECT_TRUE(ticketsOf(fortuneLeg(), kCentsAgent.uid).isEmpty());
+    ASSERT_TRUE(inGame(fortuneLeg()));
+    const QString message = el(fortuneLeg().game().names.message).text();
+    EXPECT_TRUE(message.startsWith(QLatin1String("Not sent: "))) << message.toStdString();
+    const QStringList aside = QDir(recordsFolder_.path()).entryList({QStringLiteral("journal.sqlite.damaged-*")});
+    if (GetParam() == Breakage::DamagedFile) {
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(message.contains(aside.front())) << message.toStdString();
+    } else {
+        EXPECT_TRUE(aside.isEmpty());
+        EXPECT_TRUE(message.contains(QLatin1String("cannot be written"))) << message.toStdString();
+    }
+    EXPECT_TRUE(bettingOpen(fortuneLeg())) << "nothing went out: betting stays open";
+
+    // The stake is still on the board: the next press buys it.
+    ASSERT_TRUE(el(fortuneLeg().game().names.buy).tap());
+    ASSERT_TRUE(settle());
+    EXPECT_GT(acceptedTicket(fortuneLeg()), 0);
+    EXPECT_EQ(ticketsOf(fortuneLeg(), kCentsAgent.uid).size(), 1);
+    EXPECT_FALSE(client().journal.verify().has_value());
+    EXPECT_FALSE(client().journal.soldTickets(QStringLiteral("59")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JournalBroken, ::testing::Values(Breakage::DamagedFile, Breakage::FullDisk),
+                         [](const auto &info) {
+                             return info.param == Breakage::DamagedFile ? "damagedFile" : "fullDisk";
+                         });
 
 }  // namespace
 }  // namespace terminal::integration

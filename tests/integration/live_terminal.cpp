@@ -129,6 +129,11 @@ void LiveTerminalTest::restartClient()
                                           transferTimeoutMs_);
 }
 
+void LiveTerminalTest::stopClient()
+{
+    client_.reset();
+}
+
 bool LiveTerminalTest::settle()
 {
     return waitUntil([this] { return client_->http.open() == 0; },

@@ -133,6 +133,8 @@ protected:
     // Ends this run of the application and starts a new one on the same
     // records folder and key store.
     void restartClient();
+    // Ends this run of the application; restartClient() starts the next.
+    void stopClient();
     // The API host goes down (nothing listens on its port) and comes back
     // on the same port with fresh books, as a restarted server would.
     void stopStandin();
