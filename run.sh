@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
-  qt6-qpa-plugins qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
+  qt6-qpa-plugins libqt6sql6-sqlite qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox
   dpkg-dev file desktop-file-utils iproute2 lintian adduser
@@ -101,7 +101,7 @@ run_package() {
     if [ -n "${!name:-}" ]; then settings+=("-D$name=${!name}"); else settings+=("-U$name"); fi
   done
   cmake --preset package "${settings[@]}" >/dev/null
-  cmake --build --preset package -j "$(cores)" --target terminal
+  cmake --build --preset package -j "$(cores)" --target terminal tavrel-journal
   (cd build/package && cpack)
   echo "Package: $(ls build/package/*.deb)"
 }

@@ -67,6 +67,7 @@ bool playFault(const Fault &fault, QHttpServerResponder &responder,
     case Fault::Kind::Version:
     case Fault::Kind::Trickle:
     case Fault::Kind::Late:
+    case Fault::Kind::DropAfterAnswer:
         return false;
     }
     return false;
@@ -129,6 +130,11 @@ int ApiHost::releaseLate()
 
 void ApiHost::deliver(const std::optional<Fault> &fault, QHttpServerResponder &responder, const QJsonObject &reply)
 {
+    if (fault && fault->kind == Fault::Kind::DropAfterAnswer) {
+        // Done, and not one byte of the answer back: the client cannot tell.
+        responder.socket()->disconnectFromHost();
+        return;
+    }
     if (fault && fault->kind == Fault::Kind::Late) {
         QPointer<QTcpSocket> socket = responder.socket();
         late_.push_back({std::make_unique<QHttpServerResponder>(std::move(responder)), socket, reply});

@@ -10,6 +10,8 @@ std::optional<Fault> Fault::fromName(const QString &name, const QString &text)
         return brokenConnection();
     if (name == u"drop")
         return dropBeforeReply();
+    if (name == u"drop_after")
+        return dropAfterAnswer();
     if (name == u"not_json")
         return notJson();
     if (name == u"refuse")

@@ -15,6 +15,7 @@ struct Fault {
         NoAnswer,          // the request is held: no reply ever comes
         BrokenConnection,  // a reply cut off in its body, then the connection closes
         DropBeforeReply,   // the request is read, then the connection closes: not one byte back
+        DropAfterAnswer,   // API host: the request is carried out, then the connection closes before its reply
         NotJson,           // a reply body that is not JSON
         Refuse,            // {"status": false, "message": text, "msg": text}
         Wait,              // {"status": "wait"}
@@ -29,13 +30,14 @@ struct Fault {
     static Fault noAnswer() { return {Kind::NoAnswer, {}}; }
     static Fault brokenConnection() { return {Kind::BrokenConnection, {}}; }
     static Fault dropBeforeReply() { return {Kind::DropBeforeReply, {}}; }
+    static Fault dropAfterAnswer() { return {Kind::DropAfterAnswer, {}}; }
     static Fault notJson() { return {Kind::NotJson, {}}; }
     static Fault refuse(const QString &msg) { return {Kind::Refuse, msg}; }
     static Fault wait() { return {Kind::Wait, {}}; }
     static Fault version(const QString &version) { return {Kind::Version, version}; }
     static Fault trickle(int intervalMs) { return {Kind::Trickle, {}, intervalMs}; }
     static Fault late() { return {Kind::Late, {}}; }
-    // "no_answer", "broken", "drop", "not_json", "refuse", "wait", "version",
+    // "no_answer", "broken", "drop", "drop_after", "not_json", "refuse", "wait", "version",
     // "late", "trickle" (its interval in ms as the text, 1000 when empty).
     static std::optional<Fault> fromName(const QString &name, const QString &text);
 };

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_random_source.h"
 #include "platform/qt/screen_cover.h"
 #include "platform/qt/settings_records.h"
+#include "platform/qt/sqlite_journal.h"
 #include "shell/terminal.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,8 @@ struct TerminalApp::Parts {
     platform::DeferredSecrets secrets;
     platform::QtDevice device;
     platform::QtRandomSource random;
+    platform::SqliteJournal journal;
+    bool journalOpened = false;
     std::unique_ptr<platform::LateServices> late;
     std::unique_ptr<shell::Terminal> terminal;
     std::unique_ptr<display::StageView> view;
@@ -130,6 +133,18 @@ struct TerminalApp::Parts {
         if (terminal->looks().settle())
             view->viewport()->update();
         lateServices();
+        openJournal();
+    }
+
+    // The money journal opens, and prunes its old rows, once the first frame
+    // is up; a journal that cannot serve refuses the first money request.
+    void openJournal()
+    {
+        if (std::exchange(journalOpened, true))
+            return;
+        QString why;
+        if (!journal.open(clock.now().date(), &why))
+            qWarning("Money journal: %s", qPrintable(why));
     }
 
     // Loads the module at the first need; the ports' calls made until then

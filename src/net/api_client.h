@@ -50,6 +50,8 @@ public:
 
     // API base + /api/ + verb + query (random part for login and credit).
     QUrl address(Verb verb) const;
+    // The session's values as the next request carries them.
+    SessionValues session() const { return session_ ? session_() : SessionValues{}; }
     // API base + `path`, for addresses outside /api/ such as a download.
     QUrl siteAddress(QLatin1StringView path) const;
 

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
+#include "platform/journal.h"
 #include "platform/random_source.h"
 #include "platform/records.h"
 #include "platform/secrets.h"
@@ -24,6 +25,7 @@ struct Platform {
     Secrets *secrets = nullptr;
     Device *device = nullptr;
     RandomSource *random = nullptr;
+    Journal *journal = nullptr;  // none: no money request is sent
     std::function<std::unique_ptr<TextSocket>()> makeSocket;
 };
 
@@ -40,6 +42,7 @@ Platform portsOf(Owner &owner)
     p.secrets = &owner.secrets;
     p.device = &owner.device;
     p.random = &owner.random;
+    p.journal = &owner.journal;
     return p;
 }
 

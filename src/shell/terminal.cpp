@@ -20,6 +20,7 @@ Terminal::Terminal(platform::Platform platform, Settings settings)
     api_ = std::make_unique<net::ApiClient>(*platform_.http, *platform_.random, QUrl(settings_.apiBase), [this] {
         return net::SessionValues{session_.apiToken, session_.uid, session_.deviceCode};
     });
+    money_ = std::make_unique<net::MoneyJournal>(platform_.journal, [this] { return platform_.clock->now(); });
     session_.reset(settings_);
 }
 

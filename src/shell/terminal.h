@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api_client.h"
+#include "net/money_journal.h"
 #include "platform/platform.h"
 #include "shell/game_registry.h"
 #include "shell/screen.h"
@@ -49,6 +50,8 @@ public:
     const Settings &settings() const { return settings_; }
     Session &session() { return session_; }
     net::ApiClient &api() { return *api_; }
+    // Money requests go through here: journaled before they leave.
+    net::MoneyJournal &money() { return *money_; }
     display::Stage &stage() { return *stage_; }
     display::LookRenderer &looks() { return *looks_; }
 
@@ -94,6 +97,7 @@ private:
     Settings settings_;
     Session session_;
     std::unique_ptr<net::ApiClient> api_;
+    std::unique_ptr<net::MoneyJournal> money_;
     std::unique_ptr<display::Stage> stage_;
     std::unique_ptr<display::LookRenderer> looks_;
     std::map<ScreenId, ScreenFactory> factories_;

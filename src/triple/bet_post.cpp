@@ -54,8 +54,13 @@ BetPostRequest betPostRequest(const TripleBoard &board, const QString &apiToken,
 void postBoard(platform::HttpClient &http, TripleBoard &board, const QString &apiToken, qint64 playId,
                const QString &gameServer, quint16 port)
 {
-    const BetPostRequest request = betPostRequest(board, apiToken, playId, gameServer, port);
-    http.post(request.url, request.body, [](const platform::HttpResult &) {});
+    postBoard(http, board, betPostRequest(board, apiToken, playId, gameServer, port), [](const platform::HttpResult &) {});
+}
+
+void postBoard(platform::HttpClient &http, TripleBoard &board, const BetPostRequest &request,
+               std::function<void(const platform::HttpResult &)> outcome)
+{
+    http.post(request.url, request.body, std::move(outcome));
     board.saveAsPrevious();
 }
 

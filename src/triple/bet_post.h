@@ -5,8 +5,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace terminal::platform {
 class HttpClient;
+struct HttpResult;
 }
 
 namespace terminal::triple {
@@ -31,5 +34,9 @@ BetPostRequest betPostRequest(const TripleBoard &board, const QString &apiToken,
 // failures are not read: the next `init` reply settles the balance.
 void postBoard(platform::HttpClient &http, TripleBoard &board, const QString &apiToken, qint64 playId,
                const QString &gameServer, quint16 port = kBetPostPort);
+// The same for a request already built; `outcome` hears how the transfer
+// ended, for the journal.
+void postBoard(platform::HttpClient &http, TripleBoard &board, const BetPostRequest &request,
+               std::function<void(const platform::HttpResult &)> outcome);
 
 }  // namespace terminal::triple

@@ -1,5 +1,8 @@
 #include "triple/board_steps.h"
 
+#include "net/money_journal.h"
+#include "triple/post_journal.h"
+
 namespace terminal::triple {
 
 BoardSteps::BoardSteps(DrawFeedOutput &screen, TripleBoard &board, platform::HttpClient &http,
@@ -29,10 +32,28 @@ void BoardSteps::closeBetting()
     screen_.closeBetting();
 }
 
+// A post with stakes goes only once the journal holds it; the stakes of one
+// the journal cannot record go back to the balance at once.
 void BoardSteps::postBets()
 {
     const BetPostTarget target = target_();
-    postBoard(http_, board_, target.apiToken, feed_ ? feed_->playId() : 0, target.gameServer, target.port);
+    const qint64 playId = feed_ ? feed_->playId() : 0;
+    const BetPostRequest request = betPostRequest(board_, target.apiToken, playId, target.gameServer, target.port);
+    PostOutcome outcome = [](const platform::HttpResult &) {};
+    if (board_.total() > 0) {
+        QString why = QStringLiteral("there is no journal");
+        auto journaled = target.journal ? journalPost(*target.journal, target.uid, playId,
+                                                      betPostObject(board_, target.apiToken, playId), &why)
+                                        : std::nullopt;
+        if (!journaled) {
+            show(board_.refundAndClear());
+            screen_.setInfoText(net::MoneyJournal::notSent(why));
+            screen_.postBets();
+            return;
+        }
+        outcome = std::move(*journaled);
+    }
+    postBoard(http_, board_, request, std::move(outcome));
     screen_.postBets();
 }
 
@@ -44,6 +65,8 @@ void BoardSteps::beginDraw()
 
 void BoardSteps::endDraw(const AngleNo &result)
 {
+    if (net::MoneyJournal *journal = target_().journal)
+        settleTriplePosts(*journal, PostVerdict::DrawResult);
     lastStake_ = board_.takeDrawStake();
     BoardChange totals;
     totals.totals = true;

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace terminal::net {
+class MoneyJournal;
+}
 namespace terminal::platform {
 class HttpClient;
 }
@@ -17,6 +20,9 @@ struct BetPostTarget {
     QString apiToken;
     QString gameServer;
     quint16 port = kBetPostPort;
+    // A staked post goes only once this journal holds it.
+    net::MoneyJournal *journal = nullptr;
+    qint64 uid = 0;
 };
 
 // Carries out the board's part of the draw feed's steps (opening, closing,

@@ -33,7 +33,7 @@ void TripleScreen::build()
     const auto cells = addBoardElements(root(), terminal_.looks());
     auto target = [this] {
         const shell::Session &s = terminal_.session();
-        return BetPostTarget{s.apiToken, s.gameServerHost, quint16(s.betPostPort)};
+        return BetPostTarget{s.apiToken, s.gameServerHost, quint16(s.betPostPort), &terminal_.money(), s.uid};
     };
     steps_ = std::make_unique<BoardSteps>(static_cast<DrawFeedOutput &>(*this), board_, *terminal_.platform().http, target,
                                           [this](const BoardChange &change) { showChange(change); });

@@ -1,14 +1,16 @@
 #include "wheel/ticket_purchase.h"
 
 #include "net/api_client.h"
+#include "net/money_journal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace terminal::wheel {
 
-TicketPurchase::TicketPurchase(net::ApiClient &api, QString gameId, game::Visit visit)
-    : api_(api), gameId_(std::move(gameId)), visit_(std::move(visit))
+TicketPurchase::TicketPurchase(net::ApiClient &api, net::MoneyJournal &journal, QString gameId,
+                               std::function<qint64()> draw, game::Visit visit)
+    : api_(api), journal_(journal), gameId_(std::move(gameId)), draw_(std::move(draw)), visit_(std::move(visit))
 {
 }
 
@@ -21,11 +23,12 @@ void TicketPurchase::buy(const QList<qint64> &stakes, net::Money total, net::Mon
         emit belowMinimum();
         return;
     }
-    inFlight_ = true;
-    emit sending();
     send(stakes, total, balance);
 }
 
+// `sending` comes once the journal holds the ticket and before it leaves, so
+// the screen has closed betting before anything can answer; a ticket the
+// journal refuses changes nothing but the message.
 void TicketPurchase::send(const QList<qint64> &stakes, net::Money total, net::Money balance)
 {
     QJsonArray list;
@@ -41,7 +44,14 @@ void TicketPurchase::send(const QList<qint64> &stakes, net::Money total, net::Mo
     handlers.reply = visit_.guard([this](const net::ApiReply &reply) { onReply(reply); });
     handlers.unreadable = visit_.guard([this] { onFailed(); });
     handlers.failed = visit_.guard([this] { onFailed(); });
-    api_.send(net::Verb::Bet, std::move(form), gameId_, std::move(handlers));
+    QString why;
+    const auto leaving = [this] {
+        inFlight_ = true;
+        emit sending();
+    };
+    if (!journal_.send(api_, net::Verb::Bet, std::move(form), gameId_, draw_ ? draw_() : 0, std::move(handlers), &why,
+                       leaving))
+        emit notRecorded(net::MoneyJournal::notSent(why));
 }
 
 void TicketPurchase::onFailed()

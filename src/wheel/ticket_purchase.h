@@ -7,9 +7,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace terminal::net {
 class ApiClient;
 class ApiReply;
+class MoneyJournal;
 }
 
 namespace terminal::wheel {
@@ -24,8 +27,10 @@ public:
     static constexpr int kMinimumTotal = 2;
     static inline const QString kBelowMinimum = QStringLiteral("Bet must be 2 or more !");
 
-    // Replies count only while `visit` lasts.
-    TicketPurchase(net::ApiClient &api, QString gameId, game::Visit visit);
+    // Replies count only while `visit` lasts; the journal records them
+    // whatever the visit. `draw` is the draw the screen shows.
+    TicketPurchase(net::ApiClient &api, net::MoneyJournal &journal, QString gameId, std::function<qint64()> draw,
+                   game::Visit visit);
 
     void enter() { inFlight_ = false; }
     // A press of the buy button with the board as it stands: the stakes as
@@ -38,7 +43,10 @@ signals:
     void pressed();
     // The board holds less than the minimum; nothing is sent.
     void belowMinimum();
-    // The checks passed: the ticket is about to go.
+    // The checks passed but the journal could not record the ticket: nothing
+    // is sent, board and betting stay as they are; `message` says why.
+    void notRecorded(const QString &message);
+    // The checks passed and the journal holds the ticket: it is about to go.
     void sending();
     // Any reply; its verdict follows.
     void answered();
@@ -54,7 +62,9 @@ private:
     void onFailed();
 
     net::ApiClient &api_;
+    net::MoneyJournal &journal_;
     QString gameId_;
+    std::function<qint64()> draw_;
     game::Visit visit_;
     bool inFlight_ = false;
 };

@@ -62,11 +62,13 @@ WheelScreen::~WheelScreen() = default;
 
 void WheelScreen::wirePieces()
 {
-    purchase_ = std::make_unique<TicketPurchase>(terminal_.api(), game_.gameId, visit_);
+    purchase_ = std::make_unique<TicketPurchase>(terminal_.api(), terminal_.money(), game_.gameId,
+                                                 [this] { return drawNumber(terminal_, game_); }, visit_);
     connect(purchase_.get(), &TicketPurchase::pressed, this, [this] { rules_.buyPressed(*this); });
     connect(purchase_.get(), &TicketPurchase::belowMinimum, this,
             [this] { showMessage(TicketPurchase::kBelowMinimum); });
     connect(purchase_.get(), &TicketPurchase::sending, this, &WheelScreen::onTicketSending);
+    connect(purchase_.get(), &TicketPurchase::notRecorded, this, &WheelScreen::showMessage);
     connect(purchase_.get(), &TicketPurchase::answered, this, &WheelScreen::onTicketAnswered);
     connect(purchase_.get(), &TicketPurchase::accepted, this, &WheelScreen::onTicketAccepted);
     connect(purchase_.get(), &TicketPurchase::expired, this, &WheelScreen::endSession);

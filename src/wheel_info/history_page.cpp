@@ -4,6 +4,7 @@
 #include "platform/sound_cue.h"
 #include "wheel_info/bet_details_window.h"
 #include "wheel_info/info_context.h"
+#include "wheel_info/reconciliation.h"
 
 namespace terminal::wheel_info {
 
@@ -84,6 +85,7 @@ void HistoryPage::onReply(const net::ApiReply &reply)
     }
     tickets_ = std::move(std::get<std::vector<TicketRow>>(read));
     show(false);
+    reconcileTickets(context_, tickets_);
 }
 
 void HistoryPage::show(bool everyTicket)

@@ -34,6 +34,15 @@ void InfoContext::send(net::Verb verb, net::Form form, net::ApiHandlers handlers
     terminal_.api().send(verb, std::move(form), game_.gameId, whileCurrent(std::move(handlers)));
 }
 
+bool InfoContext::sendMoney(net::Verb verb, net::Form form, net::ApiHandlers handlers) const
+{
+    QString why;
+    if (terminal_.money().send(terminal_.api(), verb, std::move(form), game_.gameId, 0, std::move(handlers), &why))
+        return true;
+    bothMessages(net::MoneyJournal::notSent(why));
+    return false;
+}
+
 void InfoContext::play(platform::SoundCue cue) const
 {
     terminal_.sound().play(cue);

@@ -45,6 +45,10 @@ public:
     // Sends `verb` for this game; each handler runs only while the game
     // screen's visit that sent it is current. A missing handler does nothing.
     void send(net::Verb verb, net::Form form, net::ApiHandlers handlers) const;
+    // A money request of this game, journaled before it leaves; `handlers`
+    // run as given (wrap them with whileCurrent). False, nothing sent and
+    // both message lines saying why, when the journal could not record it.
+    bool sendMoney(net::Verb verb, net::Form form, net::ApiHandlers handlers) const;
     // The same handlers for requests a caller wraps itself (a send guard).
     net::ApiHandlers whileCurrent(net::ApiHandlers handlers) const;
 

@@ -34,6 +34,11 @@ std::optional<QString> ticketIdOf(const QJsonValue &value)
     return std::nullopt;
 }
 
+QDateTime serverDateTime(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 const std::array<QString, 8> &summaryFields()
 {
     static const std::array<QString, 8> fields = {
@@ -63,7 +68,9 @@ std::optional<TicketRow> ticketOf(const std::array<QJsonValue, 8> &values, const
                      .claim = texts[3],
                      .result = resultText(game, texts[4]),
                      .drawTime = gridDateTime(texts[5]),
-                     .ticketTime = gridDateTime(texts[6])};
+                     .ticketTime = gridDateTime(texts[6]),
+                     .drawAt = serverDateTime(texts[5]),
+                     .soldAt = serverDateTime(texts[6])};
 }
 
 Read<std::vector<TicketRow>> ticketsFromRecords(const ApiReply &reply, const InfoGame &game)

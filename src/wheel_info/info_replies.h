@@ -3,6 +3,7 @@
 #include "net/money.h"
 #include "wheel_info/info_game.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ struct TicketRow {
     QString result;
     QString drawTime;
     QString ticketTime;
+    // The two times as the server wrote them, read as local times.
+    QDateTime drawAt;
+    QDateTime soldAt;
 
     // A win neither empty, absent nor numerically 0, with the claim state "No".
     bool isUnclaimedWin() const;

@@ -96,10 +96,10 @@ void TicketActions::cancel()
     const auto id = history_.selectedTicketId();
     if (!id)
         return;
-    context_.send(net::Verb::CancelBet, ticketForm(*id),
-                  {.reply = [this](const net::ApiReply &reply) { onCancelReply(reply); },
-                   .unreadable = [this] { context_.closeGame(); },
-                   .failed = {}});
+    context_.sendMoney(net::Verb::CancelBet, ticketForm(*id),
+                       context_.whileCurrent({.reply = [this](const net::ApiReply &reply) { onCancelReply(reply); },
+                                              .unreadable = [this] { context_.closeGame(); },
+                                              .failed = {}}));
 }
 
 void TicketActions::onCancelReply(const net::ApiReply &reply)
@@ -178,8 +178,7 @@ void TicketActions::sendTake(const QString &ticketId)
     net::ApiHandlers handlers{.reply = [this, key](const net::ApiReply &reply) { onClaimReply(reply, key, true); },
                               .unreadable = [this] { context_.closeGame(); },
                               .failed = [this] { context_.closeGame(); }};
-    context_.terminal().api().send(net::Verb::Take, ticketForm(ticketId), context_.game().gameId,
-                                   net::guarded(claimGuard_, context_.whileCurrent(std::move(handlers))));
+    sendClaim(net::Verb::Take, ticketForm(ticketId), std::move(handlers));
 }
 
 void TicketActions::claimAll()
@@ -190,8 +189,14 @@ void TicketActions::claimAll()
         .reply = [this](const net::ApiReply &reply) { onClaimReply(reply, QStringLiteral("balance"), false); },
         .unreadable = [this] { context_.closeGame(); },
         .failed = [this] { context_.closeGame(); }};
-    context_.terminal().api().send(net::Verb::ClaimAll, net::Form{}, context_.game().gameId,
-                                   net::guarded(claimGuard_, context_.whileCurrent(std::move(handlers))));
+    sendClaim(net::Verb::ClaimAll, net::Form{}, std::move(handlers));
+}
+
+// A claim the journal could not record is not sent, and holds nothing.
+void TicketActions::sendClaim(net::Verb verb, net::Form form, net::ApiHandlers handlers)
+{
+    if (!context_.sendMoney(verb, std::move(form), net::guarded(claimGuard_, context_.whileCurrent(std::move(handlers)))))
+        claimGuard_.end();
 }
 
 void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &balanceKey, bool playsTicket)

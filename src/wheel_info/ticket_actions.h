@@ -49,6 +49,7 @@ private:
     void flipPrint();
     void showPrintLook();
     void sendTake(const QString &ticketId);
+    void sendClaim(net::Verb verb, net::Form form, net::ApiHandlers handlers);
     void onCancelReply(const net::ApiReply &reply);
     void onReprintReply(const net::ApiReply &reply);
     void onClaimReply(const net::ApiReply &reply, const QString &balanceKey, bool playsTicket);

@@ -150,6 +150,11 @@ void LiveTerminalTest::restartClient()
                                           transferTimeoutMs_, apiCaFile_);
 }
 
+void LiveTerminalTest::stopClient()
+{
+    client_.reset();
+}
+
 bool LiveTerminalTest::settle()
 {
     return waitUntil([this] { return client_->http.open() == 0; },

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_random_source.h"
 #include "platform/qt/settings_records.h"
+#include "platform/qt/sqlite_journal.h"
 #include "shell/terminal.h"
 #include "standin.h"
 
@@ -86,8 +87,10 @@ template <typename ClockType>
 struct LivePorts {
     template <typename... ClockArgs>
     LivePorts(const QString &recordsFolder, int transferTimeoutMs, const QString &apiCaFile, ClockArgs &&...clockArgs)
-        : clock(std::forward<ClockArgs>(clockArgs)...), http(transferTimeoutMs, apiCaFile), records(recordsFolder)
+        : clock(std::forward<ClockArgs>(clockArgs)...), http(transferTimeoutMs, apiCaFile), records(recordsFolder),
+          journal(recordsFolder + QStringLiteral("/journal.sqlite"))
     {
+        journal.open(clock.now().date());
     }
 
     ClockType clock;
@@ -97,6 +100,8 @@ struct LivePorts {
     platform::KeychainSecrets secrets;
     testing::FakeDevice device;
     platform::QtRandomSource random;
+    // journal.sqlite in the records folder, which outlives client runs.
+    platform::SqliteJournal journal;
 };
 
 // One run of the application on a manual clock.
@@ -154,6 +159,8 @@ protected:
     // Ends this run of the application and starts a new one on the same
     // records folder and key store.
     void restartClient();
+    // Ends this run of the application; restartClient() starts the next.
+    void stopClient();
     // The API host goes down (nothing listens on its port) and comes back
     // on the same port with fresh books, as a restarted server would.
     void stopStandin();

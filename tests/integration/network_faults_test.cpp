@@ -54,6 +54,7 @@ const NetworkFault kFaults[] = {
     {"fortuneBetRefused", fortuneLeg, Stage::Buy, "bet", Fault::refuse("Draw closed"), ScreenId::Lobby, nullptr, 0},
     {"jokerBetReset", jokerLeg, Stage::Buy, "bet", Fault::brokenConnection(), ScreenId::Lobby, nullptr, 0},
     {"fortuneBetHung", fortuneLeg, Stage::Buy, "bet", Fault::noAnswer(), ScreenId::Lobby, nullptr, 0},
+    {"jokerBetDroppedAfterTheSale", jokerLeg, Stage::Buy, "bet", Fault::dropAfterAnswer(), ScreenId::Lobby, nullptr, 1},
     // The server sold the ticket; the agent saw a failure: the lobby shows
     // the books' balance, stakes taken.
     {"jokerBetTrickled", jokerLeg, Stage::Buy, "bet", kTrickle, ScreenId::Lobby, nullptr, 1},
@@ -86,6 +87,7 @@ protected:
     void leftScreen();
     void leftGameBeforeTheBetReply();
     void leftLobbyBeforeTheCreditReply();
+    void expectBetsJournaled(const QList<const standin::Ticket *> &sold);
 };
 
 void NetworkFaults::hostDown()
@@ -231,6 +233,39 @@ TEST_P(NetworkFaults, ScreenOutcomeAndBalance)
     }
     EXPECT_EQ(client().http.count(QString::fromLatin1(c.verb)), standin().apiRequests(QString::fromLatin1(c.verb)))
         << "requests the client sent against requests the stand-in read";
+    expectBetsJournaled(sold);
+}
+
+// Every `bet` sent has its row and, its reply in, one outcome: "true" with a
+// ticket of the books, or "false" / "unknown", never sold for a ticket the
+// books do not hold.
+void NetworkFaults::expectBetsJournaled(const QList<const standin::Ticket *> &sold)
+{
+    QSet<QString> booked;
+    for (const standin::Ticket *ticket : sold)
+        booked.insert(QString::number(ticket->id));
+    int requests = 0;
+    QHash<QString, platform::JournalEntry> outcomes;
+    for (const platform::ChainedRow &row : client().journal.rows()) {
+        if (row.entry.verb != QLatin1String("bet"))
+            continue;
+        if (row.entry.kind == platform::JournalEntry::Kind::Request)
+            ++requests;
+        else if (row.entry.kind == platform::JournalEntry::Kind::Outcome)
+            outcomes.insert(row.entry.requestId, row.entry);
+    }
+    EXPECT_EQ(requests, client().http.count(QStringLiteral("bet")));
+    EXPECT_EQ(outcomes.size(), requests) << "each bet has its outcome";
+    int soldRows = 0;
+    for (const platform::JournalEntry &outcome : outcomes) {
+        if (outcome.status != QLatin1String("true"))
+            continue;
+        ++soldRows;
+        EXPECT_TRUE(booked.contains(outcome.ticketId)) << outcome.ticketId.toStdString();
+    }
+    const bool replyLost = GetParam().stage == Stage::Buy && GetParam().fault.kind != Fault::Kind::Refuse;
+    EXPECT_EQ(soldRows, replyLost ? 0 : int(sold.size()));
+    EXPECT_FALSE(client().journal.verify().has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NetworkFaults, ::testing::ValuesIn(kFaults),

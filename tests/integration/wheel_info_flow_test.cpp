@@ -177,5 +177,57 @@ TEST_F(WheelInfoFlow, JokerWinTakenWithClaimAll)
     EXPECT_EQ(balanceShown(), booksBalanceText());
 }
 
+// A claim whose reply is lost sends the agent to the lobby not knowing; the
+// next entry settles it from the history's Claim column and says so once.
+struct LostClaim {
+    const char *name;
+    standin::Fault fault;
+    bool paid;  // the stand-in paid before the reply was lost
+};
+
+void PrintTo(const LostClaim &c, std::ostream *os) { *os << c.name; }
+
+class LostClaims : public WheelInfoFlow, public ::testing::WithParamInterface<LostClaim> {};
+
+TEST_P(LostClaims, TheNextEntrySettlesTheClaimFromTheClaimColumn)
+{
+    signInAndEnter(wheel::fortune::fortuneGame(), "Tavrel_Zindo2");
+    tap(QStringLiteral("fortune_coin_10"));
+    press(QStringLiteral("fortune2_bet3"));
+    buy();
+    playTheDraw(standin::Game::Fortune, 3);
+    const standin::Agent &agent = *standin().books().agent(kPlayer.uid);
+    const standin::Ticket *ticket = standin().books().tickets(agent, standin::Game::Fortune, kTestDay, kTestDay).front();
+    const QString id = QString::number(ticket->id);
+
+    standin().faults().inject(QStringLiteral("take"), GetParam().fault);
+    el(info_->names.claimBox).setText(id);
+    const QDateTime claimedAt = client().clock.now();
+    tap(info_->names.claimButton);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby)) << "the lost reply closes the game";
+    ASSERT_EQ(standin().books().ticket(agent, standin::Game::Fortune, ticket->id)->claimed, GetParam().paid);
+
+    ASSERT_TRUE(el(QStringLiteral("Tavrel_Zindo2")).press());
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(terminal().isCurrent(ScreenId::Fortune));
+    EXPECT_EQ(el(game_->names.message).text(), QStringLiteral("Claim of %1 for ticket %2 %3")
+                                                   .arg(claimedAt.toString(QStringLiteral("HH:mm")), id,
+                                                        GetParam().paid ? "was paid" : "was not paid"));
+    const auto rows = client().journal.rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().entry.kind, platform::JournalEntry::Kind::Settled);
+    EXPECT_EQ(rows.back().entry.verb, QStringLiteral("take"));
+    EXPECT_EQ(rows.back().entry.status, GetParam().paid ? QStringLiteral("paid") : QStringLiteral("not paid"));
+}
+
+const LostClaim kLostClaims[] = {
+    {"paidThenDropped", standin::Fault::dropAfterAnswer(), true},
+    {"droppedUnread", standin::Fault::dropBeforeReply(), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LostClaims, ::testing::ValuesIn(kLostClaims),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace terminal::integration

@@ -21,6 +21,7 @@ platform::Platform TerminalFixture::platform()
     p.secrets = &secrets;
     p.device = &device;
     p.random = &random;
+    p.journal = &journal;
     p.makeSocket = [this] { return sockets.make(); };
     return p;
 }

@@ -6,6 +6,7 @@
 #include "manual_clock.h"
 
 #include "platform/display/element.h"
+#include "platform/memory_journal.h"
 #include "shell/screen.h"
 #include "shell/terminal.h"
 
@@ -49,6 +50,7 @@ protected:
     FakeSecrets secrets;
     FakeDevice device;
     FakeSocketFactory sockets;
+    platform::MemoryJournal journal;
     std::unique_ptr<shell::Terminal> terminal_;
 };
 

@@ -3,8 +3,11 @@
 
 #include "fake_http.h"
 #include "net/api_reply.h"
+#include "net/money_journal.h"
+#include "platform/memory_journal.h"
 #include "recording_output.h"
 #include "triple/board_steps.h"
+#include "triple/post_journal.h"
 #include "triple_test_print.h"
 
 #include <QJsonArray>
@@ -49,8 +52,10 @@ protected:
     RecordingOutput screen;
     TripleBoard board;
     testing::FakeHttp http;
+    platform::MemoryJournal journal;
+    net::MoneyJournal money{&journal, [] { return QDateTime(QDate(2024, 3, 5), QTime(13, 2)); }};
     int changes = 0;
-    BoardSteps steps{screen, board, http, [] { return BetPostTarget{"tok", "10.1.1.1"}; },
+    BoardSteps steps{screen, board, http, [this] { return BetPostTarget{"tok", "10.1.1.1", kBetPostPort, &money, 1001}; },
                      [this](const BoardChange &) { ++changes; }};
     DrawFeed feed{steps};
 };
@@ -116,6 +121,87 @@ TEST_F(BoardStepsTest, AnEmptyBoardIsClearedAtCloseAndPostsOnlyTotals)
     EXPECT_FALSE(board.buttons().previous) << "no stake, no win: nothing to offer";
     EXPECT_TRUE(board.buttons().info) << "the information page opens again after every spin";
     EXPECT_EQ(steps.lastDrawStake(), 0);
+}
+
+// The staked post is on the journal before it leaves (cells, never the
+// token), its transfer's end after, and the draw's result settles it.
+TEST_F(BoardStepsTest, AStakedPostIsJournaledAndSettledByTheDrawsResult)
+{
+    using Kind = platform::JournalEntry::Kind;
+    initReply("1000", 512);
+    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    board.tapCell({Window::Single, 7});
+    board.selectCoin(5);
+    board.tapCell({Window::Triple, 307});
+    tickTo(5);
+    ASSERT_EQ(http.count(), 1);
+    ASSERT_EQ(journal.rows.size(), 1u);
+    const platform::JournalEntry post = journal.rows.front();
+    EXPECT_EQ(post.verb, QStringLiteral("index"));
+    EXPECT_EQ(post.game, QStringLiteral("420"));
+    EXPECT_EQ(post.draw, 512);
+    EXPECT_EQ(post.uid, 1001);
+    const QJsonObject kept = QJsonDocument::fromJson(post.variables.toUtf8()).object();
+    EXPECT_EQ(kept.value("total_bet").toInteger(), 15);
+    EXPECT_EQ(kept.value("single").toObject(), (QJsonObject{{"7", 10}}));
+    EXPECT_EQ(kept.value("triple").toObject(), (QJsonObject{{"307", 5}}));
+    EXPECT_EQ(kept.value("double").toObject(), QJsonObject());
+    EXPECT_FALSE(post.variables.contains(QLatin1String("tok")));
+
+    http.replyLast("ok");
+    ASSERT_EQ(journal.rows.size(), 2u);
+    EXPECT_EQ(journal.rows.back().kind, Kind::Outcome);
+    EXPECT_EQ(journal.rows.back().status, QStringLiteral("unknown")) << "the post's reply says nothing";
+    EXPECT_TRUE(journal.rows.back().note.contains(QLatin1String("delivered")));
+    feed.onMessage(result(307, Money::points(4590)));
+    tickTo(0);
+    feed.onCountdownEnd();
+    feed.onSpinEnded();
+    ASSERT_EQ(journal.rows.size(), 3u);
+    EXPECT_EQ(journal.rows.back().kind, Kind::Settled);
+    EXPECT_EQ(journal.rows.back().status, QStringLiteral("not refused"));
+    EXPECT_EQ(journal.rows.back().requestId, post.requestId);
+}
+
+TEST_F(BoardStepsTest, APostTheJournalCannotRecordIsNotSent)
+{
+    initReply("1000", 512);
+    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    board.tapCell({Window::Single, 7});
+    journal.refusal = QStringLiteral("the disk is full");
+    tickTo(5);
+    EXPECT_EQ(http.count(), 0);
+    EXPECT_TRUE(screen.log.contains("info Not sent: the disk is full"));
+    EXPECT_EQ(board.balance(), Money::points(1000)) << "the stake goes back at once";
+    EXPECT_EQ(board.total(), 0);
+    feed.onMessage(result(1));
+    tickTo(0);
+    feed.onCountdownEnd();
+    feed.onSpinEnded();
+    EXPECT_EQ(steps.lastDrawStake(), 0) << "nothing was staked in the draw";
+    EXPECT_FALSE(board.buttons().previous) << "nothing was posted: no previous bet";
+}
+
+TEST_F(BoardStepsTest, BetNotAcceptedSettlesTheOpenPostsAsRefused)
+{
+    initReply("1000", 512);
+    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    board.tapCell({Window::Single, 7});
+    tickTo(5);
+    http.failLast();
+    EXPECT_EQ(settleTriplePosts(money, PostVerdict::NotAccepted), 1);
+    EXPECT_EQ(journal.rows.back().status, QStringLiteral("not accepted"));
+    EXPECT_EQ(settleTriplePosts(money, PostVerdict::DrawResult), 0) << "settled once";
+}
+
+TEST_F(BoardStepsTest, AnEmptyPostMovesNoMoneyAndIsNotJournaled)
+{
+    initReply("1000", 1);
+    feed.onMessage(InitialStart{{0, 0, 0}, 82, std::nullopt});
+    journal.refusal = QStringLiteral("the disk is full");
+    tickTo(5);
+    EXPECT_EQ(http.count(), 1);
+    EXPECT_TRUE(journal.rows.empty());
 }
 
 // "start_timer" during the spin clears the posted board without giving the

@@ -330,6 +330,39 @@ TEST_P(BothGames, BuySendsTheBoardOnceAndKeepsTheIdExact)
     EXPECT_TRUE(buy.isArmed(display::PointerEvent::Tap));
 }
 
+// The ticket goes only once the journal holds it, with the draw the screen
+// shows; one the journal cannot record leaves the board and betting as
+// they were and says why.
+TEST_P(BothGames, BuyIsJournaledWithItsDrawAndNotSentWhenTheJournalRefuses)
+{
+    enter(game(), 0);
+    board->stake(3, 10);
+    journal.refusal = QStringLiteral("the disk is full");
+    display::Element &buy = named(game().names.buy);
+    sound.clear();
+    buy.tap();
+    EXPECT_EQ(http.countOf("bet"), 0);
+    EXPECT_EQ(sound.playedCue(SoundCue::BoardClick), &game() == &jokerGame()) << "the Fortune click goes with a send";
+    EXPECT_EQ(named(game().names.message).text(), QStringLiteral("Not sent: the disk is full"));
+    EXPECT_TRUE(board->open);
+    EXPECT_EQ(board->resets, 0);
+    EXPECT_TRUE(buy.isArmed(display::PointerEvent::Tap));
+
+    journal.refusal.clear();
+    buy.tap();
+    ASSERT_EQ(http.countOf("bet"), 1);
+    ASSERT_EQ(journal.rows.size(), 1u);
+    const platform::JournalEntry request = journal.rows.front();
+    EXPECT_EQ(request.verb, QStringLiteral("bet"));
+    EXPECT_EQ(request.draw, drawNumber(terminal(), game()));
+    EXPECT_NE(request.draw, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(request.variables.toUtf8()).object().value("total_bet").toString(),
+              QStringLiteral("10"));
+    http.replyLastOf("bet", R"({"status":true,"unique_id":"T-1"})");
+    ASSERT_EQ(journal.rows.size(), 2u);
+    EXPECT_EQ(journal.rows.back().ticketId, QStringLiteral("T-1"));
+}
+
 TEST_P(BothGames, BuyBelowTwoPointsSendsNothing)
 {
     enter(game(), 0);

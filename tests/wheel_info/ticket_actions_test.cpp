@@ -210,6 +210,46 @@ TEST_P(Tickets, APaidReplyWithoutItsBalanceClosesTheGame)
     }
 }
 
+// Cancel, claim and claim all are money: each goes only once the journal
+// holds it, and its outcome is written even when the screen is gone.
+TEST_P(Tickets, MoneyActionsAreJournaledAndNotSentWhenTheJournalRefuses)
+{
+    openOnTickets();
+    for (Action action : {Action::Cancel, Action::ClaimRow, Action::ClaimBox, Action::ClaimAll}) {
+        const int sent = http.countOf(verbOf(action));
+        journal.refusal = QStringLiteral("the disk is full");
+        log.mainMessages.clear();
+        act(action);
+        EXPECT_EQ(http.countOf(verbOf(action)), sent) << nameOf(action);
+        EXPECT_EQ(log.mainMessage(), QStringLiteral("Not sent: the disk is full")) << nameOf(action);
+        if (action != Action::ClaimBox)
+            EXPECT_EQ(popupMessage(), QStringLiteral("Not sent: the disk is full")) << nameOf(action);
+        EXPECT_TRUE(button(Action::ClaimAll).isArmed(PointerEvent::Tap)) << "nothing is out: " << nameOf(action);
+
+        journal.refusal.clear();
+        act(action);
+        ASSERT_EQ(http.countOf(verbOf(action)), sent + 1) << nameOf(action);
+        const platform::JournalEntry request = journal.rows.back();
+        EXPECT_EQ(request.kind, platform::JournalEntry::Kind::Request) << nameOf(action);
+        EXPECT_EQ(request.verb, QString::fromLatin1(verbOf(action))) << nameOf(action);
+        EXPECT_EQ(request.game, GetParam()->gameId) << nameOf(action);
+        EXPECT_EQ(request.variables.contains(QLatin1String("9007199254740993")), action != Action::ClaimAll)
+            << nameOf(action);
+        http.replyLastOf(verbOf(action), R"({"status":false,"msg":"no"})");
+        EXPECT_EQ(journal.rows.back().status, QStringLiteral("false")) << nameOf(action);
+    }
+    const size_t rows = journal.rows.size();
+    act(Action::Reprint);
+    EXPECT_EQ(journal.rows.size(), rows) << "a reprint moves no money";
+    http.replyLastOf("reprint", R"({"status":false})");
+
+    act(Action::ClaimRow);
+    terminal().switchTo(shell::ScreenId::Lobby);
+    http.failLastOf("take");
+    EXPECT_EQ(journal.rows.back().kind, platform::JournalEntry::Kind::Outcome);
+    EXPECT_EQ(journal.rows.back().status, QStringLiteral("unknown")) << "written though the screen was left";
+}
+
 TEST_P(Tickets, WithNoRowSelectedOnlyTheCuePlays)
 {
     openOnTickets();

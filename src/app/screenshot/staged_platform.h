@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/http_client.h"
 #include "platform/manual_clock.h"
+#include "platform/memory_journal.h"
 #include "platform/platform.h"
 #include "platform/random_source.h"
 #include "platform/records.h"
@@ -108,6 +109,7 @@ struct StagedPlatform {
     NoSecrets secrets;
     StillDevice device;
     FixedRandom random;
+    platform::MemoryJournal journal;
     StagedSocket *socket = nullptr;  // the last one the terminal opened, while it lives
 
     platform::Platform ports();
