@@ -129,7 +129,7 @@ TEST_F(BoardStepsTest, AStakedPostIsJournaledAndSettledByTheDrawsResult)
 {
     using Kind = platform::JournalEntry::Kind;
     initReply("1000", 512);
-    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 20, std::nullopt});
     board.tapCell({Window::Single, 7});
     board.selectCoin(5);
     board.tapCell({Window::Triple, 307});
@@ -166,7 +166,7 @@ TEST_F(BoardStepsTest, AStakedPostIsJournaledAndSettledByTheDrawsResult)
 TEST_F(BoardStepsTest, APostTheJournalCannotRecordIsNotSent)
 {
     initReply("1000", 512);
-    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 20, std::nullopt});
     board.tapCell({Window::Single, 7});
     journal.refusal = QStringLiteral("the disk is full");
     tickTo(5);
@@ -185,7 +185,7 @@ TEST_F(BoardStepsTest, APostTheJournalCannotRecordIsNotSent)
 TEST_F(BoardStepsTest, BetNotAcceptedSettlesTheOpenPostsAsRefused)
 {
     initReply("1000", 512);
-    feed.onMessage(InitialStart{{0, 0, 0}, 20, std::nullopt});
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 20, std::nullopt});
     board.tapCell({Window::Single, 7});
     tickTo(5);
     http.failLast();
@@ -197,7 +197,7 @@ TEST_F(BoardStepsTest, BetNotAcceptedSettlesTheOpenPostsAsRefused)
 TEST_F(BoardStepsTest, AnEmptyPostMovesNoMoneyAndIsNotJournaled)
 {
     initReply("1000", 1);
-    feed.onMessage(InitialStart{{0, 0, 0}, 82, std::nullopt});
+    feed.onMessage(InitialStart{Digits{0, 0, 0}, 82, std::nullopt});
     journal.refusal = QStringLiteral("the disk is full");
     tickTo(5);
     EXPECT_EQ(http.count(), 1);

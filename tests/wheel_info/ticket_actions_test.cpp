@@ -222,8 +222,9 @@ TEST_P(Tickets, MoneyActionsAreJournaledAndNotSentWhenTheJournalRefuses)
         act(action);
         EXPECT_EQ(http.countOf(verbOf(action)), sent) << nameOf(action);
         EXPECT_EQ(log.mainMessage(), QStringLiteral("Not sent: the disk is full")) << nameOf(action);
-        if (action != Action::ClaimBox)
+        if (action != Action::ClaimBox) {
             EXPECT_EQ(popupMessage(), QStringLiteral("Not sent: the disk is full")) << nameOf(action);
+        }
         EXPECT_TRUE(button(Action::ClaimAll).isArmed(PointerEvent::Tap)) << "nothing is out: " << nameOf(action);
 
         journal.refusal.clear();
