@@ -34,7 +34,7 @@ void BoardSteps::closeBetting()
 
 // A post with stakes goes only once the journal holds it; the stakes of one
 // the journal cannot record go back to the balance at once.
-void BoardSteps::postBets()
+std::optional<QString> BoardSteps::postBets()
 {
     const BetPostTarget target = target_();
     const qint64 playId = feed_ ? feed_->playId() : 0;
@@ -47,14 +47,22 @@ void BoardSteps::postBets()
                                         : std::nullopt;
         if (!journaled) {
             show(board_.refundAndClear());
-            screen_.setInfoText(net::MoneyJournal::notSent(why));
             screen_.postBets();
-            return;
+            return net::MoneyJournal::notSent(why);
         }
         outcome = std::move(*journaled);
     }
     postBoard(http_, board_, request, std::move(outcome));
-    screen_.postBets();
+    return screen_.postBets();
+}
+
+// The game server refused the post: the journal settles it so, and the board
+// no longer counts its stakes as the draw's.
+bool BoardSteps::refusePostedStake()
+{
+    if (net::MoneyJournal *journal = target_().journal)
+        settleTriplePosts(*journal, PostVerdict::NotAccepted);
+    return board_.refusePostedStake();
 }
 
 void BoardSteps::beginDraw()

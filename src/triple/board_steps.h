@@ -46,8 +46,8 @@ public:
     void openBetting(bool resetButtons) override;
     void offerPreviousBet() override;
     void closeBetting() override;
-    void postBets() override;
-    bool refusePostedStake() override { return board_.refusePostedStake(); }
+    std::optional<QString> postBets() override;
+    bool refusePostedStake() override;
     void beginDraw() override;
     void setWheelZoomed(bool zoomedIn) override { screen_.setWheelZoomed(zoomedIn); }
     void showBanner(bool heldAtWaitStep) override { screen_.showBanner(heldAtWaitStep); }

@@ -26,6 +26,7 @@ void DrawFeed::enter()
     phase_ = Phase::Joining;
     countdownLength_ = ticks_ = remaining_ = 0;
     clockReceived_ = initReceived_ = resultReceived_ = postedThisDraw_ = betRefused_ = false;
+    closedInfo_.clear();
     last_ = {};
     result_.reset();
     history_ = {};
@@ -138,8 +139,10 @@ void DrawFeed::onBetNotAccepted()
     if (!postedThisDraw_ || betRefused_)
         return;
     betRefused_ = out_.refusePostedStake();
-    if (betRefused_)
-        out_.setInfoText(kBetNotAccepted);
+    if (betRefused_) {
+        closedInfo_ = kBetNotAccepted;
+        out_.setInfoText(closedInfo_);
+    }
 }
 
 void DrawFeed::onInitReply(const std::optional<net::ApiReply> &reply)
@@ -202,6 +205,7 @@ bool DrawFeed::openBettingWindow(bool resetButtons)
     out_.play(Cue::PlaceYourBets);
     out_.openBetting(resetButtons);
     clockReceived_ = initReceived_ = postedThisDraw_ = betRefused_ = false;
+    closedInfo_.clear();
     phase_ = Phase::BettingOpen;
     return true;
 }
@@ -216,8 +220,8 @@ void DrawFeed::onCountdownTick()
     if (remaining_ == kPostAt) {
         out_.hideInfoPage();
         out_.play(Cue::NoMoreBets);
-        out_.postBets();
-        postedThisDraw_ = true;
+        closedInfo_ = out_.postBets().value_or(QString());
+        postedThisDraw_ = closedInfo_.isEmpty();
         betRefused_ = false;
     }
     if (remaining_ <= kPostAt)
@@ -231,7 +235,7 @@ void DrawFeed::closeForDraw()
     out_.setWheelZoomed(true);
     out_.closeBetting();
     out_.showBanner(false);
-    out_.setInfoText(betRefused_ ? kBetNotAccepted : QStringLiteral("No More Play"));
+    out_.setInfoText(closedInfo_.isEmpty() ? QStringLiteral("No More Play") : closedInfo_);
     out_.setClockColour(kLastSecondsColour);
     if (!spinning())
         phase_ = Phase::BetsClosed;

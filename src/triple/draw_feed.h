@@ -37,7 +37,9 @@ public:
     virtual void offerPreviousBet() = 0;
     // Board closed, windows slid out, the board cleared when nothing is on it.
     virtual void closeBetting() = 0;
-    virtual void postBets() = 0;
+    // Posts the board. Why it could not leave, if it could not: the info line
+    // says so through the closed seconds.
+    virtual std::optional<QString> postBets() = 0;
     // The game server refused this draw's post: its stakes are not the
     // draw's. False when the post carried no stake.
     virtual bool refusePostedStake() = 0;
@@ -137,6 +139,7 @@ private:
     bool resultReceived_ = false; // tripple90_win_recieved
     bool postedThisDraw_ = false;
     bool betRefused_ = false;
+    QString closedInfo_;  // the info line through the closed seconds, when not "No More Play"
     Digits last_;
     std::optional<AngleNo> result_;
     AngleNo landing_;  // the result the wheels land on, kept through a "start_timer" during the spin

@@ -27,7 +27,11 @@ public:
     void openBetting(bool) override { ++steps; }
     void offerPreviousBet() override { ++steps; }
     void closeBetting() override { ++steps; }
-    void postBets() override { ++steps; }
+    std::optional<QString> postBets() override
+    {
+        ++steps;
+        return std::nullopt;
+    }
     bool refusePostedStake() override
     {
         ++steps;

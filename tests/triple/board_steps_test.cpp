@@ -173,6 +173,9 @@ TEST_F(BoardStepsTest, APostTheJournalCannotRecordIsNotSent)
     EXPECT_EQ(http.count(), 0);
     EXPECT_TRUE(screen.log.contains("info Not sent: the disk is full"));
     EXPECT_EQ(board.balance(), Money::points(1000)) << "the stake goes back at once";
+    tickTo(2);
+    EXPECT_EQ(screen.log.filter(QStringLiteral("info ")).last(), "info Not sent: the disk is full")
+        << "said through the closed seconds";
     EXPECT_EQ(board.total(), 0);
     feed.onMessage(result(1));
     tickTo(0);
@@ -189,9 +192,14 @@ TEST_F(BoardStepsTest, BetNotAcceptedSettlesTheOpenPostsAsRefused)
     board.tapCell({Window::Single, 7});
     tickTo(5);
     http.failLast();
-    EXPECT_EQ(settleTriplePosts(money, PostVerdict::NotAccepted), 1);
-    EXPECT_EQ(journal.rows.back().status, QStringLiteral("not accepted"));
+    feed.onMessage(BetNotAccepted{});
+    EXPECT_EQ(journal.rows.back().status, QStringLiteral("not accepted")) << "the game server's refusal settles it";
     EXPECT_EQ(settleTriplePosts(money, PostVerdict::DrawResult), 0) << "settled once";
+    feed.onMessage(result(1));
+    tickTo(0);
+    feed.onCountdownEnd();
+    feed.onSpinEnded();
+    EXPECT_EQ(steps.lastDrawStake(), 0) << "a refused post is not the draw's stake";
 }
 
 TEST_F(BoardStepsTest, AnEmptyPostMovesNoMoneyAndIsNotJournaled)

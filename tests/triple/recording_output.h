@@ -12,6 +12,7 @@ class RecordingOutput : public DrawFeedOutput {
 public:
     QStringList log;
     bool postCarriedStakes = true;
+    std::optional<QString> postRefusal;  // why the post could not leave
 
     void startCountdown(int ticks) override { log << QStringLiteral("countdown %1").arg(ticks); }
     void stopCountdown() override { log << "stop countdown"; }
@@ -20,7 +21,11 @@ public:
     void openBetting(bool resetButtons) override { log << (resetButtons ? "open" : "open keeping buttons"); }
     void offerPreviousBet() override { log << "offer previous"; }
     void closeBetting() override { log << "close"; }
-    void postBets() override { log << "post"; }
+    std::optional<QString> postBets() override
+    {
+        log << "post";
+        return postRefusal;
+    }
     bool refusePostedStake() override
     {
         log << "refuse stake";
