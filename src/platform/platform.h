@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
+#include "platform/printer.h"
 #include "platform/random_source.h"
 #include "platform/records.h"
 #include "platform/secrets.h"
@@ -24,6 +25,8 @@ struct Platform {
     Secrets *secrets = nullptr;
     Device *device = nullptr;
     RandomSource *random = nullptr;
+    // The receipt printer; none when the installation names no printer.
+    Printer *printer = nullptr;
     std::function<std::unique_ptr<TextSocket>()> makeSocket;
 };
 

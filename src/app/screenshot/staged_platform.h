@@ -4,6 +4,7 @@
 #include "platform/http_client.h"
 #include "platform/manual_clock.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "platform/random_source.h"
 #include "platform/records.h"
 #include "platform/secrets.h"
@@ -67,6 +68,18 @@ public:
     void keepAwake() override {}
 };
 
+// Takes every job and keeps its receipt, so a state can show what it printed.
+class StagedPrinter : public platform::Printer {
+public:
+    void print(const platform::Receipt &receipt, Done done) override
+    {
+        receipts.append(receipt);
+        if (done)
+            done(true);
+    }
+    QList<platform::Receipt> receipts;
+};
+
 // Repeats a fixed sequence, so a staged screen looks the same on every run.
 class FixedRandom : public platform::RandomSource {
 public:
@@ -108,6 +121,7 @@ struct StagedPlatform {
     NoSecrets secrets;
     StillDevice device;
     FixedRandom random;
+    StagedPrinter printer;
     StagedSocket *socket = nullptr;  // the last one the terminal opened, while it lives
 
     platform::Platform ports();

@@ -96,8 +96,37 @@ bool StageView::inputHasFocus() const
     return proxy && qobject_cast<QLineEdit *>(proxy->widget());
 }
 
+void Stage::setTypingTarget(Element *input)
+{
+    typingTarget_ = input;
+}
+
+bool Stage::focusTypingTarget()
+{
+    QLineEdit *input = typingTarget_ ? typingTarget_->input() : nullptr;
+    QGraphicsProxyWidget *proxy = input ? input->graphicsProxyWidget() : nullptr;
+    if (!proxy || proxy->scene() != this || !typingTarget_->isVisible() || !input->isEnabled())
+        return false;
+    setFocusItem(proxy, Qt::OtherFocusReason);
+    input->setFocus(Qt::OtherFocusReason);
+    return focusItem() == proxy;
+}
+
+namespace {
+
+bool isDigit(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    return text.size() == 1 && text.front().isDigit();
+}
+
+}  // namespace
+
 void StageView::keyPressEvent(QKeyEvent *event)
 {
+    if (!inputHasFocus() && isDigit(event))
+        if (auto *stage = qobject_cast<Stage *>(scene()))
+            stage->focusTypingTarget();
     if (inputHasFocus())
         QGraphicsView::keyPressEvent(event);
     else
