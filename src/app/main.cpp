@@ -1,3 +1,4 @@
+#include "app/printer_settings.h"
 #include "app/terminal_app.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("tavrel"));
     QApplication::setApplicationName(QStringLiteral("terminal"));
     QApplication::setFont(QFont(QStringLiteral("Arial")));
-    terminal::app::TerminalApp terminal;
+    terminal::app::TerminalApp terminal(terminal::app::installedPrinter());
     terminal.start();
     return app.exec();
 }

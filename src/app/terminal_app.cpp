@@ -7,6 +7,7 @@
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
 #include "platform/qt/late_services.h"
+#include "platform/qt/cups_printer.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_device.h"
 #include "platform/qt/qt_random_source.h"
@@ -90,6 +91,7 @@ struct TerminalApp::Parts {
     platform::DeferredSecrets secrets;
     platform::QtDevice device;
     platform::QtRandomSource random;
+    std::unique_ptr<platform::CupsPrinter> printer;  // none without a print queue
     std::unique_ptr<platform::LateServices> late;
     std::unique_ptr<shell::Terminal> terminal;
     std::unique_ptr<display::StageView> view;
@@ -100,6 +102,7 @@ struct TerminalApp::Parts {
     {
         platform::Platform p = platform::portsOf(*this);
         p.makeSocket = [this] { return lateServices().makeSocket(); };
+        p.printer = printer.get();
         return p;
     }
 
@@ -131,8 +134,10 @@ struct TerminalApp::Parts {
     }
 };
 
-TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
+TerminalApp::TerminalApp(const platform::PrinterSettings &printer) : parts_(std::make_unique<Parts>())
 {
+    if (printer.isSet())
+        parts_->printer = std::make_unique<platform::CupsPrinter>(printer);
     parts_->terminal = std::make_unique<shell::Terminal>(
         parts_->ports(), shell::Settings{QStringLiteral(TERMINAL_API_BASE), QStringLiteral(TERMINAL_GAME_SERVER)});
     registerScreens(*parts_->terminal);
@@ -152,6 +157,7 @@ TerminalApp::~TerminalApp()
     parts_->cover.reset();
     parts_->view.reset();
     parts_->terminal.reset();
+    parts_->printer.reset();
 }
 
 void TerminalApp::start()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/printer.h"
+
 #include <memory>
 
 namespace terminal::shell {
@@ -15,7 +17,8 @@ namespace terminal::app {
 // screen. main() builds one; the start-up benchmark builds the same.
 class TerminalApp {
 public:
-    TerminalApp();
+    // A printer that is not set prints nothing.
+    explicit TerminalApp(const platform::PrinterSettings &printer = {});
     ~TerminalApp();
 
     // Opens the stage full screen on the login screen.

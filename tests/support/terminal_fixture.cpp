@@ -22,6 +22,7 @@ platform::Platform TerminalFixture::platform()
     p.device = &device;
     p.random = &random;
     p.makeSocket = [this] { return sockets.make(); };
+    p.printer = printer;
     return p;
 }
 

@@ -49,6 +49,8 @@ protected:
     FakeSecrets secrets;
     FakeDevice device;
     FakeSocketFactory sockets;
+    // No printer unless a test sets one before SetUp().
+    platform::Printer *printer = nullptr;
     std::unique_ptr<shell::Terminal> terminal_;
 };
 
