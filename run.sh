@@ -17,6 +17,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 hyperfine openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox
   dpkg-dev file desktop-file-utils iproute2
+  libzint-dev cups-daemon cups-client poppler-utils zbar-tools
 )
 
 as_root() {

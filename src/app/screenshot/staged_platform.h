@@ -68,16 +68,20 @@ public:
     void keepAwake() override {}
 };
 
-// Takes every job and keeps its receipt, so a state can show what it printed.
+// Takes every job and keeps its receipt, so a state can show what it
+// printed; hands the job on to `through` when set (the print probe).
 class StagedPrinter : public platform::Printer {
 public:
     void print(const platform::Receipt &receipt, Done done) override
     {
         receipts.append(receipt);
-        if (done)
+        if (through)
+            through->print(receipt, std::move(done));
+        else if (done)
             done(true);
     }
     QList<platform::Receipt> receipts;
+    platform::Printer *through = nullptr;
 };
 
 // Repeats a fixed sequence, so a staged screen looks the same on every run.
