@@ -103,6 +103,7 @@ TEST_P(EveryPrintout, PrintsItsReceiptOnTheRoll)
     const QString name = GetParam();
     const QString expected = name == u"print-report" ? QStringLiteral("SALES REPORT")
                              : name == u"print-claim" ? QStringLiteral("WIN PAID")
+                             : name == u"print-triple-slip" ? QStringLiteral("TRIPLE BET SLIP")
                              : name.contains(u"joker")  ? QStringLiteral("JOKER TICKET")
                                                         : QStringLiteral("FORTUNE TICKET");
     EXPECT_EQ(title, expected);

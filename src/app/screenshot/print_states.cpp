@@ -62,6 +62,8 @@ QList<ScreenState> printStates(const QList<ScreenState> &base)
                  QStringLiteral("fortune-info-report"), tapInPopup(QStringLiteral("info_report/reportPrint"))),
         printout(QStringLiteral("print-claim"), QStringLiteral("the receipt of a claimed win"),
                  QStringLiteral("fortune-info-history"), claimFirstRow()),
+        printout(QStringLiteral("print-triple-slip"), QStringLiteral("the Triple bet slip of a posted board"),
+                 QStringLiteral("triple-closed")),
     };
 }
 
