@@ -54,6 +54,22 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
     }
 }
 
+void Stage::setTypingTarget(Element *input)
+{
+    typingTarget_ = input;
+}
+
+bool Stage::focusTypingTarget()
+{
+    QLineEdit *input = typingTarget_ ? typingTarget_->input() : nullptr;
+    QGraphicsProxyWidget *proxy = input ? input->graphicsProxyWidget() : nullptr;
+    if (!proxy || proxy->scene() != this || !typingTarget_->isVisible() || !input->isEnabled())
+        return false;
+    setFocusItem(proxy, Qt::OtherFocusReason);
+    input->setFocus(Qt::OtherFocusReason);
+    return focusItem() == proxy;
+}
+
 StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -94,22 +110,6 @@ bool StageView::inputHasFocus() const
 {
     auto *proxy = scene() ? dynamic_cast<QGraphicsProxyWidget *>(scene()->focusItem()) : nullptr;
     return proxy && qobject_cast<QLineEdit *>(proxy->widget());
-}
-
-void Stage::setTypingTarget(Element *input)
-{
-    typingTarget_ = input;
-}
-
-bool Stage::focusTypingTarget()
-{
-    QLineEdit *input = typingTarget_ ? typingTarget_->input() : nullptr;
-    QGraphicsProxyWidget *proxy = input ? input->graphicsProxyWidget() : nullptr;
-    if (!proxy || proxy->scene() != this || !typingTarget_->isVisible() || !input->isEnabled())
-        return false;
-    setFocusItem(proxy, Qt::OtherFocusReason);
-    input->setFocus(Qt::OtherFocusReason);
-    return focusItem() == proxy;
 }
 
 namespace {

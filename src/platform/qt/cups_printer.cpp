@@ -27,10 +27,11 @@ bool printNow(const PrinterSettings &settings, const Receipt &receipt)
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(receipt.code.isEmpty() ? receipt.title : receipt.title + u' ' + receipt.code);
     printer.setFullPage(true);
-    if (!printer.setPageSize(QPageSize(layout.sizeMm(), QPageSize::Millimeter, QStringLiteral("Receipt roll"),
-                                       QPageSize::ExactMatch))
-        || !printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter))
-        return false;
+    // A driver without custom sizes keeps the nearest size it has; the
+    // receipt is drawn from the top of that page all the same.
+    printer.setPageSize(
+        QPageSize(layout.sizeMm(), QPageSize::Millimeter, QStringLiteral("Receipt roll"), QPageSize::ExactMatch));
+    printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -42,24 +43,20 @@ bool printNow(const PrinterSettings &settings, const Receipt &receipt)
 
 }  // namespace
 
-CupsPrinter::CupsPrinter(PrinterSettings settings)
-    : settings_(std::move(settings)), closing_(std::make_shared<std::atomic_bool>(false))
+CupsPrinter::CupsPrinter(PrinterSettings settings) : settings_(std::move(settings))
 {
     pool_.setMaxThreadCount(1);
 }
 
 CupsPrinter::~CupsPrinter()
 {
-    closing_->store(true);
     pool_.clear();
     pool_.waitForDone();
 }
 
 void CupsPrinter::print(const Receipt &receipt, Done done)
 {
-    pool_.start([this, settings = settings_, receipt, done = std::move(done), closing = closing_]() mutable {
-        if (closing->load())
-            return;
+    pool_.start([this, settings = settings_, receipt, done = std::move(done)]() mutable {
         const bool printed = printNow(settings, receipt);
         QMetaObject::invokeMethod(
             &replies_, [done = std::move(done), printed] { if (done) done(printed); }, Qt::QueuedConnection);

@@ -14,7 +14,7 @@ namespace terminal::platform {
 class CupsPrinter : public Printer {
 public:
     explicit CupsPrinter(PrinterSettings settings);
-    // Waits for the job being handed to CUPS, if any; later ones are dropped.
+    // Waits for the job being handed to CUPS, if any; jobs not begun are dropped.
     ~CupsPrinter() override;
 
     void print(const Receipt &receipt, Done done) override;
@@ -23,7 +23,6 @@ private:
     PrinterSettings settings_;
     QObject replies_;  // outcomes are queued to the event thread through it
     QThreadPool pool_;
-    std::shared_ptr<std::atomic_bool> closing_;
 };
 
 }  // namespace terminal::platform
