@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace terminal::platform {
 
@@ -201,7 +202,7 @@ qreal ReceiptLayout::codes(QPainter *painter, qreal y) const
     if (!bars.isEmpty()) {
         const qreal module = std::clamp<qreal>(std::floor(printable / (bars.width + 2 * kQuietModules)), 1, 4);
         if (painter)
-            drawModules(*painter, bars, {(paperWidth_ - bars.width * module) / 2, y}, module, kBarHeight);
+            drawModules(*painter, bars, {std::floor((paperWidth_ - bars.width * module) / 2), y}, module, kBarHeight);
         y += kBarHeight + 2 * kGap;
     }
     const Barcode qr = Barcode::encode(Barcode::Kind::Qr, receipt_.code);
@@ -209,7 +210,7 @@ qreal ReceiptLayout::codes(QPainter *painter, qreal y) const
         const qreal side = std::min<qreal>(printable, 200);
         const qreal module = std::clamp<qreal>(std::floor(side / (qr.width + 8)), 2, 8);
         if (painter)
-            drawModules(*painter, qr, {(paperWidth_ - qr.width * module) / 2, y}, module, 0);
+            drawModules(*painter, qr, {std::floor((paperWidth_ - qr.width * module) / 2), y}, module, 0);
         y += qr.width * module + kGap;
     }
     return y;
