@@ -85,10 +85,12 @@ display::Element &onScreen(shell::Terminal &terminal, const QString &name)
 }
 
 ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
-                     int transferTimeoutMs)
+                     int transferTimeoutMs, platform::Printer *printer)
     : clock(start), http(transferTimeoutMs), records(recordsFolder)
 {
-    terminal_ = startTerminal(platform::portsOf(*this), apiBase);
+    platform::Platform ports = platform::portsOf(*this);
+    ports.printer = printer;
+    terminal_ = startTerminal(ports, apiBase);
 }
 
 ClientRun::~ClientRun()
@@ -146,7 +148,7 @@ void LiveTerminalTest::restartClient()
     client_ = std::make_unique<ClientRun>(apiBase, recordsFolder_.path(),
                                           standin_ ? QDateTime::fromMSecsSinceEpoch(standin_->clock().msecs())
                                                    : QDateTime(kTestDay, QTime(10, 0)),
-                                          transferTimeoutMs_);
+                                          transferTimeoutMs_, printer_);
 }
 
 bool LiveTerminalTest::settle()

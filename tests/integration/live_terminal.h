@@ -84,7 +84,7 @@ class ClientRun {
 public:
     // `transferTimeoutMs`: the HTTP adapter's limit for one whole transfer.
     ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
-              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs);
+              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs, platform::Printer *printer = nullptr);
     ~ClientRun();
 
     shell::Terminal &terminal() { return *terminal_; }
@@ -159,6 +159,8 @@ protected:
     QTemporaryDir recordsFolder_;
     // The HTTP adapter's whole-transfer limit for the next restartClient().
     int transferTimeoutMs_ = platform::HttpClient::kTransferTimeoutMs;
+    // The receipt printer of the next restartClient(); none by default.
+    platform::Printer *printer_ = nullptr;
 
 private:
     quint16 apiPort_ = 0;
