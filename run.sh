@@ -18,6 +18,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox
   dpkg-dev file desktop-file-utils iproute2 lintian adduser
+  libzint-dev cups-daemon cups-client poppler-utils zbar-tools
 )
 
 as_root() {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace terminal::app {
@@ -58,6 +59,27 @@ std::optional<QString> caFileProblem(const QString &path)
     return std::nullopt;
 }
 
+// A CUPS queue name: printable, without spaces, '/', '#' or '\\'.
+std::optional<QString> queueProblem(const QString &queue)
+{
+    const bool fits = !queue.isEmpty() && queue.size() <= 127
+                      && std::all_of(queue.begin(), queue.end(), [](QChar c) {
+                             return c.unicode() > 0x20 && c.unicode() < 0x7f && c != u'/' && c != u'#' && c != u'\\';
+                         });
+    if (!fits)
+        return u"Settings: %1 is not a print queue name"_s.arg(QString::fromLatin1(kPrinterKey));
+    return std::nullopt;
+}
+
+std::optional<platform::PrinterSettings::Roll> rollOf(const QString &mm)
+{
+    if (mm.trimmed() == u"80")
+        return platform::PrinterSettings::Roll::Mm80;
+    if (mm.trimmed() == u"58")
+        return platform::PrinterSettings::Roll::Mm58;
+    return std::nullopt;
+}
+
 InstallationSettings refused(const QString &why)
 {
     InstallationSettings settings;
@@ -72,7 +94,7 @@ InstallationSettings readInstallationSettings(const platform::InstallationFile &
     const platform::InstallationValues read = file.read();
     if (read.state == platform::InstallationValues::State::Unreadable)
         return refused(u"Settings: the settings file cannot be read"_s);
-    InstallationSettings settings{defaults, {}};
+    InstallationSettings settings{defaults, {}, {}};
     for (const auto &[key, value] : read.values) {
         if (key == QLatin1String(kApiBaseKey))
             settings.terminal.apiBase = value;
@@ -80,7 +102,14 @@ InstallationSettings readInstallationSettings(const platform::InstallationFile &
             settings.terminal.gameServer = value;
         else if (key == QLatin1String(kApiCaFileKey))
             settings.apiCaFile = value;
-        else
+        else if (key == QLatin1String(kPrinterKey))
+            settings.printer.queue = value;
+        else if (key == QLatin1String(kPrinterRollKey)) {
+            const auto roll = rollOf(value);
+            if (!roll)
+                return refused(u"Settings: %1 is not 80 or 58"_s.arg(key));
+            settings.printer.roll = *roll;
+        } else
             return refused(u"Settings: unknown key %1"_s.arg(key));
     }
     std::optional<QString> problem = apiBaseProblem(settings.terminal.apiBase);
@@ -88,6 +117,8 @@ InstallationSettings readInstallationSettings(const platform::InstallationFile &
         problem = hostProblem(QString::fromLatin1(kGameServerKey), settings.terminal.gameServer);
     if (!problem && read.values.count(QString::fromLatin1(kApiCaFileKey)))
         problem = caFileProblem(settings.apiCaFile);
+    if (!problem && read.values.count(QString::fromLatin1(kPrinterKey)))
+        problem = queueProblem(settings.printer.queue);
     return problem ? refused(*problem) : settings;
 }
 

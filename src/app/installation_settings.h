@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printer.h"
 #include "shell/session.h"
 
 #include <QString>
@@ -14,11 +15,14 @@ namespace terminal::app {
 inline constexpr char kApiBaseKey[] = "api_base";
 inline constexpr char kApiCaFileKey[] = "api_ca_file";
 inline constexpr char kGameServerKey[] = "game_server";
+inline constexpr char kPrinterKey[] = "printer";            // the CUPS queue; absent: no printing
+inline constexpr char kPrinterRollKey[] = "printer_roll";   // 80 or 58 (mm)
 
 // What the installation's settings give the terminal and its adapters.
 struct InstallationSettings {
     shell::Settings terminal;
     QString apiCaFile;  // PEM certificates trusted for the API host beside the system's; empty: none
+    platform::PrinterSettings printer;  // no queue: nothing is printed
 };
 
 // The build's values, overridden by the file's keys that are present. A file

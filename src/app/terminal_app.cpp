@@ -9,6 +9,7 @@
 #include "platform/display/stage.h"
 #include "platform/qt/ini_installation_file.h"
 #include "platform/qt/late_services.h"
+#include "platform/qt/cups_printer.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_device.h"
 #include "platform/qt/qt_random_source.h"
@@ -112,6 +113,7 @@ struct TerminalApp::Parts {
     platform::QtRandomSource random;
     platform::SqliteJournal journal;
     bool journalOpened = false;
+    std::unique_ptr<platform::CupsPrinter> printer;  // none without a print queue
     std::unique_ptr<platform::LateServices> late;
     std::unique_ptr<shell::Terminal> terminal;
     std::unique_ptr<display::StageView> view;
@@ -122,6 +124,7 @@ struct TerminalApp::Parts {
     {
         platform::Platform p = platform::portsOf(*this);
         p.makeSocket = [this] { return lateServices().makeSocket(); };
+        p.printer = printer.get();
         return p;
     }
 
@@ -167,6 +170,8 @@ struct TerminalApp::Parts {
 
 TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
 {
+    if (parts_->settings.printer.isSet())
+        parts_->printer = std::make_unique<platform::CupsPrinter>(parts_->settings.printer);
     parts_->terminal = std::make_unique<shell::Terminal>(parts_->ports(), parts_->settings.terminal);
     registerScreens(*parts_->terminal);
     // Big looks rendered by an earlier run are read back instead of rendered again.
@@ -185,6 +190,7 @@ TerminalApp::~TerminalApp()
     parts_->cover.reset();
     parts_->view.reset();
     parts_->terminal.reset();
+    parts_->printer.reset();
 }
 
 void TerminalApp::start()

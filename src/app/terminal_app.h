@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/printer.h"
+
 #include <memory>
 
 namespace terminal::shell {
@@ -15,6 +17,7 @@ namespace terminal::app {
 // screen. main() builds one; the start-up benchmark builds the same.
 class TerminalApp {
 public:
+    // A printer that is not set prints nothing.
     TerminalApp();
     ~TerminalApp();
 

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/http_client.h"
 #include "platform/journal.h"
+#include "platform/printer.h"
 #include "platform/random_source.h"
 #include "platform/records.h"
 #include "platform/secrets.h"
@@ -26,6 +27,8 @@ struct Platform {
     Device *device = nullptr;
     RandomSource *random = nullptr;
     Journal *journal = nullptr;  // none: no money request is sent
+    // The receipt printer; none when the installation names no printer.
+    Printer *printer = nullptr;
     std::function<std::unique_ptr<TextSocket>()> makeSocket;
 };
 

@@ -47,7 +47,6 @@ std::optional<QString> BoardSteps::postBets()
                                         : std::nullopt;
         if (!journaled) {
             show(board_.refundAndClear());
-            screen_.postBets();
             return net::MoneyJournal::notSent(why);
         }
         outcome = std::move(*journaled);

@@ -6,6 +6,7 @@
 #include "platform/text_socket.h"
 #include "shell/balance.h"
 #include "shell/terminal.h"
+#include "triple/bet_slip.h"
 #include "triple/board_geometry.h"
 #include "triple/board_steps.h"
 #include "triple/board_view.h"
@@ -166,6 +167,13 @@ void TripleScreen::stopWaitLimit()
 void TripleScreen::openBetting(bool)
 {
     boardView_->setReacting(true);
+}
+
+// The board just went to the game server: its slip, if printing is on.
+std::optional<QString> TripleScreen::postBets()
+{
+    printBetSlip(terminal_, board_, feed_->playId(), whileCurrent([this](const QString &text) { setInfoText(text); }));
+    return std::nullopt;
 }
 
 void TripleScreen::closeBetting()

@@ -68,7 +68,7 @@ private:
     void openBetting(bool resetButtons) override;
     void offerPreviousBet() override {}
     void closeBetting() override;
-    std::optional<QString> postBets() override { return std::nullopt; }
+    std::optional<QString> postBets() override;
     bool refusePostedStake() override { return false; }  // the board decides
     void showWinningCells(const AngleNo &) override {}
     void beginDraw() override;

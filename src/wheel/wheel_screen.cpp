@@ -9,6 +9,7 @@
 #include "shell/terminal.h"
 #include "wheel/draw_clock.h"
 #include "wheel/history_strip.h"
+#include "wheel/ticket_printing.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_rules.h"
 #include "wheel/wheel_state.h"
@@ -250,6 +251,8 @@ void WheelScreen::onTicketAnswered()
 void WheelScreen::onTicketAccepted(const QString &ticketId)
 {
     showMessage(game_.acceptedMessage + ticketId);
+    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(),
+                    visit_.guard([this](const QString &text) { showMessage(text); }));
     board_->rebet();
     board_->reset();
     play(SoundCue::TicketDone);

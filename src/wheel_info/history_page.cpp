@@ -1,5 +1,7 @@
 #include "wheel_info/history_page.h"
 
+#include <algorithm>
+
 #include "platform/display/element.h"
 #include "platform/sound_cue.h"
 #include "wheel_info/bet_details_window.h"
@@ -97,6 +99,13 @@ void HistoryPage::show(bool everyTicket)
             rows.push_back(ticket.cells());
     }
     grid_.setRows(std::move(rows));
+}
+
+std::optional<TicketRow> HistoryPage::ticket(const QString &ticketId) const
+{
+    const auto found = std::find_if(tickets_.begin(), tickets_.end(),
+                                    [&](const TicketRow &row) { return row.ticketId == ticketId; });
+    return found == tickets_.end() ? std::nullopt : std::optional<TicketRow>(*found);
 }
 
 }  // namespace terminal::wheel_info

@@ -28,6 +28,8 @@ public:
     std::optional<QString> selectedTicketId() const;
 
     const std::vector<TicketRow> &tickets() const { return tickets_; }
+    // The listed ticket of that id, if the list holds it.
+    std::optional<TicketRow> ticket(const QString &ticketId) const;
     TextGrid &grid() { return grid_; }
 
 private:

@@ -29,6 +29,11 @@ net::ApiHandlers InfoContext::whileCurrent(net::ApiHandlers handlers) const
             .failed = screen_.whileCurrent(orNothing(std::move(handlers.failed)))};
 }
 
+std::function<void()> InfoContext::whileCurrent(std::function<void()> f) const
+{
+    return screen_.whileCurrent(orNothing(std::move(f)));
+}
+
 void InfoContext::send(net::Verb verb, net::Form form, net::ApiHandlers handlers) const
 {
     terminal_.api().send(verb, std::move(form), game_.gameId, whileCurrent(std::move(handlers)));

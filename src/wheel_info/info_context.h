@@ -51,6 +51,7 @@ public:
     bool sendMoney(net::Verb verb, net::Form form, net::ApiHandlers handlers) const;
     // The same handlers for requests a caller wraps itself (a send guard).
     net::ApiHandlers whileCurrent(net::ApiHandlers handlers) const;
+    std::function<void()> whileCurrent(std::function<void()> f) const;
 
     void play(platform::SoundCue cue) const;
     void popupMessage(const QString &text) const;

@@ -24,7 +24,8 @@ ReportPage::ReportPage(InfoContext &context, display::Element &page)
       toDate_(page.at(QStringLiteral("toDate"))),
       grid_(page.at(QStringLiteral("report_grid")), kColumns, kColumnShares),
       fromPicker_(page.at(QStringLiteral("from_picker")), fromDate_),
-      toPicker_(page.at(QStringLiteral("to_picker")), toDate_)
+      toPicker_(page.at(QStringLiteral("to_picker")), toDate_),
+      receipts_(context)
 {
     page.at(QStringLiteral("calend1")).arm(PointerEvent::Tap, [this] { openPicker(fromPicker_); });
     page.at(QStringLiteral("calend2")).arm(PointerEvent::Tap, [this] { openPicker(toPicker_); });
@@ -86,8 +87,10 @@ void ReportPage::onReply(const net::ApiReply &reply)
 
 void ReportPage::print()
 {
-    if (!lastReport_.from.isEmpty())
-        context_.play(platform::SoundCue::TicketDone);
+    if (lastReport_.from.isEmpty())
+        return;
+    context_.play(platform::SoundCue::TicketDone);
+    receipts_.report(lastReport_);
 }
 
 }  // namespace terminal::wheel_info

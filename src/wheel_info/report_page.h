@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wheel_info/action_receipts.h"
 #include "wheel_info/date_picker_slot.h"
 #include "wheel_info/info_replies.h"
 #include "wheel_info/text_grid.h"
@@ -44,6 +45,7 @@ private:
     DatePickerSlot fromPicker_;
     DatePickerSlot toPicker_;
     SalesReport lastReport_;
+    ActionReceipts receipts_;
 };
 
 }  // namespace terminal::wheel_info

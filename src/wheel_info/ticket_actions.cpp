@@ -1,6 +1,7 @@
 #include "wheel_info/ticket_actions.h"
 
 #include "platform/display/element.h"
+#include "platform/display/stage.h"
 #include "platform/sound_cue.h"
 #include "shell/terminal.h"
 #include "wheel_info/history_page.h"
@@ -23,7 +24,8 @@ TicketActions::TicketActions(InfoContext &context, HistoryPage &history, Control
           else
               controls_.reprint.disarm(PointerEvent::Tap);
       }),
-      claimGuard_([this](bool) { setClaimsArmed(); })
+      claimGuard_([this](bool) { setClaimsArmed(); }),
+      receipts_(context)
 {
     controls_.reprint.arm(PointerEvent::Tap, [this] { reprint(); });
     controls_.printToggle.arm(PointerEvent::Tap, [this] { flipPrint(); });
@@ -33,12 +35,18 @@ TicketActions::TicketActions(InfoContext &context, HistoryPage &history, Control
         QPalette palette = box->palette();
         palette.setColor(QPalette::PlaceholderText, QColor(0xff, 0xf6, 0xdc, 0x80));
         box->setPalette(palette);
+        // A scanner ends each id with Enter: it claims as the button would.
+        QObject::connect(box, &QLineEdit::returnPressed, box, [this] {
+            if (controls_.claimButton.isArmed(PointerEvent::Tap))
+                claimFromBox();
+        });
     }
 }
 
 void TicketActions::enter()
 {
     showPrintLook();
+    context_.terminal().stage().setTypingTarget(&controls_.claimBox);
     controls_.claimButton.arm(PointerEvent::Tap, [this] { claimFromBox(); });
     if (context_.game().cancelAndClaimArmedAtSetUp) {
         controls_.cancel.arm(PointerEvent::Tap, [this] { cancel(); });
@@ -131,14 +139,14 @@ void TicketActions::reprint()
         return;
     net::Form form = ticketForm(*id);
     form.add(QStringLiteral("details"), QStringLiteral("0"));
-    net::ApiHandlers handlers{.reply = [this](const net::ApiReply &reply) { onReprintReply(reply); },
+    net::ApiHandlers handlers{.reply = [this, id = *id](const net::ApiReply &reply) { onReprintReply(reply, id); },
                               .unreadable = [this] { context_.closeGame(); },
                               .failed = {}};
     context_.terminal().api().send(net::Verb::Reprint, std::move(form), context_.game().gameId,
                                    net::guarded(reprintGuard_, context_.whileCurrent(std::move(handlers))));
 }
 
-void TicketActions::onReprintReply(const net::ApiReply &reply)
+void TicketActions::onReprintReply(const net::ApiReply &reply, const QString &ticketId)
 {
     if (reply.status() != net::ReplyStatus::True) {
         context_.popupMessage(context_.game().reprintFailed);
@@ -147,6 +155,7 @@ void TicketActions::onReprintReply(const net::ApiReply &reply)
     context_.popupMessage(QStringLiteral("Ticket Reprinted Successfully"));
     if (context_.game().reprintPlaysTicket)
         context_.play(platform::SoundCue::TicketDone);
+    receipts_.reprinted(ticketId, history_.ticket(ticketId));
 }
 
 // Claims.
@@ -175,7 +184,9 @@ void TicketActions::sendTake(const QString &ticketId)
 {
     claimGuard_.begin();
     const QString key = context_.game().ticketBalanceKey;
-    net::ApiHandlers handlers{.reply = [this, key](const net::ApiReply &reply) { onClaimReply(reply, key, true); },
+    net::ApiHandlers handlers{.reply = [this, key, ticketId](const net::ApiReply &reply) {
+                                  onClaimReply(reply, key, true, ticketId);
+                              },
                               .unreadable = [this] { context_.closeGame(); },
                               .failed = [this] { context_.closeGame(); }};
     sendClaim(net::Verb::Take, ticketForm(ticketId), std::move(handlers));
@@ -186,7 +197,7 @@ void TicketActions::claimAll()
     context_.play(platform::SoundCue::InfoSelect);
     claimGuard_.begin();
     net::ApiHandlers handlers{
-        .reply = [this](const net::ApiReply &reply) { onClaimReply(reply, QStringLiteral("balance"), false); },
+        .reply = [this](const net::ApiReply &reply) { onClaimReply(reply, QStringLiteral("balance"), false, {}); },
         .unreadable = [this] { context_.closeGame(); },
         .failed = [this] { context_.closeGame(); }};
     sendClaim(net::Verb::ClaimAll, net::Form{}, std::move(handlers));
@@ -199,7 +210,8 @@ void TicketActions::sendClaim(net::Verb verb, net::Form form, net::ApiHandlers h
         claimGuard_.end();
 }
 
-void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &balanceKey, bool playsTicket)
+void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &balanceKey, bool playsTicket,
+                                 const QString &ticketId)
 {
     switch (reply.status()) {
     case net::ReplyStatus::True: {
@@ -208,11 +220,13 @@ void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &bala
             context_.closeGame();
             return;
         }
+        const net::Money before = context_.terminal().session().balance.value();
         context_.bothMessages(QStringLiteral("Win Added Successfully"));
         context_.takeBalance(*balance);
         history_.requestSummary();
         if (playsTicket)
             context_.play(platform::SoundCue::TicketDone);
+        receipts_.claimed(ticketId, history_.ticket(ticketId), before, *balance);
         return;
     }
     case net::ReplyStatus::False:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/send_guard.h"
+#include "wheel_info/action_receipts.h"
 
 #include <QString>
 
@@ -51,8 +52,8 @@ private:
     void sendTake(const QString &ticketId);
     void sendClaim(net::Verb verb, net::Form form, net::ApiHandlers handlers);
     void onCancelReply(const net::ApiReply &reply);
-    void onReprintReply(const net::ApiReply &reply);
-    void onClaimReply(const net::ApiReply &reply, const QString &balanceKey, bool playsTicket);
+    void onReprintReply(const net::ApiReply &reply, const QString &ticketId);
+    void onClaimReply(const net::ApiReply &reply, const QString &balanceKey, bool playsTicket, const QString &ticketId);
     void setClaimsArmed();
     net::Form ticketForm(const QString &ticketId) const;
 
@@ -62,6 +63,7 @@ private:
     bool claimOpen_ = false;  // the betting window's part of Claim
     net::SendGuard reprintGuard_;
     net::SendGuard claimGuard_;
+    ActionReceipts receipts_;
 };
 
 }  // namespace terminal::wheel_info

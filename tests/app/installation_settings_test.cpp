@@ -47,6 +47,7 @@ TEST_F(InstallationSettingsTest, WithoutAFileTheBuildsValuesServe)
     EXPECT_EQ(read.terminal.gameServer, kBuild.gameServer);
     EXPECT_EQ(read.terminal.refusal, QString());
     EXPECT_EQ(read.apiCaFile, QString());
+    EXPECT_FALSE(read.printer.isSet()) << "no printer: nothing is printed";
 }
 
 TEST_F(InstallationSettingsTest, TheFilesKeysOverrideTheBuildsAndCommentsAreIgnored)
@@ -60,6 +61,12 @@ TEST_F(InstallationSettingsTest, TheFilesKeysOverrideTheBuildsAndCommentsAreIgno
     EXPECT_EQ(read.terminal.apiBase, QStringLiteral("https://api.shop.example:8443/terminal"));
     EXPECT_EQ(read.terminal.gameServer, QStringLiteral("games.shop.example"));
     EXPECT_EQ(read.apiCaFile, ca);
+
+    const InstallationSettings printer = readText("printer = receipt-1\nprinter_roll = 58\n");
+    EXPECT_EQ(printer.terminal.refusal, QString());
+    EXPECT_EQ(printer.printer.queue, QStringLiteral("receipt-1"));
+    EXPECT_EQ(printer.printer.roll, platform::PrinterSettings::Roll::Mm58);
+    EXPECT_EQ(readText("printer = receipt\n").printer.roll, platform::PrinterSettings::Roll::Mm80) << "80 mm unless set";
 
     // One key alone: the other stays the build's.
     const InstallationSettings one = readText("game_server = 10.0.0.7\n");
@@ -100,6 +107,10 @@ TEST_F(InstallationSettingsTest, AValueThatCannotServeRefusesTheWholeFileNamingT
         {"unknown key", "api_bsae = https://api.shop.example\n", "Settings: unknown key api_bsae"},
         {"missing CA file", "api_ca_file = /nonexistent/ca.pem\n", "Settings: api_ca_file names no readable PEM certificate file"},
         {"empty CA file", "api_ca_file =\n", "Settings: api_ca_file names no readable PEM certificate file"},
+        {"roll of 60 mm", "printer = receipt\nprinter_roll = 60\n", "Settings: printer_roll is not 80 or 58"},
+        {"queue with a space", "printer = \"front desk\"\n", "Settings: printer is not a print queue name"},
+        {"queue with a slash", "printer = ../receipt\n", "Settings: printer is not a print queue name"},
+        {"empty queue", "printer =\n", "Settings: printer is not a print queue name"},
     };
     for (const Refused &c : cases) {
         // A good value beside the bad one is not used either.

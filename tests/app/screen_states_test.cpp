@@ -1,6 +1,7 @@
 #include "app/screenshot/screen_states.h"
 #include "app/screenshot/staged_terminal.h"
 #include "platform/display/element.h"
+#include "platform/print/receipt_layout.h"
 #include "wheel/wheel_elements.h"
 
 #include <QColor>
@@ -95,11 +96,12 @@ TEST_P(EveryState, ShowsEveryTextWhole)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
 }
 
-QStringList stateNames()
+QStringList stateNames(bool printouts = false)
 {
     QStringList names;
     for (const ScreenState &state : screenStates())
-        names.append(state.name);
+        if (state.printout == printouts)
+            names.append(state.name);
     return names;
 }
 
@@ -109,6 +111,33 @@ std::string testName(const ::testing::TestParamInfo<QString> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Staged, EveryState, ::testing::ValuesIn(stateNames()), testName);
+
+// A printout state drives the screens to a receipt they printed, on paper
+// of the roll's width, printed as the state's own deed and not before it.
+class EveryPrintout : public ::testing::TestWithParam<QString> {};
+
+TEST_P(EveryPrintout, PrintsItsReceiptOnTheRoll)
+{
+    const auto staged = stagedIn(GetParam());
+    const QList<platform::Receipt> &printed = staged->platform().printer.receipts;
+    ASSERT_FALSE(printed.isEmpty());
+    const QString title = printed.last().title;
+    const QString name = GetParam();
+    const QString expected = name == u"print-report" ? QStringLiteral("SALES REPORT")
+                             : name == u"print-claim" ? QStringLiteral("WIN PAID")
+                             : name == u"print-triple-slip" ? QStringLiteral("TRIPLE BET SLIP")
+                             : name.contains(u"joker")  ? QStringLiteral("JOKER TICKET")
+                                                        : QStringLiteral("FORTUNE TICKET");
+    EXPECT_EQ(title, expected);
+    EXPECT_EQ(printed.last().mark == u"REPRINT", name == u"print-reprint");
+    for (const auto roll : {platform::PrinterSettings::Roll::Mm80, platform::PrinterSettings::Roll::Mm58}) {
+        const QImage image = platform::ReceiptLayout(printed.last(), roll).image();
+        EXPECT_EQ(image.width(), roll == platform::PrinterSettings::Roll::Mm80 ? 640 : 464);
+        EXPECT_GT(image.height(), image.width() / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Staged, EveryPrintout, ::testing::ValuesIn(stateNames(true)), testName);
 
 // What an agent would read on the screen once a flow has run its course.
 struct Shown {

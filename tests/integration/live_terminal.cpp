@@ -85,10 +85,12 @@ display::Element &onScreen(shell::Terminal &terminal, const QString &name)
 }
 
 ClientRun::ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
-                     int transferTimeoutMs, const QString &apiCaFile)
+                     int transferTimeoutMs, const QString &apiCaFile, platform::Printer *printer)
     : LivePorts(recordsFolder, transferTimeoutMs, apiCaFile, start)
 {
-    terminal_ = startTerminal(platform::portsOf(*this), apiBase);
+    platform::Platform ports = platform::portsOf(*this);
+    ports.printer = printer;
+    terminal_ = startTerminal(ports, apiBase);
 }
 
 ClientRun::~ClientRun()
@@ -147,7 +149,7 @@ void LiveTerminalTest::restartClient()
     client_ = std::make_unique<ClientRun>(apiBase, recordsFolder_.path(),
                                           standin_ ? QDateTime::fromMSecsSinceEpoch(standin_->clock().msecs())
                                                    : QDateTime(kTestDay, QTime(10, 0)),
-                                          transferTimeoutMs_, apiCaFile_);
+                                          transferTimeoutMs_, apiCaFile_, printer_);
 }
 
 void LiveTerminalTest::stopClient()

@@ -110,7 +110,8 @@ public:
     // `transferTimeoutMs`: the HTTP adapter's limit for one whole transfer;
     // `apiCaFile`: the CAs it trusts beside the system's.
     ClientRun(const QString &apiBase, const QString &recordsFolder, const QDateTime &start,
-              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs, const QString &apiCaFile = {});
+              int transferTimeoutMs = platform::HttpClient::kTransferTimeoutMs, const QString &apiCaFile = {},
+              platform::Printer *printer = nullptr);
     ~ClientRun();
 
     shell::Terminal &terminal() { return *terminal_; }
@@ -184,6 +185,8 @@ protected:
     std::optional<QSslConfiguration> apiTls_;
     QString apiScheme_ = QStringLiteral("http");
     QString apiCaFile_;
+    // The receipt printer of the next restartClient(); none by default.
+    platform::Printer *printer_ = nullptr;
 
 private:
     quint16 apiPort_ = 0;

@@ -23,6 +23,7 @@ platform::Platform TerminalFixture::platform()
     p.random = &random;
     p.journal = &journal;
     p.makeSocket = [this] { return sockets.make(); };
+    p.printer = printer;
     return p;
 }
 

@@ -51,6 +51,8 @@ protected:
     FakeDevice device;
     FakeSocketFactory sockets;
     platform::MemoryJournal journal;
+    // No printer unless a test sets one before SetUp().
+    platform::Printer *printer = nullptr;
     std::unique_ptr<shell::Terminal> terminal_;
 };
 

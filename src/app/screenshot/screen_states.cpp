@@ -1,6 +1,7 @@
 #include "app/screenshot/screen_states.h"
 
 #include "app/screenshot/staged_platform.h"
+#include "app/screenshot/print_states.h"
 #include "app/screenshot/staged_steps.h"
 #include "app/screenshot/triple_states.h"
 #include "app/screenshot/wheel_info_states.h"
@@ -53,7 +54,8 @@ const QList<ScreenState> &screenStates()
              at(t, QStringLiteral("changePwd_bg/changepassword_btn")).press();
          }},
     } + tripleStates() + wheelStates() + wheelInfoStates();
-    return states;
+    static const QList<ScreenState> all = states + printStates(states);
+    return all;
 }
 
 std::optional<ScreenState> findScreenState(const QString &name)

@@ -20,6 +20,8 @@ struct ScreenState {
     QString name;
     QString description;
     std::function<void(shell::Terminal &, StagedPlatform &)> stage;
+    // The state is the last receipt the terminal printed, not the screen.
+    bool printout = false;
 };
 
 // The states --list shows.

@@ -1,9 +1,12 @@
 // Renders the terminal in a named state to PNG, without a display:
 //   terminal-screenshot STATE OUT.png [WIDTH HEIGHT]
 //   terminal-screenshot --list
+// A print-* state writes the receipt printed, one pixel a printer dot, on
+// an 80 mm roll, or on a 58 mm roll when its WIDTH is given as 58.
 // Besides the listed states, fortune-spin-N and joker-spin-N render any frame N of a spin.
 #include "app/screenshot/screen_states.h"
 #include "app/screenshot/staged_terminal.h"
+#include "platform/print/receipt_layout.h"
 
 #include <QApplication>
 #include <QFont>
@@ -35,7 +38,20 @@ int main(int argc, char **argv)
 
     app::StagedTerminal staged;
     staged.stage(*state);
-    if (!staged.render(size).save(args.value(1))) {
+    QImage image;
+    if (state->printout) {
+        const auto &printed = staged.platform().printer.receipts;
+        if (printed.isEmpty()) {
+            err << state->name << " printed nothing\n";
+            return 1;
+        }
+        const auto roll = args.value(2) == u"58" ? platform::PrinterSettings::Roll::Mm58
+                                                 : platform::PrinterSettings::Roll::Mm80;
+        image = platform::ReceiptLayout(printed.last(), roll).image();
+    } else {
+        image = staged.render(size);
+    }
+    if (!image.save(args.value(1))) {
         err << "could not write " << args.value(1) << '\n';
         return 1;
     }

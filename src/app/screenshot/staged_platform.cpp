@@ -26,6 +26,7 @@ void StagedHttp::deliver()
 platform::Platform StagedPlatform::ports()
 {
     platform::Platform p = platform::portsOf(*this);
+    p.printer = &printer;
     p.makeSocket = [this] { return std::make_unique<StagedSocket>(&socket); };
     return p;
 }

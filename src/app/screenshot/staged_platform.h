@@ -5,6 +5,7 @@
 #include "platform/manual_clock.h"
 #include "platform/memory_journal.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "platform/random_source.h"
 #include "platform/records.h"
 #include "platform/secrets.h"
@@ -68,6 +69,22 @@ public:
     void keepAwake() override {}
 };
 
+// Takes every job and keeps its receipt, so a state can show what it
+// printed; hands the job on to `through` when set (the print probe).
+class StagedPrinter : public platform::Printer {
+public:
+    void print(const platform::Receipt &receipt, Done done) override
+    {
+        receipts.append(receipt);
+        if (through)
+            through->print(receipt, std::move(done));
+        else if (done)
+            done(true);
+    }
+    QList<platform::Receipt> receipts;
+    platform::Printer *through = nullptr;
+};
+
 // Repeats a fixed sequence, so a staged screen looks the same on every run.
 class FixedRandom : public platform::RandomSource {
 public:
@@ -110,6 +127,7 @@ struct StagedPlatform {
     StillDevice device;
     FixedRandom random;
     platform::MemoryJournal journal;
+    StagedPrinter printer;
     StagedSocket *socket = nullptr;  // the last one the terminal opened, while it lives
 
     platform::Platform ports();

@@ -55,6 +55,22 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
     }
 }
 
+void Stage::setTypingTarget(Element *input)
+{
+    typingTarget_ = input;
+}
+
+bool Stage::focusTypingTarget()
+{
+    QLineEdit *input = typingTarget_ ? typingTarget_->input() : nullptr;
+    QGraphicsProxyWidget *proxy = input ? input->graphicsProxyWidget() : nullptr;
+    if (!proxy || proxy->scene() != this || !typingTarget_->isVisible() || !input->isEnabled())
+        return false;
+    setFocusItem(proxy, Qt::OtherFocusReason);
+    input->setFocus(Qt::OtherFocusReason);
+    return focusItem() == proxy;
+}
+
 StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -97,8 +113,21 @@ bool StageView::inputHasFocus() const
     return proxy && qobject_cast<QLineEdit *>(proxy->widget());
 }
 
+namespace {
+
+bool isDigit(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    return text.size() == 1 && text.front().isDigit();
+}
+
+}  // namespace
+
 void StageView::keyPressEvent(QKeyEvent *event)
 {
+    if (!inputHasFocus() && isDigit(event))
+        if (auto *stage = qobject_cast<Stage *>(scene()))
+            stage->focusTypingTarget();
     if (inputHasFocus())
         QGraphicsView::keyPressEvent(event);
     else

@@ -28,6 +28,13 @@ public:
     // their edges fall on whole pixels of it.
     QTransform pixelTransform() const { return pixelTransform_; }
 
+    // The text input that digits typed while no input has the focus go to
+    // (a scanner's ticket id); none by default. An input not on the stage
+    // takes nothing.
+    void setTypingTarget(Element *input);
+    // Gives the typing target the focus; false when there is none to take it.
+    bool focusTypingTarget();
+
 protected:
     // Before the items of a frame are drawn, each element in the frame whose
     // look is not rendered yet learns whether an opaque look hides it.
@@ -35,11 +42,13 @@ protected:
 
 private:
     QPointer<Element> root_;
+    QPointer<Element> typingTarget_;
     QTransform pixelTransform_;
 };
 
 // Shows the stage stretched to the whole widget in both directions, anchored
-// top-left. Keys and the context menu do nothing, except that a focused text
+// top-left. Keys and the context menu do nothing, except that a digit typed
+// with no input focused goes to the stage's typing target, and a focused text
 // input embedded in the stage still takes typing. As a window it refuses the
 // close a window manager asks for (Alt+F4, a title bar's button): the
 // terminal ends only by its own close buttons.

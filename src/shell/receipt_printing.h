@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/receipt.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace terminal::shell {
+
+class Terminal;
+
+// Hands `receipt` to the terminal's printer. A terminal without a printer
+// prints nothing and says nothing, as one that never printed. `notPrinted`
+// runs on the event thread if the printer did not take the job; callers
+// guard it by their visit, so a screen left meanwhile hears nothing.
+void printReceipt(Terminal &terminal, const platform::Receipt &receipt, std::function<void()> notPrinted);
+bool hasPrinter(const Terminal &terminal);
+
+// The message line's text for a job that did not print: "Printer not
+// ready: " and what became of the deed.
+QString printerNotReady(const QString &outcome);
+
+// Who sold: the terminal and its agent, and the game.
+platform::ReceiptSection counterSection(Terminal &terminal, const QString &game);
+
+}  // namespace terminal::shell

@@ -1,0 +1,76 @@
+#include "triple/bet_slip.h"
+
+#include "shell/receipt_printing.h"
+#include "shell/terminal.h"
+#include "triple/triple_board.h"
+
+namespace terminal::triple {
+
+namespace {
+
+struct WindowShape {
+    Window window;
+    const char *name;
+    int cells;
+};
+
+constexpr WindowShape kWindows[] = {
+    {Window::Single, "Single", kSingleCells},
+    {Window::Double, "Double", kDoubleCells},
+    {Window::Triple, "Triple", kTripleCells},
+};
+
+// Up to this many numbers of a window are listed one by one; more are summed.
+constexpr int kListedNumbers = 8;
+
+QString numberText(const WindowShape &shape, int number)
+{
+    const int digits = shape.window == Window::Single ? 1 : shape.window == Window::Double ? 2 : 3;
+    return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
+}
+
+platform::ReceiptSection windowSection(const TripleBoard &board, const WindowShape &shape)
+{
+    platform::ReceiptSection section{.heading = QString::fromLatin1(shape.name), .lines = {}};
+    QList<platform::ReceiptLine> staked;
+    for (int n = 0; n < shape.cells; ++n)
+        if (const int value = board.cell({shape.window, n}).value; value > 0)
+            staked.append({numberText(shape, n), QString::number(value)});
+    if (staked.size() <= kListedNumbers)
+        section.lines = staked;
+    else
+        section.lines.append({QStringLiteral("%1 numbers").arg(staked.size()), QString()});
+    section.lines.append({QStringLiteral("Window total"), QString::number(board.windowTotal(shape.window))});
+    return section;
+}
+
+}  // namespace
+
+platform::Receipt betSlip(shell::Terminal &terminal, const TripleBoard &board, qint64 drawId)
+{
+    platform::Receipt slip;
+    slip.title = QStringLiteral("TRIPLE BET SLIP");
+    slip.sections.append(shell::counterSection(terminal, QStringLiteral("Triple")));
+    slip.sections.append({.heading = {}, .lines = {{QStringLiteral("Draw"), QString::number(drawId)}}});
+    for (const WindowShape &shape : kWindows)
+        if (board.windowTotal(shape.window) > 0)
+            slip.sections.append(windowSection(board, shape));
+    slip.sections.append({.heading = {},
+                          .lines = {{QStringLiteral("Total"), QString::number(board.total()), true},
+                                    {QStringLiteral("Posted"),
+                                     terminal.clock().now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))}}});
+    slip.footer = QStringLiteral("Wins are paid at the draw");
+    return slip;
+}
+
+void printBetSlip(shell::Terminal &terminal, const TripleBoard &board, qint64 drawId,
+                  std::function<void(const QString &)> say)
+{
+    if (!terminal.session().printEnabled || !shell::hasPrinter(terminal) || board.total() <= 0)
+        return;
+    shell::printReceipt(terminal, betSlip(terminal, board, drawId), [say = std::move(say), drawId] {
+        say(shell::printerNotReady(QStringLiteral("bets on draw %1 posted, slip not printed").arg(drawId)));
+    });
+}
+
+}  // namespace terminal::triple

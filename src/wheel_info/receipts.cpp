@@ -1,0 +1,129 @@
+#include "wheel_info/receipts.h"
+
+#include "shell/receipt_printing.h"
+#include "shell/terminal.h"
+#include "wheel_info/info_texts.h"
+
+namespace terminal::wheel_info {
+
+namespace {
+
+using platform::ReceiptLine;
+using platform::ReceiptSection;
+
+// The Joker stake list's slots, in order: the seven lines, then the cards.
+const QStringList kJokerNames = {
+    QStringLiteral("Hearts row"),     QStringLiteral("Spades row"),    QStringLiteral("Diamonds row"),
+    QStringLiteral("Clubs row"),      QStringLiteral("Jacks column"),  QStringLiteral("Queens column"),
+    QStringLiteral("Kings column"),   QStringLiteral("Jack of Hearts"), QStringLiteral("Queen of Hearts"),
+    QStringLiteral("King of Hearts"), QStringLiteral("Jack of Spades"), QStringLiteral("Queen of Spades"),
+    QStringLiteral("King of Spades"), QStringLiteral("Jack of Diamonds"), QStringLiteral("Queen of Diamonds"),
+    QStringLiteral("King of Diamonds"), QStringLiteral("Jack of Clubs"), QStringLiteral("Queen of Clubs"),
+    QStringLiteral("King of Clubs")};
+constexpr int kJokerSlots = 19;
+constexpr int kFortuneSlots = 10;
+
+int slotCount(const InfoGame &game)
+{
+    return game.positionNames == PositionNames::Singles ? kFortuneSlots : kJokerSlots;
+}
+
+QString slotName(const InfoGame &game, int slot)
+{
+    if (game.positionNames == PositionNames::Singles)
+        return QStringLiteral("Number ") + QString::number(slot);
+    return kJokerNames.value(slot);
+}
+
+QString timeText(const QDateTime &at)
+{
+    return at.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+platform::Receipt withCounter(shell::Terminal &terminal, const InfoGame &game, QString title)
+{
+    platform::Receipt receipt;
+    receipt.title = std::move(title);
+    receipt.sections.append(shell::counterSection(terminal, gameName(game)));
+    return receipt;
+}
+
+}  // namespace
+
+QString gameName(const InfoGame &game)
+{
+    return game.screen == shell::ScreenId::Joker ? QStringLiteral("Joker") : QStringLiteral("Fortune");
+}
+
+QString receiptPositionName(const InfoGame &game, const QString &detailsName)
+{
+    for (int slot = 0; slot < slotCount(game); ++slot)
+        if (positionName(game, slot) == detailsName)
+            return slotName(game, slot);
+    return detailsName;
+}
+
+TicketFacts soldTicket(const InfoGame &game, const QString &ticketId, const QList<qint64> &stakes, net::Money total)
+{
+    TicketFacts ticket;
+    ticket.ticketId = ticketId;
+    ticket.total = total.toFixed2();
+    for (int slot = 0; slot < stakes.size(); ++slot)
+        if (stakes[slot] != 0)
+            ticket.stakes.push_back({slotName(game, slot), net::Money::points(stakes[slot]).toFixed2()});
+    return ticket;
+}
+
+platform::Receipt ticketReceipt(shell::Terminal &terminal, const InfoGame &game, const TicketFacts &ticket,
+                                bool reprint)
+{
+    platform::Receipt receipt = withCounter(terminal, game, gameName(game).toUpper() + QStringLiteral(" TICKET"));
+    if (reprint)
+        receipt.mark = QStringLiteral("REPRINT");
+    receipt.sections.append(ReceiptSection{
+        .heading = {},
+        .lines = {{QStringLiteral("Draw"), ticket.drawNumber}, {QStringLiteral("Draw time"), ticket.drawTime}}});
+    ReceiptSection stakes{.heading = QStringLiteral("Stakes"), .lines = {}};
+    for (const BetRow &row : ticket.stakes)
+        stakes.lines.append({row.position, row.amount});
+    stakes.lines.append({QStringLiteral("Total"), ticket.total, true});
+    receipt.sections.append(stakes);
+    receipt.sections.append(ReceiptSection{.heading = {}, .lines = {{QStringLiteral("Sold"), ticket.soldAt}}});
+    if (reprint)
+        receipt.sections.last().lines.append({QStringLiteral("Reprinted"), timeText(terminal.clock().now())});
+    receipt.code = ticket.ticketId;
+    receipt.footer = QStringLiteral("Keep this ticket: a win is paid against it");
+    return receipt;
+}
+
+platform::Receipt reportReceipt(shell::Terminal &terminal, const InfoGame &game, const SalesReport &report)
+{
+    platform::Receipt receipt = withCounter(terminal, game, QStringLiteral("SALES REPORT"));
+    receipt.sections.append(ReceiptSection{
+        .heading = {}, .lines = {{QStringLiteral("From"), report.from}, {QStringLiteral("To"), report.to}}});
+    receipt.sections.append(ReceiptSection{.heading = QStringLiteral("Points"),
+                                           .lines = {{QStringLiteral("Sale"), report.sale},
+                                                     {QStringLiteral("Win"), report.win},
+                                                     {QStringLiteral("Commission"), report.commission},
+                                                     {QStringLiteral("NTP"), report.ntp},
+                                                     {QStringLiteral("Operator"), report.operatorPoints}}});
+    receipt.footer = QStringLiteral("Printed ") + timeText(terminal.clock().now());
+    return receipt;
+}
+
+platform::Receipt claimReceipt(shell::Terminal &terminal, const InfoGame &game, const QString &ticketId,
+                               net::Money amount, net::Money balance)
+{
+    platform::Receipt receipt = withCounter(terminal, game, QStringLiteral("WIN PAID"));
+    ReceiptSection paid{.heading = {}, .lines = {}};
+    paid.lines.append({ticketId.isEmpty() ? QStringLiteral("All open wins") : QStringLiteral("Ticket"),
+                       ticketId.isEmpty() ? QString() : ticketId});
+    paid.lines.append({QStringLiteral("Amount"), amount.toFixed2(), true});
+    paid.lines.append({QStringLiteral("New balance"), balance.toFixed2()});
+    receipt.sections.append(paid);
+    receipt.code = ticketId;
+    receipt.footer = QStringLiteral("Paid ") + timeText(terminal.clock().now());
+    return receipt;
+}
+
+}  // namespace terminal::wheel_info

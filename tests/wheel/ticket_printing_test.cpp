@@ -1,0 +1,141 @@
+#include "wheel_test_support.h"
+
+#include "fake_printer.h"
+#include "platform/sound_cue.h"
+
+#include <gtest/gtest.h>
+
+namespace terminal::wheel::testing {
+namespace {
+
+using shell::ScreenId;
+
+// The line of `receipt` with that label, or an empty line.
+platform::ReceiptLine lineOf(const platform::Receipt &receipt, const QString &label)
+{
+    for (const platform::ReceiptSection &section : receipt.sections)
+        for (const platform::ReceiptLine &line : section.lines)
+            if (line.label == label)
+                return line;
+    return {};
+}
+
+class SalePrinting : public WheelFixture, public ::testing::WithParamInterface<const WheelGame *> {
+protected:
+    void SetUp() override
+    {
+        printer = &fakePrinter;
+        WheelFixture::SetUp();
+    }
+    const WheelGame &game() const { return *GetParam(); }
+    bool isFortune() const { return game().screen == ScreenId::Fortune; }
+
+    // 10 on the first position and 20 on another, bought and accepted as 6180731.
+    void sell()
+    {
+        enter(game(), 0);
+        board->stake(isFortune() ? 3 : 11, 10);
+        board->stake(isFortune() ? 7 : 17, 20);
+        session().balance.set(net::Money::points(470));
+        named(game().names.buy).tap();
+        http.replyLastOf("bet", R"({"status":true,"unique_id":6180731})");
+    }
+    QString message() { return named(game().names.message).text(); }
+    QString accepted() const { return game().acceptedMessage + QStringLiteral("6180731"); }
+
+    terminal::testing::FakePrinter fakePrinter;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothGames, SalePrinting, ::testing::Values(&fortuneGame(), &jokerGame()),
+                         [](const auto &info) { return info.param->layout.toStdString(); });
+
+TEST_P(SalePrinting, AnAcceptedTicketPrintsWhatWasSold)
+{
+    sell();
+    ASSERT_EQ(fakePrinter.receipts.size(), 1u);
+    const platform::Receipt &ticket = fakePrinter.receipts.front();
+    EXPECT_EQ(ticket.title, isFortune() ? u"FORTUNE TICKET" : u"JOKER TICKET");
+    EXPECT_TRUE(ticket.mark.isEmpty());
+    EXPECT_EQ(ticket.code, u"6180731");
+    EXPECT_EQ(lineOf(ticket, QStringLiteral("Agent")).value, u"agent7");
+    // The draw the screen shows is the draw on the ticket.
+    EXPECT_EQ(lineOf(ticket, QStringLiteral("Draw")).value, named(game().names.drawNumber).text());
+    EXPECT_EQ(lineOf(ticket, isFortune() ? QStringLiteral("Number 3") : QStringLiteral("Queen of Spades")).value,
+              u"10.00");
+    EXPECT_EQ(lineOf(ticket, isFortune() ? QStringLiteral("Number 7") : QStringLiteral("Queen of Clubs")).value,
+              u"20.00");
+    EXPECT_EQ(lineOf(ticket, QStringLiteral("Total")).value, u"30.00");
+    EXPECT_TRUE(lineOf(ticket, QStringLiteral("Draw time")).value.endsWith(u"13:05:00"));
+    // The screen goes on as without a printer while the job is out.
+    EXPECT_EQ(message(), accepted());
+    EXPECT_EQ(board->rebets, 1);
+}
+
+// What the agent sees after the sale, by printer, toggle and print outcome.
+struct PrintCase {
+    const char *name;
+    bool hasPrinter;
+    bool toggleOn;
+    bool printed;
+    size_t receipts;
+    const char *message;  // nullptr: the accepted message stays
+};
+
+const PrintCase kPrintCases[] = {
+    {"printed", true, true, true, 1, nullptr},
+    {"not_printed", true, true, false, 1, "Printer not ready: ticket 6180731 sold, not printed"},
+    {"toggle_off", true, false, true, 0, nullptr},
+    {"no_printer", false, true, true, 0, nullptr},
+};
+
+class SaleOutcome : public WheelFixture,
+                    public ::testing::WithParamInterface<std::tuple<const WheelGame *, PrintCase>> {
+protected:
+    void SetUp() override
+    {
+        printer = std::get<1>(GetParam()).hasPrinter ? &fakePrinter : nullptr;
+        WheelFixture::SetUp();
+    }
+    terminal::testing::FakePrinter fakePrinter;
+};
+
+TEST_P(SaleOutcome, TheSaleStandsWhateverThePrinterDoes)
+{
+    const WheelGame &game = *std::get<0>(GetParam());
+    const PrintCase c = std::get<1>(GetParam());
+    session().printEnabled = c.toggleOn;
+    enter(game, 0);
+    board->stake(3, 10);
+    session().balance.set(net::Money::points(490));
+    named(game.names.buy).tap();
+    http.replyLastOf("bet", R"({"status":true,"unique_id":6180731})");
+    ASSERT_EQ(fakePrinter.receipts.size(), c.receipts);
+    if (c.receipts)
+        fakePrinter.finish(c.printed);
+    EXPECT_EQ(named(game.names.message).text(),
+              c.message ? QString::fromLatin1(c.message) : game.acceptedMessage + QStringLiteral("6180731"));
+    EXPECT_EQ(session().balance.value(), net::Money::points(490));
+    EXPECT_EQ(board->rebets, 1);
+    EXPECT_EQ(http.countOf("bet"), 1);
+    EXPECT_TRUE(terminal().isCurrent(game.screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaleOutcome,
+                         ::testing::Combine(::testing::Values(&fortuneGame(), &jokerGame()),
+                                            ::testing::ValuesIn(kPrintCases)),
+                         [](const auto &info) {
+                             return std::get<0>(info.param)->layout.toStdString() + "_" + std::get<1>(info.param).name;
+                         });
+
+TEST_P(SalePrinting, AJobThatFailsAfterTheScreenWasLeftSaysNothing)
+{
+    sell();
+    named(game().names.close).tap();
+    ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+    fakePrinter.finish(false);
+    EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
+    EXPECT_EQ(el(QStringLiteral("error_txt")).text(), QString());
+}
+
+}  // namespace
+}  // namespace terminal::wheel::testing
