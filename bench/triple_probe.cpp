@@ -14,6 +14,7 @@
 #include "frame_picture_check.h"
 #include "frame_region.h"
 #include "frame_stats.h"
+#include "staged_triple.h"
 
 #include "app/screenshot/staged_platform.h"
 #include "app/terminal_wiring.h"
@@ -48,120 +49,6 @@ const QSize kStageSize(display::Stage::kWidth, display::Stage::kHeight);
     std::fprintf(stderr, "triple_probe: %s\n", what);
     std::exit(1);
 }
-
-QByteArray angleNo(int number)
-{
-    return QStringLiteral(R"({"messsage":"angle_no","value_triple":%1,"value_double":%2,"value_single":%3,
-        "winamount":90,"singleWin":90,"doubleWin":0,"tripleWin":0,"triple_center_position":2,
-        "historyapk":[1,2,3,4,5,6,7,8,9,%4],"historyB":[1,1,1,1,1,1,1,1,1,2]})")
-        .arg(number / 100).arg(number / 10 % 10).arg(number % 10).arg(number)
-        .toUtf8();
-}
-
-// The real terminal on the staged platform, in the lobby, signed in.
-class StagedTriple {
-public:
-    // With `diskCache`, rendered looks are kept in a disk cache too, as the
-    // installed terminal keeps them.
-    explicit StagedTriple(bool diskCache = false)
-        : terminal_(staged_.ports(),
-                    shell::Settings{QStringLiteral("http://127.0.0.1:18480"), QStringLiteral("127.0.0.1")})
-    {
-        if (diskCache)
-            terminal_.looks().setDiskCache(std::make_unique<display::LookDiskCache>(cacheFolder_.path()));
-        app::registerScreens(terminal_);
-        terminal_.start();
-        shell::Session &session = terminal_.session();
-        session.userName = QStringLiteral("maya.ortiz");
-        session.apiToken = QStringLiteral("demo-token");
-        session.balance.set(net::Money::points(12500));
-        for (auto game : {shell::ScreenId::Triple, shell::ScreenId::Fortune})
-            session.setEnabled(game, true);
-        staged_.http.setReply(QStringLiteral("credit"), R"({"status":true,"credit":"12500"})");
-        staged_.http.setReply(QStringLiteral("init"), R"({"status":true,"credit":"12500","play_id":512})");
-        staged_.http.setReply(QStringLiteral("index"), "ok");
-        staged_.http.setReply(QStringLiteral("start"),
-                              R"({"status":true,"credit":"12500.5","bonus":1,"history_bonus":[],"game_play":700,
-            "next_draw":"2026-12-22 13:05:00","fortune_time":0,"win_position":3,"fortune_history":[]})");
-        toLobby();
-    }
-
-    void toLobby()
-    {
-        terminal_.switchTo(shell::ScreenId::Lobby);
-        settle();
-    }
-    void settle()
-    {
-        staged_.http.deliver();
-        QCoreApplication::processEvents();
-    }
-    // The lobby's icon pressed, the replies in: the game's screen.
-    void enter(const char *icon)
-    {
-        terminal_.screen()->root().at(QLatin1String(icon)).press();
-        settle();
-    }
-    void enterTriple()
-    {
-        enter("Tavrel_Hollin");
-        if (!terminal_.isCurrent(shell::ScreenId::Triple) || !staged_.socket)
-            fail("the Triple screen did not open");
-        staged_.socket->accept();
-        staged_.socket->deliver(R"({"messsage":"initial_start","last_trip_value":1,"last_doub_value":4,
-            "last_sing_value":6,"time_left":20,"historyapk":[1,2,3,4,5,6,7,8,9,146],"historyB":[]})");
-    }
-    display::Element &at(const QString &path) { return terminal_.screen()->root().at(path); }
-    triple::TripleScreen &screen() { return static_cast<triple::TripleScreen &>(*terminal_.screen()); }
-
-    // Stakes on every window, as an agent would lay them.
-    void layStakes()
-    {
-        at(QStringLiteral("singleBar")).press();
-        pass(1100);
-        at(QStringLiteral("tripple_fun_coin_10")).tap();
-        at(QStringLiteral("single_window/single_7")).tap();
-        at(QStringLiteral("single_window/doubleBar_copy")).press();
-        pass(1100);
-        at(QStringLiteral("double_window/tripple_row_4")).press();
-        at(QStringLiteral("double_window/tripleBar_copy")).press();
-        pass(1100);
-        at(QStringLiteral("tripple_window/tripleRand_100")).press();
-    }
-
-    void pass(qint64 ms)
-    {
-        for (qint64 done = 0; done < ms; done += 100) {
-            staged_.clock.advance(std::min<qint64>(100, ms - done));
-            settle();
-        }
-    }
-    // A new draw begins; its result comes at 2 s; on to the countdown's end.
-    void runToSpin(int number)
-    {
-        staged_.socket->deliver(R"({"messsage":"start_timer","last_trip_value":1,"last_doub_value":4,
-            "last_sing_value":6,"historyapk":[1,2,3,4,5,6,7,8,9,146],"historyB":[]})");
-        pass(qint64(screen().feed().remaining() - 2) * 1000);
-        staged_.socket->deliver(angleNo(number));
-        pass(2000);
-        if (screen().feed().phase() != triple::DrawFeed::Phase::Landing)
-            fail("the landing spin did not start");
-    }
-    // One display frame of virtual time; false once the spin has ended.
-    bool frame()
-    {
-        staged_.clock.advance(kFrameMs);
-        return screen().feed().phase() == triple::DrawFeed::Phase::Landing;
-    }
-
-    display::Stage &stage() { return terminal_.stage(); }
-    shell::Terminal &terminal() { return terminal_; }
-
-private:
-    QTemporaryDir cacheFolder_;
-    app::StagedPlatform staged_;
-    shell::Terminal terminal_;
-};
 
 struct SpinSamples {
     std::vector<double> first, frame, last, step, update, render;

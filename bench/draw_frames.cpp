@@ -1,0 +1,88 @@
+#include "draw_frames.h"
+
+#include "app/screenshot/staged_platform.h"
+#include "platform/clock.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace terminal::bench {
+
+const char *partName(DrawPart part)
+{
+    static const char *const names[kDrawParts] = {"entering", "betting (stakes laid)", "the close", "the spin",
+                                                  "the result", "the next draw's opening", "back to the lobby"};
+    return names[int(part)];
+}
+
+DrawFrames::DrawFrames(display::Stage &stage, app::StagedPlatform &platform)
+    : platform_(platform), changed_(stage), store_(stage), size_(stage.sceneRect().size().toSize())
+{
+}
+
+void DrawFrames::frame(DrawPart part, const std::function<void()> &gesture)
+{
+    const TimedFrame f = timeFrame(
+        [&] {
+            platform_.clock.advance(platform::Clock::kFrameIntervalMs);
+            platform_.http.deliver();
+            QCoreApplication::processEvents();
+            if (gesture) {
+                gesture();
+                QCoreApplication::processEvents();
+            }
+            return true;
+        },
+        changed_, store_);
+    samples_[size_t(part)].push_back(f.total());
+    records_.push_back({part, draw_, framesInPart_[size_t(part)]++, f.step, f.update, f.render});
+}
+
+void DrawFrames::newDraw()
+{
+    ++draw_;
+    framesInPart_.fill(0);
+}
+
+std::vector<DrawFrames::Record> DrawFrames::slowest(int count) const
+{
+    std::vector<Record> sorted = records_;
+    const auto n = std::min<size_t>(size_t(std::max(count, 0)), sorted.size());
+    std::partial_sort(sorted.begin(), sorted.begin() + qsizetype(n), sorted.end(),
+                      [](const Record &a, const Record &b) { return a.total() > b.total(); });
+    sorted.resize(n);
+    return sorted;
+}
+
+void DrawFrames::frames(DrawPart part, qint64 ms)
+{
+    for (qint64 done = 0; done < ms; done += platform::Clock::kFrameIntervalMs)
+        frame(part);
+}
+
+int DrawFrames::framesWhile(DrawPart part, const std::function<bool()> &more, int limit)
+{
+    int count = 0;
+    do {
+        frame(part);
+        ++count;
+    } while (more() && count < limit);
+    return count;
+}
+
+void DrawFrames::repaint()
+{
+    changed_.take();
+    store_.paint(QRegion(QRect(QPoint(), size_)));
+}
+
+std::vector<double> DrawFrames::all() const
+{
+    std::vector<double> every;
+    for (const std::vector<double> &part : samples_)
+        every.insert(every.end(), part.begin(), part.end());
+    return every;
+}
+
+}  // namespace terminal::bench
