@@ -37,6 +37,10 @@ void DrawFrames::frame(DrawPart part, const std::function<void()> &gesture)
         changed_, store_);
     samples_[size_t(part)].push_back(f.total());
     records_.push_back({part, draw_, framesInPart_[size_t(part)]++, f.step, f.update, f.render});
+    if (const long peak = peak_ >= 0 ? peakRssKiB() : -1; peak >= 0) {
+        peakRise_[size_t(part)] += peak - peak_;
+        peak_ = peak;
+    }
 }
 
 void DrawFrames::newDraw()

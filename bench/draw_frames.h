@@ -1,5 +1,6 @@
 #pragma once
 
+#include "first_paint.h"
 #include "frame_region.h"
 
 #include <array>
@@ -25,6 +26,11 @@ const char *partName(DrawPart part);
 class DrawFrames {
 public:
     DrawFrames(display::Stage &stage, app::StagedPlatform &platform);
+
+    // After each frame (untimed), the process's peak RSS: how far each part
+    // of the draw raised it.
+    void trackPeakMemory() { peak_ = peakRssKiB(); }
+    long peakRiseKiB(DrawPart part) const { return peakRise_[size_t(part)]; }
 
     void frame(DrawPart part, const std::function<void()> &gesture = {});
     // Frames for `ms` of virtual time.
@@ -59,6 +65,8 @@ private:
     std::vector<Record> records_;
     std::array<int, kDrawParts> framesInPart_{};
     int draw_ = 0;
+    long peak_ = -1;
+    std::array<long, kDrawParts> peakRise_{};
 };
 
 }  // namespace terminal::bench

@@ -4,8 +4,10 @@
 // each frame timed as a window spends it (frame step, scene update, the
 // changed region painted through the terminal's view). Beside it, in the
 // same run, an idle and a fully repainted frame of an empty 1366 x 768 scene.
-//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K]
-// --slowest lists the K slowest frames, where they fell and what they spent.
+//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory]
+// --slowest lists the K slowest frames, where they fell and what they spent;
+// --disk-cache keeps rendered looks on disk too, as the installed terminal does;
+// --peak-memory tells which part of the draws raised the peak RSS (untimed).
 #include "draw_frames.h"
 #include "frame_region.h"
 #include "frame_stats.h"
@@ -15,6 +17,8 @@
 #include "app/screenshot/staged_terminal.h"
 #include "app/screenshot/wheel_states.h"
 #include "platform/display/element.h"
+#include "platform/display/look_disk_cache.h"
+#include "platform/display/look_renderer.h"
 #include "triple/triple_screen.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_screen.h"
@@ -22,6 +26,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,7 +114,7 @@ void printRow(const char *label, const std::vector<double> &samples)
 }
 
 void printReport(const char *game, int draws, const DrawFrames &rec, const std::vector<double> &idle,
-                 const std::vector<double> &empty, int slowest)
+                 const std::vector<double> &empty, int slowest, bool peakMemory)
 {
     std::printf("%s: every display frame of %d whole draws, frame budget %.0f ms, target %.2f ms\n", game, draws,
                 kBudgetMs, kTargetMs);
@@ -124,6 +129,12 @@ void printReport(const char *game, int draws, const DrawFrames &rec, const std::
     std::printf("  worst frame %.2f ms: %.0f%% of the budget, %.1fx the worst full repaint of the empty scene; "
                 "%ld frames over %.2f ms\n",
                 all.max, 100 * all.max / kBudgetMs, all.max / full.max, countOver(every, kTargetMs), kTargetMs);
+    if (peakMemory) {
+        std::printf("  peak RSS %ld KiB at the end; raised by", peakRssKiB());
+        for (int part = 0; part < kDrawParts; ++part)
+            std::printf(" %s +%ld KiB%s", partName(DrawPart(part)), rec.peakRiseKiB(DrawPart(part)),
+                        part + 1 < kDrawParts ? "," : "\n");
+    }
     for (const DrawFrames::Record &r : rec.slowest(slowest))
         std::printf("    %8.3f ms  draw %d, %s frame %d: step %.3f, update %.3f, render %.3f\n", r.total(), r.draw,
                     partName(r.part), r.frameInPart + 1, r.step, r.update, r.render);
@@ -144,20 +155,22 @@ void measureBaselines(std::vector<double> &idle, std::vector<double> &empty)
     measureEmptyScene(151, true, empty);
 }
 
-int run(const QString &game, int draws, int slowest)
+int run(const QString &game, int draws, int slowest, bool diskCache, bool peakMemory)
 {
     std::vector<double> idle, empty;
     if (game == u"triple") {
-        StagedTriple t;
+        StagedTriple t(diskCache);
         DrawFrames rec(t.stage(), t.platform());
         DrawFrames warmUp(t.stage(), t.platform());
+        if (peakMemory)
+            rec.trackPeakMemory();
         tripleDraw(t, warmUp, 407);
         for (int draw = 0; draw < draws; ++draw) {
             rec.newDraw();
             tripleDraw(t, rec, (draw * 137 + 307) % 1000);
             measureBaselines(idle, empty);
         }
-        printReport("Triple", draws, rec, idle, empty, slowest);
+        printReport("Triple", draws, rec, idle, empty, slowest, peakMemory);
         return 0;
     }
     const app::WheelStaging *staging =
@@ -165,16 +178,21 @@ int run(const QString &game, int draws, int slowest)
     if (!staging)
         return 2;
     app::StagedTerminal staged;
+    QTemporaryDir cacheFolder;
+    if (diskCache)
+        staged.terminal().looks().setDiskCache(std::make_unique<display::LookDiskCache>(cacheFolder.path()));
     app::lobby(staged.terminal(), staged.platform());
     DrawFrames rec(staged.terminal().stage(), staged.platform());
     DrawFrames warmUp(staged.terminal().stage(), staged.platform());
+    if (peakMemory)
+        rec.trackPeakMemory();
     wheelDraw(staged, *staging, warmUp);
     for (int draw = 0; draw < draws; ++draw) {
         rec.newDraw();
         wheelDraw(staged, *staging, rec);
         measureBaselines(idle, empty);
     }
-    printReport(qPrintable(staging->title), draws, rec, idle, empty, slowest);
+    printReport(qPrintable(staging->title), draws, rec, idle, empty, slowest, peakMemory);
     return 0;
 }
 
@@ -191,8 +209,10 @@ int main(int argc, char **argv)
     const int status = terminal::bench::run(args.value(1), terminal::bench::argument(args, "--draws", 10),
                                              args.contains(QStringLiteral("--slowest"))
                                                  ? terminal::bench::argument(args, "--slowest", 10)
-                                                 : 0);
+                                                 : 0,
+                                             args.contains(QStringLiteral("--disk-cache")),
+                                             args.contains(QStringLiteral("--peak-memory")));
     if (status == 2)
-        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K]\n");
+        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory]\n");
     return status;
 }

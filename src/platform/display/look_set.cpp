@@ -16,6 +16,9 @@ namespace {
 // resampling, and inside the hole, for the covering disc's smoothed edge.
 constexpr qreal kRimMargin = 2, kHoleMargin = 3;
 constexpr int kBandHeight = 4;
+// Rows of a resting picture drawn from the art per frame: a band of the
+// biggest wheel (572 px) costs about a spin frame's blit.
+constexpr int kRestRowsPerFrame = 96;
 
 // Half the width of an ellipse of radii `rx` and `ry` at `dy` from its
 // centre (0 beyond it): a disc drawn into a box a stretched stage made
@@ -90,8 +93,10 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
         drawTurned(painter, pixmap, size, turn, QRegion());
         return;
     }
-    // Drawn alike a second time, it rests (paintResting).
-    resting_ = Resting{turn, deviceBox, currentId(), {}};
+    // Drawn alike a second time, it rests (paintResting), and keeps the
+    // picture it is growing.
+    if (!restsAt(deviceBox, turn))
+        resting_ = Resting{turn, deviceBox, currentId(), {}};
     drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
 }
 
@@ -105,12 +110,21 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
         resting_.reset();  // its picture goes before the raster comes back
         return false;
     }
-    if (resting_->picture.isNull()) {
+    // Drawn at its raster's size, a picture would hold as much as the raster
+    // it stands in for, and the raster is wanted again when the look turns:
+    // it stays (the zoomed Triple wheels between the close and the spin).
+    const QSize raster = pixelSize(size, toDevice);
+    const qint64 pictureArea = qint64(deviceBox.width()) * deviceBox.height();
+    if (resting_->picture.isNull() && pictureArea >= qint64(raster.width()) * raster.height())
+        return false;
+    if (!resting_->whole()) {
         // At rest: a picture drawn from the art takes the raster's place
-        // until the look turns again, which renders the raster anew.
-        renderer_->release({currentId()});
-        resting_->picture = turnedPicture(painter->renderHints(), toDevice, size, turn);
+        // until the look turns again, which renders the raster anew. Till it
+        // is whole, the raster is drawn.
         newRestPicture_ = true;
+        if (!growRestPicture(painter->renderHints(), toDevice, size))
+            return false;
+        renderer_->release({currentId()});
     }
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
@@ -119,22 +133,27 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
     return true;
 }
 
-QImage LookSet::turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size, qreal turn) const
+bool LookSet::growRestPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size) const
 {
     const QRectF box(QPointF(0, 0), size);
-    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
-    QImage picture(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    const QRect deviceBox = resting_->deviceBox;
+    QImage &picture = resting_->picture;
+    if (picture.isNull()) {
+        picture = QImage(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+    }
+    const QRect band(0, resting_->rowsDrawn, picture.width(), kRestRowsPerFrame);
     QPainter onPicture(&picture);
     onPicture.setRenderHints(hints | QPainter::Antialiasing);
-    onPicture.setClipRegion(roundArea(deviceBox).translated(-deviceBox.topLeft()));
+    onPicture.setClipRegion(roundArea(deviceBox).translated(-deviceBox.topLeft()) & band);
     onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
     onPicture.setClipRect(box, Qt::IntersectClip);
     onPicture.translate(box.center());
-    onPicture.rotate(turn);
+    onPicture.rotate(resting_->turn);
     onPicture.translate(-box.center());
     renderer_->drawArt(&onPicture, currentId(), box);
-    return picture;
+    resting_->rowsDrawn += kRestRowsPerFrame;
+    return resting_->whole();
 }
 
 bool LookSet::restsAt(const QRect &deviceBox, qreal turn) const
