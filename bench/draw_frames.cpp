@@ -4,6 +4,9 @@
 #include "platform/clock.h"
 
 #include <QCoreApplication>
+#include <QThread>
+
+#include <ctime>
 
 #include <algorithm>
 
@@ -16,13 +19,40 @@ const char *partName(DrawPart part)
     return names[int(part)];
 }
 
-DrawFrames::DrawFrames(display::Stage &stage, app::StagedPlatform &platform)
-    : platform_(platform), changed_(stage), store_(stage), size_(stage.sceneRect().size().toSize())
+double cpuMs()
 {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+DrawFrames::DrawFrames(display::Stage &stage, app::StagedPlatform &platform, bool keepRecords)
+    : platform_(platform), changed_(stage), store_(stage), size_(stage.sceneRect().size().toSize()),
+      keepRecords_(keepRecords)
+{
+}
+
+void DrawFrames::pace()
+{
+    paced_ = true;
+    wall_.start();
+    dueNs_ = 0;
+}
+
+double DrawFrames::msSinceDue() const
+{
+    return paced_ ? double(wall_.nsecsElapsed() - dueNs_) / 1e6 : 0;
 }
 
 void DrawFrames::frame(DrawPart part, const std::function<void()> &gesture)
 {
+    constexpr qint64 kFrameNs = qint64(platform::Clock::kFrameIntervalMs) * 1000000;
+    if (paced_) {
+        const qint64 wait = dueNs_ - wall_.nsecsElapsed();
+        if (wait > 0)
+            QThread::usleep(quint64(wait / 1000));
+    }
+    const double cpuBefore = cpuMs();
     const TimedFrame f = timeFrame(
         [&] {
             platform_.clock.advance(platform::Clock::kFrameIntervalMs);
@@ -36,7 +66,16 @@ void DrawFrames::frame(DrawPart part, const std::function<void()> &gesture)
         },
         changed_, store_);
     samples_[size_t(part)].push_back(f.total());
-    records_.push_back({part, draw_, framesInPart_[size_t(part)]++, f.step, f.update, f.render});
+    const double late = msSinceDue();
+    if (paced_) {
+        dueNs_ += kFrameNs;
+        // A frame timer that overran a whole frame fires again at once.
+        dueNs_ = std::max(dueNs_, wall_.nsecsElapsed() - kFrameNs);
+    }
+    if (keepRecords_)
+        records_.push_back(
+            {part, draw_, framesInPart_[size_t(part)], f.step, f.update, f.render, late, cpuMs() - cpuBefore});
+    ++framesInPart_[size_t(part)];
     if (const long peak = peak_ >= 0 ? peakRssKiB() : -1; peak >= 0) {
         peakRise_[size_t(part)] += peak - peak_;
         peak_ = peak;

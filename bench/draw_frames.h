@@ -18,6 +18,9 @@ enum class DrawPart { Entering, Betting, Close, Spin, Result, Opening, Leaving }
 constexpr int kDrawParts = 7;
 const char *partName(DrawPart part);
 
+// This process's CPU time so far, in milliseconds.
+double cpuMs();
+
 // Every display frame of whole draws on virtual time, each timed as a window
 // would spend it: the clock a frame on (timers due run), the replies that
 // came in delivered, then what the agent or the game server did in that
@@ -25,7 +28,16 @@ const char *partName(DrawPart part);
 // through the terminal's own view.
 class DrawFrames {
 public:
-    DrawFrames(display::Stage &stage, app::StagedPlatform &platform);
+    // With `keepRecords`, each frame's record is kept (slowest(), records()).
+    DrawFrames(display::Stage &stage, app::StagedPlatform &platform, bool keepRecords = false);
+
+    // From now on frames keep to the wall clock's frame grid, as a window's
+    // frame timer runs them: each waits for its time (a frame that ends more
+    // than a frame late drops the ones it overran); records hold how late
+    // each ended after its time.
+    void pace();
+    // Milliseconds since the frame under way was due (paced frames only).
+    double msSinceDue() const;
 
     // After each frame (untimed), the process's peak RSS: how far each part
     // of the draw raised it.
@@ -51,8 +63,11 @@ public:
         DrawPart part;
         int draw, frameInPart;
         double step, update, render;
+        double late;   // ms from the frame's time to its end, when paced
+        double cpuMs;  // this process's CPU time in the frame
         double total() const { return step + update + render; }
     };
+    const std::vector<Record> &records() const { return records_; }
     // The `count` slowest frames, slowest first.
     std::vector<Record> slowest(int count) const;
 
@@ -66,6 +81,10 @@ private:
     std::array<int, kDrawParts> framesInPart_{};
     int draw_ = 0;
     long peak_ = -1;
+    bool keepRecords_;
+    bool paced_ = false;
+    QElapsedTimer wall_;
+    qint64 dueNs_ = 0;
     std::array<long, kDrawParts> peakRise_{};
 };
 

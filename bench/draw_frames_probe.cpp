@@ -4,10 +4,14 @@
 // each frame timed as a window spends it (frame step, scene update, the
 // changed region painted through the terminal's view). Beside it, in the
 // same run, an idle and a fully repainted frame of an empty 1366 x 768 scene.
-//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory]
+//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced]
 // --slowest lists the K slowest frames, where they fell and what they spent;
 // --disk-cache keeps rendered looks on disk too, as the installed terminal does;
-// --peak-memory tells which part of the draws raised the peak RSS (untimed).
+// --peak-memory tells which part of the draws raised the peak RSS (untimed);
+// --paced runs the frames on the wall clock's 33 ms grid, as a window's frame
+// timer does (for a confined CPU): frames ending late, the CPU share of each
+// part, and when the Triple bet posts left after their frame was due.
+// Printed too: the CPU time of each whole draw.
 #include "draw_frames.h"
 #include "frame_region.h"
 #include "frame_stats.h"
@@ -28,8 +32,10 @@
 #include <QFont>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace terminal::bench {
 namespace {
@@ -155,22 +161,92 @@ void measureBaselines(std::vector<double> &idle, std::vector<double> &empty)
     measureEmptyScene(151, true, empty);
 }
 
-int run(const QString &game, int draws, int slowest, bool diskCache, bool peakMemory)
+struct Options {
+    int draws = 10;
+    int slowest = 0;
+    bool diskCache = false;
+    bool peakMemory = false;
+    bool paced = false;
+};
+
+// What the draws cost beyond their frames: CPU time per whole draw, and the
+// bet posts' time after their frame was due.
+struct DrawCosts {
+    std::vector<double> cpuSeconds, postLateMs;
+};
+
+void printPaced(const DrawFrames &rec, int draws, const DrawCosts &costs)
 {
+    std::vector<int> late(size_t(draws) + 1), lateInSpin(size_t(draws) + 1);
+    std::vector<double> lateness;
+    std::array<double, kDrawParts> cpu{};
+    std::array<int, kDrawParts> frames{};
+    for (const DrawFrames::Record &r : rec.records()) {
+        lateness.push_back(r.late);
+        cpu[size_t(r.part)] += r.cpuMs;
+        ++frames[size_t(r.part)];
+        if (r.late <= kBudgetMs)
+            continue;
+        ++late[size_t(r.draw)];
+        lateInSpin[size_t(r.draw)] += r.part == DrawPart::Spin;
+    }
+    std::printf("  paced on the wall clock: frames ending more than %.0f ms after their time, per draw:", kBudgetMs);
+    for (int draw = 1; draw <= draws; ++draw)
+        std::printf(" %d (spin %d)", late[size_t(draw)], lateInSpin[size_t(draw)]);
+    const Summary l = summarise(lateness);
+    std::printf("\n  frame end after its time, ms: median %.2f, p99 %.2f, max %.2f\n", l.median, l.p99, l.max);
+    std::printf("  CPU share of the frames' wall time, by part:");
+    for (int part = 0; part < kDrawParts; ++part)
+        if (frames[size_t(part)] > 0)
+            std::printf(" %s %.2f%%%s", partName(DrawPart(part)),
+                        100 * cpu[size_t(part)] / (frames[size_t(part)] * kBudgetMs), part + 1 < kDrawParts ? "," : "");
+    std::printf("\n");
+    if (!costs.postLateMs.empty()) {
+        const Summary p = summarise(costs.postLateMs);
+        std::printf("  bet posts (%zu): left %.2f ms median, %.2f ms at most after their frame was due (the frame "
+                    "grid adds up to %.0f ms; on time: within 100 ms of the second)\n",
+                    costs.postLateMs.size(), p.median, p.max, kBudgetMs);
+    }
+}
+
+void printCosts(const DrawCosts &costs)
+{
+    const Summary c = summarise(costs.cpuSeconds);
+    std::printf("  CPU time of one whole draw (entering to leaving): median %.3f s, max %.3f s\n", c.median, c.max);
+}
+
+int run(const QString &game, const Options &o)
+{
+    const int draws = o.draws, slowest = o.slowest;
+    const bool diskCache = o.diskCache, peakMemory = o.peakMemory;
     std::vector<double> idle, empty;
+    DrawCosts costs;
+    const auto timedDraw = [&](DrawFrames &rec, const std::function<void()> &draw) {
+        rec.newDraw();
+        const double cpu = cpuMs();
+        draw();
+        costs.cpuSeconds.push_back((cpuMs() - cpu) / 1e3);
+        measureBaselines(idle, empty);
+    };
     if (game == u"triple") {
         StagedTriple t(diskCache);
-        DrawFrames rec(t.stage(), t.platform());
+        DrawFrames rec(t.stage(), t.platform(), slowest > 0 || o.paced);
         DrawFrames warmUp(t.stage(), t.platform());
         if (peakMemory)
             rec.trackPeakMemory();
         tripleDraw(t, warmUp, 407);
-        for (int draw = 0; draw < draws; ++draw) {
-            rec.newDraw();
-            tripleDraw(t, rec, (draw * 137 + 307) % 1000);
-            measureBaselines(idle, empty);
-        }
+        t.platform().http.onPost = [&](const QString &verb) {
+            if (verb == u"index")
+                costs.postLateMs.push_back(rec.msSinceDue());
+        };
+        if (o.paced)
+            rec.pace();
+        for (int draw = 0; draw < draws; ++draw)
+            timedDraw(rec, [&] { tripleDraw(t, rec, (draw * 137 + 307) % 1000); });
         printReport("Triple", draws, rec, idle, empty, slowest, peakMemory);
+        printCosts(costs);
+        if (o.paced)
+            printPaced(rec, draws, costs);
         return 0;
     }
     const app::WheelStaging *staging =
@@ -182,17 +258,19 @@ int run(const QString &game, int draws, int slowest, bool diskCache, bool peakMe
     if (diskCache)
         staged.terminal().looks().setDiskCache(std::make_unique<display::LookDiskCache>(cacheFolder.path()));
     app::lobby(staged.terminal(), staged.platform());
-    DrawFrames rec(staged.terminal().stage(), staged.platform());
+    DrawFrames rec(staged.terminal().stage(), staged.platform(), slowest > 0 || o.paced);
     DrawFrames warmUp(staged.terminal().stage(), staged.platform());
     if (peakMemory)
         rec.trackPeakMemory();
     wheelDraw(staged, *staging, warmUp);
-    for (int draw = 0; draw < draws; ++draw) {
-        rec.newDraw();
-        wheelDraw(staged, *staging, rec);
-        measureBaselines(idle, empty);
-    }
+    if (o.paced)
+        rec.pace();
+    for (int draw = 0; draw < draws; ++draw)
+        timedDraw(rec, [&] { wheelDraw(staged, *staging, rec); });
     printReport(qPrintable(staging->title), draws, rec, idle, empty, slowest, peakMemory);
+    printCosts(costs);
+    if (o.paced)
+        printPaced(rec, draws, costs);
     return 0;
 }
 
@@ -206,13 +284,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Arial")));
     const QStringList args = app.arguments();
-    const int status = terminal::bench::run(args.value(1), terminal::bench::argument(args, "--draws", 10),
-                                             args.contains(QStringLiteral("--slowest"))
-                                                 ? terminal::bench::argument(args, "--slowest", 10)
-                                                 : 0,
-                                             args.contains(QStringLiteral("--disk-cache")),
-                                             args.contains(QStringLiteral("--peak-memory")));
+    using terminal::bench::argument;
+    terminal::bench::Options options;
+    options.draws = argument(args, "--draws", 10);
+    options.slowest = args.contains(QStringLiteral("--slowest")) ? argument(args, "--slowest", 10) : 0;
+    options.diskCache = args.contains(QStringLiteral("--disk-cache"));
+    options.peakMemory = args.contains(QStringLiteral("--peak-memory"));
+    options.paced = args.contains(QStringLiteral("--paced"));
+    const int status = terminal::bench::run(args.value(1), options);
     if (status == 2)
-        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory]\n");
+        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced]\n");
     return status;
 }
