@@ -292,6 +292,8 @@ int main(int argc, char **argv)
     options.peakMemory = args.contains(QStringLiteral("--peak-memory"));
     options.paced = args.contains(QStringLiteral("--paced"));
     const int status = terminal::bench::run(args.value(1), options);
+    if (status == 0)
+        std::printf("peak_rss_kib %ld\n", peakRssKiB());
     if (status == 2)
         std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced]\n");
     return status;
