@@ -20,6 +20,11 @@ constexpr int kBandHeight = 4;
 // biggest wheel (572 px) costs about a spin frame's blit.
 constexpr int kRestRowsPerFrame = 96;
 
+// One resting picture grows at a time, process-wide: a band costs much the
+// same whatever the look's size, and wheels that come to rest together
+// would otherwise draw a band each in the same frame.
+const void *growingPicture = nullptr;
+
 // Half the width of an ellipse of radii `rx` and `ry` at `dy` from its
 // centre (0 beyond it): a disc drawn into a box a stretched stage made
 // wider than high, or higher than wide.
@@ -89,14 +94,14 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
     const QTransform toDevice = painter->deviceTransform();
     const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
     if (!roundHole_ || toDevice.type() > QTransform::TxScale) {
-        resting_.reset();
+        restAt(std::nullopt);
         drawTurned(painter, pixmap, size, turn, QRegion());
         return;
     }
     // Drawn alike a second time, it rests (paintResting), and keeps the
     // picture it is growing.
     if (!restsAt(deviceBox, turn))
-        resting_ = Resting{turn, deviceBox, currentId(), {}};
+        restAt(Resting{turn, deviceBox, currentId(), {}});
     drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
 }
 
@@ -107,7 +112,7 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
     const QTransform toDevice = painter->deviceTransform();
     const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
     if (!restsAt(deviceBox, turn)) {
-        resting_.reset();  // its picture goes before the raster comes back
+        restAt(std::nullopt);  // its picture goes before the raster comes back
         return false;
     }
     // Drawn at its raster's size, a picture would hold as much as the raster
@@ -122,8 +127,12 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
         // until the look turns again, which renders the raster anew. Till it
         // is whole, the raster is drawn.
         newRestPicture_ = true;
+        if (growingPicture && growingPicture != this)
+            return false;
+        growingPicture = this;
         if (!growRestPicture(painter->renderHints(), toDevice, size))
             return false;
+        growingPicture = nullptr;
         renderer_->release({currentId()});
     }
     const QTransform world = painter->worldTransform();
@@ -189,9 +198,21 @@ void LookSet::setIds(const QStringList &ids, LookRenderer *renderer)
     current_ = std::clamp(current_, 1, std::max(1, count()));
 }
 
+LookSet::~LookSet()
+{
+    restAt(std::nullopt);
+}
+
+void LookSet::restAt(std::optional<Resting> resting) const
+{
+    if (growingPicture == this)
+        growingPicture = nullptr;
+    resting_ = std::move(resting);
+}
+
 void LookSet::release()
 {
-    resting_.reset();
+    restAt(std::nullopt);
     if (renderer_)
         renderer_->release(ids_);
 }

@@ -21,6 +21,11 @@ class LookRenderer;
 // drawn into the element's box from the shared renderer's pixmaps.
 class LookSet {
 public:
+    LookSet() = default;
+    ~LookSet();
+    LookSet(const LookSet &) = delete;
+    LookSet &operator=(const LookSet &) = delete;
+
     // Keeps the current look within the new list.
     void setIds(const QStringList &ids, LookRenderer *renderer);
     const QStringList &ids() const { return ids_; }
@@ -58,7 +63,7 @@ public:
     // and the picture copied from then on, until its angle, look or place
     // changes (which renders the raster again): a wheel at rest under
     // changing overlays is not resampled for each, nor kept twice. Drawn at
-    // its raster's size, it keeps its raster.
+    // its raster's size, it keeps its raster. One picture grows at a time.
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
@@ -90,6 +95,8 @@ private:
         int rowsDrawn = 0;
         bool whole() const { return !picture.isNull() && rowsDrawn >= picture.height(); }
     };
+    // Rests as `resting` (or no longer), handing on the turn to grow a picture.
+    void restAt(std::optional<Resting> resting) const;
     mutable std::optional<Resting> resting_;
     mutable bool newRestPicture_ = false;
     qreal rasterScale_ = 1;
