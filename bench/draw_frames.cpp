@@ -76,7 +76,9 @@ void DrawFrames::frame(DrawPart part, const std::function<void()> &gesture)
         records_.push_back(
             {part, draw_, framesInPart_[size_t(part)], f.step, f.update, f.render, late, cpuMs() - cpuBefore});
     ++framesInPart_[size_t(part)];
-    if (const long peak = peak_ >= 0 ? peakRssKiB() : -1; peak >= 0) {
+    // The kernel's high-water mark can read lower for a while after memory
+    // is handed back: the highest reading so far is the peak.
+    if (const long peak = peak_ >= 0 ? std::max(peak_, peakRssKiB()) : -1; peak >= 0) {
         peakRise_[size_t(part)] += peak - peak_;
         peak_ = peak;
     }
@@ -86,6 +88,16 @@ void DrawFrames::newDraw()
 {
     ++draw_;
     framesInPart_.fill(0);
+}
+
+void DrawFrames::forget()
+{
+    for (std::vector<double> &part : samples_)
+        part.clear();
+    records_.clear();
+    peakRise_.fill(0);
+    framesInPart_.fill(0);
+    draw_ = 0;
 }
 
 std::vector<DrawFrames::Record> DrawFrames::slowest(int count) const

@@ -54,6 +54,8 @@ public:
 
     // Starts the count of frames within each part of a new draw.
     void newDraw();
+    // Forgets every frame so far (after a warm-up).
+    void forget();
 
     const std::vector<double> &samples(DrawPart part) const { return samples_[size_t(part)]; }
     std::vector<double> all() const;

@@ -5,13 +5,15 @@
 // changed region painted through the terminal's view). Beside it, in the
 // same run, an idle and a fully repainted frame of an empty 1366 x 768 scene.
 //   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced]
+//                     [--no-baselines]
 // --slowest lists the K slowest frames, where they fell and what they spent;
 // --disk-cache keeps rendered looks on disk too, as the installed terminal does;
 // --peak-memory tells which part of the draws raised the peak RSS (untimed);
 // --paced runs the frames on the wall clock's 33 ms grid, as a window's frame
 // timer does (for a confined CPU): frames ending late, the CPU share of each
 // part, and when the Triple bet posts left after their frame was due.
-// Printed too: the CPU time of each whole draw.
+// Printed too: the CPU time of each whole draw. --no-baselines leaves the
+// empty scenes out (for the memory figure: they are not the terminal's).
 #include "draw_frames.h"
 #include "frame_region.h"
 #include "frame_stats.h"
@@ -167,6 +169,7 @@ struct Options {
     bool diskCache = false;
     bool peakMemory = false;
     bool paced = false;
+    bool baselines = true;
 };
 
 // What the draws cost beyond their frames: CPU time per whole draw, and the
@@ -226,15 +229,16 @@ int run(const QString &game, const Options &o)
         const double cpu = cpuMs();
         draw();
         costs.cpuSeconds.push_back((cpuMs() - cpu) / 1e3);
-        measureBaselines(idle, empty);
+        if (o.baselines)
+            measureBaselines(idle, empty);
     };
     if (game == u"triple") {
         StagedTriple t(diskCache);
         DrawFrames rec(t.stage(), t.platform(), slowest > 0 || o.paced);
-        DrawFrames warmUp(t.stage(), t.platform());
         if (peakMemory)
             rec.trackPeakMemory();
-        tripleDraw(t, warmUp, 407);
+        tripleDraw(t, rec, 407);  // warm-up
+        rec.forget();
         t.platform().http.onPost = [&](const QString &verb) {
             if (verb == u"index")
                 costs.postLateMs.push_back(rec.msSinceDue());
@@ -259,10 +263,10 @@ int run(const QString &game, const Options &o)
         staged.terminal().looks().setDiskCache(std::make_unique<display::LookDiskCache>(cacheFolder.path()));
     app::lobby(staged.terminal(), staged.platform());
     DrawFrames rec(staged.terminal().stage(), staged.platform(), slowest > 0 || o.paced);
-    DrawFrames warmUp(staged.terminal().stage(), staged.platform());
     if (peakMemory)
         rec.trackPeakMemory();
-    wheelDraw(staged, *staging, warmUp);
+    wheelDraw(staged, *staging, rec);  // warm-up
+    rec.forget();
     if (o.paced)
         rec.pace();
     for (int draw = 0; draw < draws; ++draw)
@@ -291,10 +295,11 @@ int main(int argc, char **argv)
     options.diskCache = args.contains(QStringLiteral("--disk-cache"));
     options.peakMemory = args.contains(QStringLiteral("--peak-memory"));
     options.paced = args.contains(QStringLiteral("--paced"));
+    options.baselines = !args.contains(QStringLiteral("--no-baselines"));
     const int status = terminal::bench::run(args.value(1), options);
     if (status == 0)
         std::printf("peak_rss_kib %ld\n", peakRssKiB());
     if (status == 2)
-        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced]\n");
+        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced] [--no-baselines]\n");
     return status;
 }

@@ -28,6 +28,6 @@ peak() { for _ in 1 2 3; do "$@" 2>/dev/null | awk '/^peak_rss_kib [0-9]/ {print
 base=$(peak "$build/bench/startup_probe" --baseline --size 1366x768)
 echo "peak RSS through 20 draws, median of 3, over the empty 1366 x 768 scene ($((base / 1024)) MiB; target +20 MiB):"
 for game in $games; do
-  rss=$(peak "$probe" "$game" --draws 20 "${extra[@]}")
+  rss=$(peak "$probe" "$game" --draws 20 --no-baselines "${extra[@]}")
   python3 -c "b, r = $base, $rss; print(f'  $game: {r/1024:.1f} MiB (+{(r-b)/1024:.1f} MiB)')"
 done
