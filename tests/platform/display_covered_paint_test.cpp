@@ -285,6 +285,28 @@ TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
     EXPECT_EQ(draw().pixelColor(QPoint(150, 200)), QColor(Qt::red)) << "and copied at its new rest";
 }
 
+// Resting pictures grow one at a time; one that stops being painted while it
+// grows does not hold the others back for good.
+TEST_F(CoveredPaintTest, RestingPicturesGrowOneAtATime)
+{
+    cover->hide();
+    Element *first = picture(QStringLiteral("halves"), {100, 100, 200, 200});
+    Element *second = picture(QStringLiteral("halves"), {400, 100, 200, 200});
+    for (Element *wheel : {first, second}) {
+        wheel->setRoundTurn(0);
+        wheel->setLookScale(2);
+        wheel->setTurn(180);
+    }
+    draw();
+    draw();  // both at rest: the first paints first and takes its turn to grow
+    first->hide();
+    int frames = 0;
+    for (; looks.isRendered(QStringLiteral("halves"), {400, 400}) && frames < 100; ++frames)
+        draw();
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("halves"), {400, 400})) << "the second's picture never grew";
+    EXPECT_GT(frames, 3) << "it waited its turn first";
+}
+
 // Drawn at its raster's size, a round look at rest keeps its raster: a
 // picture would hold as much, and the raster is wanted again when it turns.
 TEST_F(CoveredPaintTest, RestingRoundLookAtItsRasterSizeKeepsItsRaster)

@@ -22,8 +22,11 @@ constexpr int kRestRowsPerFrame = 96;
 
 // One resting picture grows at a time, process-wide: a band costs much the
 // same whatever the look's size, and wheels that come to rest together
-// would otherwise draw a band each in the same frame.
+// would otherwise draw a band each in the same frame. A look left unpainted
+// while it grows loses its turn to one that waited this many paints.
 const void *growingPicture = nullptr;
+int paintsWaited = 0;
+constexpr int kLongestWait = 30;
 
 // Half the width of an ellipse of radii `rx` and `ry` at `dy` from its
 // centre (0 beyond it): a disc drawn into a box a stretched stage made
@@ -127,9 +130,10 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
         // until the look turns again, which renders the raster anew. Till it
         // is whole, the raster is drawn.
         newRestPicture_ = true;
-        if (growingPicture && growingPicture != this)
+        if (growingPicture && growingPicture != this && ++paintsWaited < kLongestWait)
             return false;
         growingPicture = this;
+        paintsWaited = 0;
         if (!growRestPicture(painter->renderHints(), toDevice, size))
             return false;
         growingPicture = nullptr;
