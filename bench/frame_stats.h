@@ -10,6 +10,7 @@ namespace terminal::bench {
 struct Summary {
     double median = 0;
     double p90 = 0;
+    double p99 = 0;
     double max = 0;
 };
 
@@ -23,7 +24,13 @@ inline Summary summarise(std::vector<double> samples)
         const size_t index = size_t(std::ceil(p * double(samples.size()))) - 1;
         return samples[std::min(index, samples.size() - 1)];
     };
-    return {rank(0.5), rank(0.9), samples.back()};
+    return {rank(0.5), rank(0.9), rank(0.99), samples.back()};
+}
+
+// How many samples exceed `limit`.
+inline long countOver(const std::vector<double> &samples, double limit)
+{
+    return long(std::count_if(samples.begin(), samples.end(), [limit](double s) { return s > limit; }));
 }
 
 }  // namespace terminal::bench

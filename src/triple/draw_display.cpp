@@ -182,6 +182,9 @@ void DrawDisplay::hideWinningDigits()
 {
     winDigits_->stopLooks(1);
     winDigits_->hide();
+    // Ten frames of the animation, shown a few seconds a draw: not kept
+    // while the wheels are out of the zoom and grow their pictures.
+    winDigits_->releaseLooks();
     tripleNo_->setText(QString());
     doubleNo_->setText(QString());
     singleNo_->setText(QString());

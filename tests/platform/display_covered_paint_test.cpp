@@ -249,21 +249,29 @@ int pixelsApart(const QImage &a, const QImage &b, int step)
     return apart;
 }
 
-// A round look at rest is drawn from the second frame on as a picture of its
-// turn made from the art, in place of its raster, copied while it rests and
-// dropped once it turns again.
+// A round look at rest is drawn, once a picture of its turn has been made
+// from the art a band of rows a frame (the raster drawn meanwhile), as that
+// picture in place of its raster, copied while it rests and dropped once it
+// turns again.
 TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
 {
     cover->hide();
     Element *halves = picture(QStringLiteral("halves"), {100, 100, 200, 200});  // centre (200, 200)
     halves->setRoundTurn(0);
+    halves->setLookScale(2);  // its raster twice the size it is drawn at, as a zoomed-out wheel's
     halves->setTurn(180);
     const QImage turned = draw();
     EXPECT_EQ(turned.pixelColor(QPoint(150, 200)), QColor(Qt::blue)) << "turned half way round";
-    EXPECT_TRUE(looks.isRendered(QStringLiteral("halves"), {200, 200}));
-    const QImage resting = draw();
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("halves"), {400, 400}));
+    QImage resting = draw();
+    int growing = 0;
+    for (; looks.isRendered(QStringLiteral("halves"), {400, 400}) && growing < 10; ++growing) {
+        EXPECT_EQ(resting, turned) << "the raster is drawn while the picture grows";
+        resting = draw();
+    }
+    EXPECT_GE(growing, 1) << "a 200-pixel picture takes more than one frame";
     EXPECT_LT(pixelsApart(resting, turned, 8), 200 * 2) << "the same picture but along its smoothed edges";
-    EXPECT_FALSE(looks.isRendered(QStringLiteral("halves"), {200, 200})) << "the picture stands in for the raster";
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("halves"), {400, 400})) << "the picture stands in for the raster";
     const int renders = looks.renderCount();
     EXPECT_EQ(draw(), resting) << "copied";
     EXPECT_EQ(looks.renderCount(), renders) << "at rest, nothing rendered again";
@@ -275,6 +283,47 @@ TEST_F(CoveredPaintTest, RestingRoundLookIsCopiedAsItWasDrawn)
     halves->setTurn(1);
     EXPECT_EQ(draw().pixelColor(QPoint(150, 200)), QColor(Qt::red));
     EXPECT_EQ(draw().pixelColor(QPoint(150, 200)), QColor(Qt::red)) << "and copied at its new rest";
+}
+
+// Resting pictures grow one at a time; one that stops being painted while it
+// grows does not hold the others back for good.
+TEST_F(CoveredPaintTest, RestingPicturesGrowOneAtATime)
+{
+    cover->hide();
+    Element *first = picture(QStringLiteral("halves"), {100, 100, 200, 200});
+    Element *second = picture(QStringLiteral("halves"), {400, 100, 200, 200});
+    for (Element *wheel : {first, second}) {
+        wheel->setRoundTurn(0);
+        wheel->setLookScale(2);
+        wheel->setTurn(180);
+    }
+    draw();
+    draw();  // both at rest: the first paints first and takes its turn to grow
+    first->hide();
+    int frames = 0;
+    for (; looks.isRendered(QStringLiteral("halves"), {400, 400}) && frames < 100; ++frames)
+        draw();
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("halves"), {400, 400})) << "the second's picture never grew";
+    EXPECT_GT(frames, 3) << "it waited its turn first";
+}
+
+// Drawn at its raster's size, a round look at rest keeps its raster: a
+// picture would hold as much, and the raster is wanted again when it turns.
+TEST_F(CoveredPaintTest, RestingRoundLookAtItsRasterSizeKeepsItsRaster)
+{
+    cover->hide();
+    Element *halves = picture(QStringLiteral("halves"), {100, 100, 200, 200});
+    halves->setRoundTurn(0);
+    halves->setTurn(180);
+    const QImage turned = draw();
+    const int renders = looks.renderCount();
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_EQ(draw(), turned);
+    EXPECT_TRUE(looks.isRendered(QStringLiteral("halves"), {200, 200}));
+    EXPECT_EQ(looks.renderCount(), renders);
+    halves->setTurn(181);
+    EXPECT_NE(draw(), turned);
+    EXPECT_EQ(looks.renderCount(), renders) << "turning on, nothing rendered again";
 }
 
 // A released look is let go of at every size and rendered again when next drawn.

@@ -5,7 +5,10 @@ namespace terminal::app {
 void StagedHttp::post(const QUrl &url, const QByteArray &, Handler handler)
 {
     const QString path = url.path();
-    pending_.push_back({path.mid(path.lastIndexOf(u'/') + 1), std::move(handler)});
+    const QString verb = path.mid(path.lastIndexOf(u'/') + 1);
+    if (onPost)
+        onPost(verb);
+    pending_.push_back({verb, std::move(handler)});
 }
 
 void StagedHttp::deliver()

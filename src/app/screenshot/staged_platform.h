@@ -16,6 +16,7 @@
 #include <QList>
 
 #include <deque>
+#include <functional>
 
 namespace terminal::app {
 
@@ -24,6 +25,8 @@ class StagedHttp : public platform::HttpClient {
 public:
     void post(const QUrl &url, const QByteArray &formBody, Handler handler) override;
     void setReply(const QString &verb, const QByteArray &body) { replies_[verb] = body; }
+    // Told of each request as it goes out, by verb (a bench times the posts).
+    std::function<void(const QString &verb)> onPost;
     // Delivers every request waiting for a canned reply; the rest stay open.
     void deliver();
 

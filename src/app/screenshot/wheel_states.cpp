@@ -16,31 +16,7 @@ namespace terminal::app {
 
 using shell::Terminal;
 
-namespace {
-
-// Stakes laid with one coin.
-struct StakeRound {
-    QString coin;
-    QStringList spots;
-};
-
-// How one wheel game is staged: the lobby icon, the server's replies and
-// what the agent lays. The game is entered at 13:03:20 by the staged clock,
-// 40 s before the 13:04:00 draw, whose result wins on the agent's ticket.
-struct WheelStaging {
-    const wheel::WheelGame &game;
-    QString key;    // state names start with it
-    QString title;  // descriptions name it
-    QString icon;
-    QByteArray startReply;
-    QByteArray timeReply;
-    QByteArray betReply;
-    QByteArray winReply;
-    QList<StakeRound> stakes;
-    QList<int> spinFrames;
-};
-
-const WheelStaging &fortune()
+const WheelStaging &fortuneStaging()
 {
     static const WheelStaging staging{
         wheel::fortune::fortuneGame(),
@@ -64,7 +40,7 @@ const WheelStaging &fortune()
     return staging;
 }
 
-const WheelStaging &joker()
+const WheelStaging &jokerStaging()
 {
     static const WheelStaging staging{
         wheel::joker::jokerGame(),
@@ -94,6 +70,8 @@ const WheelStaging &joker()
     };
     return staging;
 }
+
+namespace {
 
 int remaining(Terminal &terminal, const WheelStaging &s)
 {
@@ -215,7 +193,7 @@ void addStates(QList<ScreenState> &states, const WheelStaging &s)
 
 std::optional<ScreenState> wheelSpinFrame(const QString &name)
 {
-    for (const WheelStaging *s : {&fortune(), &joker()}) {
+    for (const WheelStaging *s : {&fortuneStaging(), &jokerStaging()}) {
         const QString prefix = s->key + QStringLiteral("-spin-");
         bool ok = false;
         const int frame = name.startsWith(prefix) ? name.mid(prefix.size()).toInt(&ok) : 0;
@@ -228,8 +206,8 @@ std::optional<ScreenState> wheelSpinFrame(const QString &name)
 QList<ScreenState> wheelStates()
 {
     QList<ScreenState> states;
-    addStates(states, fortune());
-    addStates(states, joker());
+    addStates(states, fortuneStaging());
+    addStates(states, jokerStaging());
     return states;
 }
 

@@ -16,6 +16,17 @@ namespace {
 // resampling, and inside the hole, for the covering disc's smoothed edge.
 constexpr qreal kRimMargin = 2, kHoleMargin = 3;
 constexpr int kBandHeight = 4;
+// Rows of a resting picture drawn from the art per frame: a band of the
+// biggest wheel (572 px) costs about a spin frame's blit.
+constexpr int kRestRowsPerFrame = 96;
+
+// One resting picture grows at a time, process-wide: a band costs much the
+// same whatever the look's size, and wheels that come to rest together
+// would otherwise draw a band each in the same frame. A look left unpainted
+// while it grows loses its turn to one that waited this many paints.
+const void *growingPicture = nullptr;
+int paintsWaited = 0;
+constexpr int kLongestWait = 30;
 
 // Half the width of an ellipse of radii `rx` and `ry` at `dy` from its
 // centre (0 beyond it): a disc drawn into a box a stretched stage made
@@ -86,12 +97,14 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
     const QTransform toDevice = painter->deviceTransform();
     const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
     if (!roundHole_ || toDevice.type() > QTransform::TxScale) {
-        resting_.reset();
+        restAt(std::nullopt);
         drawTurned(painter, pixmap, size, turn, QRegion());
         return;
     }
-    // Drawn alike a second time, it rests (paintResting).
-    resting_ = Resting{turn, deviceBox, currentId(), {}};
+    // Drawn alike a second time, it rests (paintResting), and keeps the
+    // picture it is growing.
+    if (!restsAt(deviceBox, turn))
+        restAt(Resting{turn, deviceBox, currentId(), {}});
     drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
 }
 
@@ -102,15 +115,29 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
     const QTransform toDevice = painter->deviceTransform();
     const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
     if (!restsAt(deviceBox, turn)) {
-        resting_.reset();  // its picture goes before the raster comes back
+        restAt(std::nullopt);  // its picture goes before the raster comes back
         return false;
     }
-    if (resting_->picture.isNull()) {
+    // Drawn at its raster's size, a picture would hold as much as the raster
+    // it stands in for, and the raster is wanted again when the look turns:
+    // it stays (the zoomed Triple wheels between the close and the spin).
+    const QSize raster = pixelSize(size, toDevice);
+    const qint64 pictureArea = qint64(deviceBox.width()) * deviceBox.height();
+    if (resting_->picture.isNull() && pictureArea >= qint64(raster.width()) * raster.height())
+        return false;
+    if (!resting_->whole()) {
         // At rest: a picture drawn from the art takes the raster's place
-        // until the look turns again, which renders the raster anew.
-        renderer_->release({currentId()});
-        resting_->picture = turnedPicture(painter->renderHints(), toDevice, size, turn);
+        // until the look turns again, which renders the raster anew. Till it
+        // is whole, the raster is drawn.
         newRestPicture_ = true;
+        if (growingPicture && growingPicture != this && ++paintsWaited < kLongestWait)
+            return false;
+        growingPicture = this;
+        paintsWaited = 0;
+        if (!growRestPicture(painter->renderHints(), toDevice, size))
+            return false;
+        growingPicture = nullptr;
+        renderer_->release({currentId()});
     }
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
@@ -119,22 +146,27 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
     return true;
 }
 
-QImage LookSet::turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size, qreal turn) const
+bool LookSet::growRestPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size) const
 {
     const QRectF box(QPointF(0, 0), size);
-    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
-    QImage picture(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    const QRect deviceBox = resting_->deviceBox;
+    QImage &picture = resting_->picture;
+    if (picture.isNull()) {
+        picture = QImage(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+    }
+    const QRect band(0, resting_->rowsDrawn, picture.width(), kRestRowsPerFrame);
     QPainter onPicture(&picture);
     onPicture.setRenderHints(hints | QPainter::Antialiasing);
-    onPicture.setClipRegion(roundArea(deviceBox).translated(-deviceBox.topLeft()));
+    onPicture.setClipRegion(roundArea(deviceBox).translated(-deviceBox.topLeft()) & band);
     onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
     onPicture.setClipRect(box, Qt::IntersectClip);
     onPicture.translate(box.center());
-    onPicture.rotate(turn);
+    onPicture.rotate(resting_->turn);
     onPicture.translate(-box.center());
     renderer_->drawArt(&onPicture, currentId(), box);
-    return picture;
+    resting_->rowsDrawn += kRestRowsPerFrame;
+    return resting_->whole();
 }
 
 bool LookSet::restsAt(const QRect &deviceBox, qreal turn) const
@@ -170,9 +202,21 @@ void LookSet::setIds(const QStringList &ids, LookRenderer *renderer)
     current_ = std::clamp(current_, 1, std::max(1, count()));
 }
 
+LookSet::~LookSet()
+{
+    restAt(std::nullopt);
+}
+
+void LookSet::restAt(std::optional<Resting> resting) const
+{
+    if (growingPicture == this)
+        growingPicture = nullptr;
+    resting_ = std::move(resting);
+}
+
 void LookSet::release()
 {
-    resting_.reset();
+    restAt(std::nullopt);
     if (renderer_)
         renderer_->release(ids_);
 }

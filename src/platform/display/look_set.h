@@ -21,6 +21,11 @@ class LookRenderer;
 // drawn into the element's box from the shared renderer's pixmaps.
 class LookSet {
 public:
+    LookSet() = default;
+    ~LookSet();
+    LookSet(const LookSet &) = delete;
+    LookSet &operator=(const LookSet &) = delete;
+
     // Keeps the current look within the new list.
     void setIds(const QStringList &ids, LookRenderer *renderer);
     const QStringList &ids() const { return ids_; }
@@ -43,17 +48,22 @@ public:
     // 1:1 onto whole device pixels, a turned one about the box centre and
     // clipped to the box.
     void paint(QPainter *painter, QSizeF box, qreal turn) const;
-    // Whether the last paint made a round look's picture at rest: its whole
-    // box is then to be drawn again, or parts of it would keep the resampled
-    // pixels beside the picture's. Asking clears it.
+    // Whether the last paint drew a band of a round look's picture at rest,
+    // or finished it: its whole box is then to be drawn again next frame (to
+    // go on with the picture, or so that no part keeps the resampled pixels
+    // beside the picture's). Asking clears it.
     bool takeNewRestPicture() const { return std::exchange(newRestPicture_, false); }
     // A turned look is then drawn only within the disc its box inscribes
     // (an ellipse on a stretched stage), less a centre hole of `hole` x the
-    // disc's radius. Drawn at the same angle twice in a row, it rests: its
-    // raster is let go of, a picture in device pixels is drawn from its art
-    // at that angle and copied from then on, until its angle, look or place
+    // disc's radius. Drawn at the same angle twice in a row, smaller than its
+    // raster (rendered at a bigger scale), it rests: a picture in device
+    // pixels is drawn from its art at that angle, a band of rows a frame
+    // (drawn whole, it would cost one frame several times a spin frame),
+    // while the raster is still drawn; once whole, the raster is let go of
+    // and the picture copied from then on, until its angle, look or place
     // changes (which renders the raster again): a wheel at rest under
-    // changing overlays is not resampled for each, nor kept twice.
+    // changing overlays is not resampled for each, nor kept twice. Drawn at
+    // its raster's size, it keeps its raster. One picture grows at a time.
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
@@ -69,8 +79,8 @@ private:
     bool restsAt(const QRect &deviceBox, qreal turn) const;
     // Copies the picture of the look at rest, if it is at rest there.
     bool paintResting(QPainter *painter, QSizeF size, qreal turn) const;
-    // The turned look on its own, drawn from its art in the device pixels of its box.
-    QImage turnedPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size, qreal turn) const;
+    // The next band of the resting picture drawn from the art; whether it is whole now.
+    bool growRestPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size) const;
     const QRegion &roundArea(const QRect &deviceBox) const;
 
     QStringList ids_;
@@ -82,7 +92,11 @@ private:
         QRect deviceBox;
         QString look;
         QImage picture;  // empty until drawn twice alike
+        int rowsDrawn = 0;
+        bool whole() const { return !picture.isNull() && rowsDrawn >= picture.height(); }
     };
+    // Rests as `resting` (or no longer), handing on the turn to grow a picture.
+    void restAt(std::optional<Resting> resting) const;
     mutable std::optional<Resting> resting_;
     mutable bool newRestPicture_ = false;
     qreal rasterScale_ = 1;
