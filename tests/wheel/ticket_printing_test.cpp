@@ -10,15 +10,7 @@ namespace {
 
 using shell::ScreenId;
 
-// The line of `receipt` with that label, or an empty line.
-platform::ReceiptLine lineOf(const platform::Receipt &receipt, const QString &label)
-{
-    for (const platform::ReceiptSection &section : receipt.sections)
-        for (const platform::ReceiptLine &line : section.lines)
-            if (line.label == label)
-                return line;
-    return {};
-}
+using terminal::testing::lineOf;
 
 class SalePrinting : public WheelFixture, public ::testing::WithParamInterface<const WheelGame *> {
 protected:

@@ -5,14 +5,7 @@
 namespace terminal::wheel_info::testing {
 namespace {
 
-platform::ReceiptLine lineOf(const platform::Receipt &receipt, const QString &label)
-{
-    for (const platform::ReceiptSection &section : receipt.sections)
-        for (const platform::ReceiptLine &line : section.lines)
-            if (line.label == label)
-                return line;
-    return {};
-}
+using terminal::testing::lineOf;
 
 // The popup open on the three tickets, with or without a printer.
 class Receipts : public InfoFixture, public ::testing::WithParamInterface<const InfoGame *> {
