@@ -39,16 +39,21 @@ QJsonObject betPostObject(const TripleBoard &board, const QString &apiToken, qin
     return post;
 }
 
-BetPostRequest betPostRequest(const TripleBoard &board, const QString &apiToken, qint64 playId,
-                              const QString &gameServer, quint16 port)
+BetPostRequest betPostRequest(const QJsonObject &post, const QString &gameServer, quint16 port)
 {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(gameServer);
     url.setPort(port);
     url.setPath(QStringLiteral("/index"));
-    const QByteArray json = QJsonDocument(betPostObject(board, apiToken, playId)).toJson(QJsonDocument::Compact);
+    const QByteArray json = QJsonDocument(post).toJson(QJsonDocument::Compact);
     return {url, net::Form{{QStringLiteral("test1"), QString::fromUtf8(json)}}.encode()};
+}
+
+BetPostRequest betPostRequest(const TripleBoard &board, const QString &apiToken, qint64 playId,
+                              const QString &gameServer, quint16 port)
+{
+    return betPostRequest(betPostObject(board, apiToken, playId), gameServer, port);
 }
 
 void postBoard(platform::HttpClient &http, TripleBoard &board, const QString &apiToken, qint64 playId,

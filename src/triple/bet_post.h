@@ -29,6 +29,8 @@ struct BetPostRequest {
 
 BetPostRequest betPostRequest(const TripleBoard &board, const QString &apiToken, qint64 playId,
                               const QString &gameServer, quint16 port = kBetPostPort);
+// The same for a post object already made.
+BetPostRequest betPostRequest(const QJsonObject &post, const QString &gameServer, quint16 port = kBetPostPort);
 
 // Posts the board, then keeps it as the previous bet. The reply and its
 // failures are not read: the next `init` reply settles the balance.

@@ -38,20 +38,18 @@ std::optional<QString> BoardSteps::postBets()
 {
     const BetPostTarget target = target_();
     const qint64 playId = feed_ ? feed_->playId() : 0;
-    const BetPostRequest request = betPostRequest(board_, target.apiToken, playId, target.gameServer, target.port);
+    const QJsonObject post = betPostObject(board_, target.apiToken, playId);
     PostOutcome outcome = [](const platform::HttpResult &) {};
     if (board_.total() > 0) {
         QString why = QStringLiteral("there is no journal");
-        auto journaled = target.journal ? journalPost(*target.journal, target.uid, playId,
-                                                      betPostObject(board_, target.apiToken, playId), &why)
-                                        : std::nullopt;
+        auto journaled = target.journal ? journalPost(*target.journal, target.uid, playId, post, &why) : std::nullopt;
         if (!journaled) {
             show(board_.refundAndClear());
             return net::MoneyJournal::notSent(why);
         }
         outcome = std::move(*journaled);
     }
-    postBoard(http_, board_, request, std::move(outcome));
+    postBoard(http_, board_, betPostRequest(post, target.gameServer, target.port), std::move(outcome));
     return screen_.postBets();
 }
 
