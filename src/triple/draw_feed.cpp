@@ -25,7 +25,7 @@ void DrawFeed::enter()
 {
     phase_ = Phase::Joining;
     countdownLength_ = ticks_ = remaining_ = 0;
-    clockReceived_ = initReceived_ = resultReceived_ = postedThisDraw_ = betRefused_ = false;
+    clockReceived_ = initReceived_ = resultReceived_ = postedThisDraw_ = false;
     closedInfo_.clear();
     last_ = {};
     result_.reset();
@@ -136,10 +136,10 @@ void DrawFeed::onAngleNo(const AngleNo &message)
 // balance follows the next `init`, since the server never took the stakes.
 void DrawFeed::onBetNotAccepted()
 {
-    if (!postedThisDraw_ || betRefused_)
+    if (!postedThisDraw_)
         return;
-    betRefused_ = out_.refusePostedStake();
-    if (betRefused_) {
+    postedThisDraw_ = false;  // one refusal a post
+    if (out_.refusePostedStake()) {
         closedInfo_ = kBetNotAccepted;
         out_.setInfoText(closedInfo_);
     }
@@ -204,7 +204,7 @@ bool DrawFeed::openBettingWindow(bool resetButtons)
     out_.setInfoText(QStringLiteral("Place your chips"));
     out_.play(Cue::PlaceYourBets);
     out_.openBetting(resetButtons);
-    clockReceived_ = initReceived_ = postedThisDraw_ = betRefused_ = false;
+    clockReceived_ = initReceived_ = postedThisDraw_ = false;
     closedInfo_.clear();
     phase_ = Phase::BettingOpen;
     return true;
@@ -222,7 +222,6 @@ void DrawFeed::onCountdownTick()
         out_.play(Cue::NoMoreBets);
         closedInfo_ = out_.postBets().value_or(QString());
         postedThisDraw_ = closedInfo_.isEmpty();
-        betRefused_ = false;
     }
     if (remaining_ <= kPostAt)
         closeForDraw();

@@ -137,8 +137,7 @@ private:
     bool clockReceived_ = false;  // socket_value_recieved
     bool initReceived_ = false;   // server_value_recieved
     bool resultReceived_ = false; // tripple90_win_recieved
-    bool postedThisDraw_ = false;
-    bool betRefused_ = false;
+    bool postedThisDraw_ = false;  // and not refused yet
     QString closedInfo_;  // the info line through the closed seconds, when not "No More Play"
     Digits last_;
     std::optional<AngleNo> result_;
