@@ -112,7 +112,7 @@ struct TerminalApp::Parts {
     platform::QtDevice device;
     platform::QtRandomSource random;
     platform::SqliteJournal journal;
-    bool journalOpened = false;
+    bool afterFirstFrameDone = false;
     std::unique_ptr<platform::CupsPrinter> printer;  // none without a print queue
     std::unique_ptr<platform::LateServices> late;
     std::unique_ptr<shell::Terminal> terminal;
@@ -128,9 +128,12 @@ struct TerminalApp::Parts {
         return p;
     }
 
-    // What the first frame could do without.
+    // What the first frame could do without: once, at the first paint or at
+    // the time limit, whichever comes first.
     void afterFirstFrame()
     {
+        if (std::exchange(afterFirstFrameDone, true))
+            return;
         display::Element::releaseHeldInputs();
         // Looks scaled from the pack give way to looks drawn for this screen.
         if (terminal->looks().settle())
@@ -143,8 +146,6 @@ struct TerminalApp::Parts {
     // is up; a journal that cannot serve refuses the first money request.
     void openJournal()
     {
-        if (std::exchange(journalOpened, true))
-            return;
         QString why;
         if (!journal.open(clock.now().date(), &why))
             qWarning("Money journal: %s", qPrintable(why));

@@ -103,9 +103,8 @@ void HistoryPage::show(bool everyTicket)
 
 std::optional<TicketRow> HistoryPage::ticket(const QString &ticketId) const
 {
-    const auto found = std::find_if(tickets_.begin(), tickets_.end(),
-                                    [&](const TicketRow &row) { return row.ticketId == ticketId; });
-    return found == tickets_.end() ? std::nullopt : std::optional<TicketRow>(*found);
+    const TicketRow *found = findTicket(tickets_, ticketId);
+    return found ? std::optional<TicketRow>(*found) : std::nullopt;
 }
 
 }  // namespace terminal::wheel_info

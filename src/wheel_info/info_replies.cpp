@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 
 namespace terminal::wheel_info {
@@ -134,6 +135,13 @@ bool isTrue(const ApiReply &reply)
 }
 
 }  // namespace
+
+const TicketRow *findTicket(const std::vector<TicketRow> &tickets, const QString &ticketId)
+{
+    const auto found = std::find_if(tickets.begin(), tickets.end(),
+                                    [&](const TicketRow &row) { return row.ticketId == ticketId; });
+    return found == tickets.end() ? nullptr : &*found;
+}
 
 bool TicketRow::isUnclaimedWin() const
 {

@@ -51,6 +51,8 @@ struct TicketRow {
     bool isUnclaimedWin() const;
     QStringList cells() const;
 };
+// The row of that ticket id, or null.
+const TicketRow *findTicket(const std::vector<TicketRow> &tickets, const QString &ticketId);
 Read<std::vector<TicketRow>> readGameSummary(const net::ApiReply &reply, const InfoGame &game);
 
 // The bet-details rows of a `reprint` reply with `details` 1: one per

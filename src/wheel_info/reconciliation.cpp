@@ -110,15 +110,6 @@ private:
         }
     }
 
-    const TicketRow *ticketNamed(const QString &id) const
-    {
-        for (const TicketRow &ticket : tickets_) {
-            if (ticket.ticketId == id)
-                return &ticket;
-        }
-        return nullptr;
-    }
-
     // A claim or a cancel: done when its ticket's Claim column says so.
     struct ByClaimColumn {
         const char *state;          // the Claim column of a ticket it was done to
@@ -129,7 +120,7 @@ private:
     void byClaimColumn(const JournalEntry &request, const ByClaimColumn &rule)
     {
         const QString id = variable(request, QStringLiteral("unique_id"));
-        const TicketRow *ticket = ticketNamed(id);
+        const TicketRow *ticket = findTicket(tickets_, id);
         if (!ticket)
             return;
         const bool done = ticket->claim == QLatin1String(rule.state);
