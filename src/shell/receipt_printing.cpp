@@ -26,6 +26,11 @@ QString printerNotReady(const QString &outcome)
     return QStringLiteral("Printer not ready: ") + outcome;
 }
 
+QString receiptTime(const QDateTime &at)
+{
+    return at.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
 platform::ReceiptSection counterSection(Terminal &terminal, const QString &game)
 {
     const Session &session = terminal.session();

@@ -2,6 +2,7 @@
 
 #include "platform/receipt.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,9 @@ bool hasPrinter(const Terminal &terminal);
 // The message line's text for a job that did not print: "Printer not
 // ready: " and what became of the deed.
 QString printerNotReady(const QString &outcome);
+
+// A time as every receipt prints it: 22/12/2026 13:04:00.
+QString receiptTime(const QDateTime &at);
 
 // Who sold: the terminal and its agent, and the game.
 platform::ReceiptSection counterSection(Terminal &terminal, const QString &game);

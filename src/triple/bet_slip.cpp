@@ -58,7 +58,7 @@ platform::Receipt betSlip(shell::Terminal &terminal, const TripleBoard &board, q
     slip.sections.append({.heading = {},
                           .lines = {{QStringLiteral("Total"), QString::number(board.total()), true},
                                     {QStringLiteral("Posted"),
-                                     terminal.clock().now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))}}});
+                                     shell::receiptTime(terminal.clock().now())}}});
     slip.footer = QStringLiteral("Wins are paid at the draw");
     return slip;
 }

@@ -18,7 +18,7 @@ void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QSt
     ticket.drawNumber = QString::number(drawNumber(terminal, game));
     const QDateTime now = terminal.clock().now();
     ticket.drawTime = now.toString(QStringLiteral("dd/MM/yyyy ")) + game.state(terminal).nextDrawTime;
-    ticket.soldAt = now.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    ticket.soldAt = shell::receiptTime(now);
     shell::printReceipt(terminal, wheel_info::ticketReceipt(terminal, *info, ticket, false),
                         [showMessage = std::move(showMessage), ticketId] {
                             showMessage(shell::printerNotReady(QStringLiteral("ticket ") + ticketId

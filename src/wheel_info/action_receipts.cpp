@@ -13,7 +13,7 @@ namespace {
 QString saleForm(const QString &historyText)
 {
     const QDateTime at = QDateTime::fromString(historyText, QStringLiteral("dd/MM/yyyy h:mm:ssAP"));
-    return at.isValid() ? at.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : historyText;
+    return at.isValid() ? shell::receiptTime(at) : historyText;
 }
 
 }  // namespace

@@ -4,6 +4,26 @@ namespace terminal::wheel_info {
 
 namespace {
 
+QStringList fortuneReceiptPositions()
+{
+    QStringList names;
+    for (int digit = 0; digit < 10; ++digit)
+        names.append(QStringLiteral("Number %1").arg(digit));
+    return names;
+}
+
+// The Joker stake list's slots, in order: the seven lines, then the cards.
+QStringList jokerReceiptPositions()
+{
+    return {QStringLiteral("Hearts row"),       QStringLiteral("Spades row"),       QStringLiteral("Diamonds row"),
+            QStringLiteral("Clubs row"),        QStringLiteral("Jacks column"),     QStringLiteral("Queens column"),
+            QStringLiteral("Kings column"),     QStringLiteral("Jack of Hearts"),   QStringLiteral("Queen of Hearts"),
+            QStringLiteral("King of Hearts"),   QStringLiteral("Jack of Spades"),   QStringLiteral("Queen of Spades"),
+            QStringLiteral("King of Spades"),   QStringLiteral("Jack of Diamonds"), QStringLiteral("Queen of Diamonds"),
+            QStringLiteral("King of Diamonds"), QStringLiteral("Jack of Clubs"),    QStringLiteral("Queen of Clubs"),
+            QStringLiteral("King of Clubs")};
+}
+
 InfoGame makeFortune()
 {
     return InfoGame{
@@ -33,6 +53,8 @@ InfoGame makeFortune()
         .cancelFailedPopup = QStringLiteral(" Ticket Cancel failed."),
         .reprintFailed = QStringLiteral(" Ticket Reprint failed !"),
         .reprintPlaysTicket = true,
+        .receiptName = QStringLiteral("Fortune"),
+        .receiptPositions = fortuneReceiptPositions(),
     };
 }
 
@@ -65,6 +87,8 @@ InfoGame makeJoker()
         .cancelFailedPopup = QStringLiteral("Ticket Cancel failed."),
         .reprintFailed = QStringLiteral("Ticket Reprint Cancelled"),
         .reprintPlaysTicket = false,
+        .receiptName = QStringLiteral("Joker"),
+        .receiptPositions = jokerReceiptPositions(),
     };
 }
 

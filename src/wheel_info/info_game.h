@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace terminal::wheel_info {
 
@@ -64,6 +65,10 @@ struct InfoGame {
     QString cancelFailedPopup;
     QString reprintFailed;
     bool reprintPlaysTicket;
+
+    // Receipts: the game's name and each stake-list slot's name, in order.
+    QString receiptName;
+    QStringList receiptPositions;
 };
 
 const InfoGame &fortuneInfo();

@@ -11,33 +11,9 @@ namespace {
 using platform::ReceiptLine;
 using platform::ReceiptSection;
 
-// The Joker stake list's slots, in order: the seven lines, then the cards.
-const QStringList kJokerNames = {
-    QStringLiteral("Hearts row"),     QStringLiteral("Spades row"),    QStringLiteral("Diamonds row"),
-    QStringLiteral("Clubs row"),      QStringLiteral("Jacks column"),  QStringLiteral("Queens column"),
-    QStringLiteral("Kings column"),   QStringLiteral("Jack of Hearts"), QStringLiteral("Queen of Hearts"),
-    QStringLiteral("King of Hearts"), QStringLiteral("Jack of Spades"), QStringLiteral("Queen of Spades"),
-    QStringLiteral("King of Spades"), QStringLiteral("Jack of Diamonds"), QStringLiteral("Queen of Diamonds"),
-    QStringLiteral("King of Diamonds"), QStringLiteral("Jack of Clubs"), QStringLiteral("Queen of Clubs"),
-    QStringLiteral("King of Clubs")};
-constexpr int kJokerSlots = 19;
-constexpr int kFortuneSlots = 10;
-
-int slotCount(const InfoGame &game)
-{
-    return game.positionNames == PositionNames::Singles ? kFortuneSlots : kJokerSlots;
-}
-
 QString slotName(const InfoGame &game, int slot)
 {
-    if (game.positionNames == PositionNames::Singles)
-        return QStringLiteral("Number ") + QString::number(slot);
-    return kJokerNames.value(slot);
-}
-
-QString timeText(const QDateTime &at)
-{
-    return at.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return game.receiptPositions.value(slot);
 }
 
 platform::Receipt withCounter(shell::Terminal &terminal, const InfoGame &game, QString title)
@@ -52,12 +28,12 @@ platform::Receipt withCounter(shell::Terminal &terminal, const InfoGame &game, Q
 
 QString gameName(const InfoGame &game)
 {
-    return game.screen == shell::ScreenId::Joker ? QStringLiteral("Joker") : QStringLiteral("Fortune");
+    return game.receiptName;
 }
 
 QString receiptPositionName(const InfoGame &game, const QString &detailsName)
 {
-    for (int slot = 0; slot < slotCount(game); ++slot)
+    for (int slot = 0; slot < game.receiptPositions.size(); ++slot)
         if (positionName(game, slot) == detailsName)
             return slotName(game, slot);
     return detailsName;
@@ -90,7 +66,7 @@ platform::Receipt ticketReceipt(shell::Terminal &terminal, const InfoGame &game,
     receipt.sections.append(stakes);
     receipt.sections.append(ReceiptSection{.heading = {}, .lines = {{QStringLiteral("Sold"), ticket.soldAt}}});
     if (reprint)
-        receipt.sections.last().lines.append({QStringLiteral("Reprinted"), timeText(terminal.clock().now())});
+        receipt.sections.last().lines.append({QStringLiteral("Reprinted"), shell::receiptTime(terminal.clock().now())});
     receipt.code = ticket.ticketId;
     receipt.footer = QStringLiteral("Keep this ticket: a win is paid against it");
     return receipt;
@@ -107,7 +83,7 @@ platform::Receipt reportReceipt(shell::Terminal &terminal, const InfoGame &game,
                                                      {QStringLiteral("Commission"), report.commission},
                                                      {QStringLiteral("NTP"), report.ntp},
                                                      {QStringLiteral("Operator"), report.operatorPoints}}});
-    receipt.footer = QStringLiteral("Printed ") + timeText(terminal.clock().now());
+    receipt.footer = QStringLiteral("Printed ") + shell::receiptTime(terminal.clock().now());
     return receipt;
 }
 
@@ -122,7 +98,7 @@ platform::Receipt claimReceipt(shell::Terminal &terminal, const InfoGame &game, 
     paid.lines.append({QStringLiteral("New balance"), balance.toFixed2()});
     receipt.sections.append(paid);
     receipt.code = ticketId;
-    receipt.footer = QStringLiteral("Paid ") + timeText(terminal.clock().now());
+    receipt.footer = QStringLiteral("Paid ") + shell::receiptTime(terminal.clock().now());
     return receipt;
 }
 
