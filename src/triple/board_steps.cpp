@@ -6,8 +6,9 @@
 namespace terminal::triple {
 
 BoardSteps::BoardSteps(DrawFeedOutput &screen, TripleBoard &board, platform::HttpClient &http,
-                       std::function<BetPostTarget()> target, ChangeHandler changed)
-    : screen_(screen), board_(board), http_(http), target_(std::move(target)), changed_(std::move(changed))
+                       net::MoneyJournal &money, std::function<BetPostTarget()> target, ChangeHandler changed)
+    : screen_(screen), board_(board), http_(http), money_(money), target_(std::move(target)),
+      changed_(std::move(changed))
 {
 }
 
@@ -41,8 +42,8 @@ std::optional<QString> BoardSteps::postBets()
     const QJsonObject post = betPostObject(board_, target.apiToken, playId);
     PostOutcome outcome = [](const platform::HttpResult &) {};
     if (board_.total() > 0) {
-        QString why = QStringLiteral("there is no journal");
-        auto journaled = target.journal ? journalPost(*target.journal, target.uid, playId, post, &why) : std::nullopt;
+        QString why;
+        auto journaled = journalPost(money_, target.uid, playId, post, &why);
         if (!journaled) {
             show(board_.refundAndClear());
             return net::MoneyJournal::notSent(why);
@@ -57,8 +58,7 @@ std::optional<QString> BoardSteps::postBets()
 // no longer counts its stakes as the draw's.
 bool BoardSteps::refusePostedStake()
 {
-    if (net::MoneyJournal *journal = target_().journal)
-        settleTriplePosts(*journal, PostVerdict::NotAccepted);
+    settleTriplePosts(money_, PostVerdict::NotAccepted);
     return board_.refusePostedStake();
 }
 
@@ -70,8 +70,7 @@ void BoardSteps::beginDraw()
 
 void BoardSteps::endDraw(const AngleNo &result)
 {
-    if (net::MoneyJournal *journal = target_().journal)
-        settleTriplePosts(*journal, PostVerdict::DrawResult);
+    settleTriplePosts(money_, PostVerdict::DrawResult);
     lastStake_ = board_.takeDrawStake();
     BoardChange totals;
     totals.totals = true;

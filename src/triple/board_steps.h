@@ -20,8 +20,6 @@ struct BetPostTarget {
     QString apiToken;
     QString gameServer;
     quint16 port = kBetPostPort;
-    // A staked post goes only once this journal holds it.
-    net::MoneyJournal *journal = nullptr;
     qint64 uid = 0;
 };
 
@@ -32,7 +30,8 @@ class BoardSteps : public DrawFeedOutput {
 public:
     using ChangeHandler = std::function<void(const BoardChange &)>;
 
-    BoardSteps(DrawFeedOutput &screen, TripleBoard &board, platform::HttpClient &http,
+    // A staked post goes only once `money` holds it.
+    BoardSteps(DrawFeedOutput &screen, TripleBoard &board, platform::HttpClient &http, net::MoneyJournal &money,
                std::function<BetPostTarget()> target, ChangeHandler changed);
     // The feed is made with its output, so it is known only afterwards.
     void setFeed(const DrawFeed *feed) { feed_ = feed; }
@@ -76,6 +75,7 @@ private:
     DrawFeedOutput &screen_;
     TripleBoard &board_;
     platform::HttpClient &http_;
+    net::MoneyJournal &money_;
     std::function<BetPostTarget()> target_;
     ChangeHandler changed_;
     const DrawFeed *feed_ = nullptr;

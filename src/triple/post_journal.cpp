@@ -1,6 +1,7 @@
 #include "triple/post_journal.h"
 
 #include "net/money_journal.h"
+#include "triple/bet_post.h"
 #include "platform/http_client.h"
 
 #include <QJsonArray>
@@ -10,7 +11,7 @@ namespace terminal::triple {
 
 namespace {
 
-const QString kTripleGame = QStringLiteral("420");
+const QString kTripleGame = QString::fromLatin1(kTripleGameId);
 const QString kPostVerb = QStringLiteral("index");
 
 // The staked cells of one list: index (plus `first`) -> points.

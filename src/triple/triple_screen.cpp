@@ -34,9 +34,10 @@ void TripleScreen::build()
     const auto cells = addBoardElements(root(), terminal_.looks());
     auto target = [this] {
         const shell::Session &s = terminal_.session();
-        return BetPostTarget{s.apiToken, s.gameServerHost, quint16(s.betPostPort), &terminal_.money(), s.uid};
+        return BetPostTarget{s.apiToken, s.gameServerHost, quint16(s.betPostPort), s.uid};
     };
-    steps_ = std::make_unique<BoardSteps>(static_cast<DrawFeedOutput &>(*this), board_, *terminal_.platform().http, target,
+    steps_ = std::make_unique<BoardSteps>(static_cast<DrawFeedOutput &>(*this), board_, *terminal_.platform().http,
+                                          terminal_.money(), target,
                                           [this](const BoardChange &change) { showChange(change); });
     feed_ = std::make_unique<DrawFeed>(*steps_);
     steps_->setFeed(feed_.get());

@@ -3,6 +3,7 @@
 #include "game/countdown.h"
 #include "game/visit.h"
 #include "shell/screen.h"
+#include "triple/bet_post.h"
 #include "triple/draw_feed.h"
 #include "triple/info_page.h"
 #include "triple/landing_spin.h"
@@ -39,7 +40,7 @@ class TripleScreen : public shell::Screen, private DrawFeedOutput {
 public:
     static constexpr int kWinPopupDelayMs = 1000;
     static constexpr int kBigWin = 1000;
-    static inline const QString kGameId = QStringLiteral("420");
+    static inline const QString kGameId = QString::fromLatin1(kTripleGameId);
 
     explicit TripleScreen(shell::Terminal &terminal);
     ~TripleScreen() override;

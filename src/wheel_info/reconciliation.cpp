@@ -181,8 +181,11 @@ void reconcileTickets(InfoContext &context, const std::vector<TicketRow> &ticket
     if (!journal)
         return;
     const QString &game = context.game().gameId;
-    const Reconciled found = reconcile(journal->unsettled(game), tickets, journal->soldTickets(game),
-                                       context.now().date());
+    // Nearly always nothing is open: the journal's sold tickets are not read then.
+    std::vector<platform::JournalEntry> open = journal->unsettled(game);
+    if (open.empty())
+        return;
+    const Reconciled found = reconcile(open, tickets, journal->soldTickets(game), context.now().date());
     QStringList messages;
     for (const Settlement &s : found.settled) {
         // Told only once it is written: a row that cannot be written is met again.

@@ -55,7 +55,7 @@ protected:
     platform::MemoryJournal journal;
     net::MoneyJournal money{&journal, [] { return QDateTime(QDate(2024, 3, 5), QTime(13, 2)); }};
     int changes = 0;
-    BoardSteps steps{screen, board, http, [this] { return BetPostTarget{"tok", "10.1.1.1", kBetPostPort, &money, 1001}; },
+    BoardSteps steps{screen, board, http, money, [] { return BetPostTarget{"tok", "10.1.1.1", kBetPostPort, 1001}; },
                      [this](const BoardChange &) { ++changes; }};
     DrawFeed feed{steps};
 };
