@@ -33,35 +33,20 @@ QFont receiptFont(int pixels, bool bold = false)
     return font;
 }
 
-const QFont &titleFont()
+// The receipt's faces, made once.
+struct Fonts {
+    QFont title = receiptFont(34, true);
+    QFont heading = receiptFont(24, true);
+    QFont body = receiptFont(24);
+    QFont strong = receiptFont(28, true);
+    QFont code = receiptFont(30, true);
+    QFont small = receiptFont(20);
+};
+
+const Fonts &fonts()
 {
-    static const QFont font = receiptFont(34, true);
-    return font;
-}
-const QFont &headingFont()
-{
-    static const QFont font = receiptFont(24, true);
-    return font;
-}
-const QFont &bodyFont()
-{
-    static const QFont font = receiptFont(24);
-    return font;
-}
-const QFont &strongFont()
-{
-    static const QFont font = receiptFont(28, true);
-    return font;
-}
-const QFont &codeFont()
-{
-    static const QFont font = receiptFont(30, true);
-    return font;
-}
-const QFont &smallFont()
-{
-    static const QFont font = receiptFont(20);
-    return font;
+    static const Fonts made;
+    return made;
 }
 
 void drawModules(QPainter &painter, const Barcode &code, QPointF origin, qreal moduleDots, qreal barHeight)
@@ -79,7 +64,9 @@ void drawModules(QPainter &painter, const Barcode &code, QPointF origin, qreal m
 ReceiptLayout::ReceiptLayout(const Receipt &receipt, PrinterSettings::Roll roll)
     : receipt_(receipt),
       paperWidth_(roll == PrinterSettings::Roll::Mm58 ? kPaper58 : kPaper80),
-      margin_((paperWidth_ - (roll == PrinterSettings::Roll::Mm58 ? kPrintable58 : kPrintable80)) / 2)
+      margin_((paperWidth_ - (roll == PrinterSettings::Roll::Mm58 ? kPrintable58 : kPrintable80)) / 2),
+      bars_(Barcode::encode(Barcode::Kind::Code128, receipt.code)),
+      qr_(Barcode::encode(Barcode::Kind::Qr, receipt.code))
 {
     height_ = walk(nullptr);
 }
@@ -105,7 +92,7 @@ QImage ReceiptLayout::image() const
 qreal ReceiptLayout::walk(QPainter *painter) const
 {
     qreal y = kTop;
-    y = centredText(painter, y, receipt_.title, titleFont());
+    y = centredText(painter, y, receipt_.title, fonts().title);
     if (!receipt_.mark.isEmpty())
         y = markBox(painter, y + kGap);
     y = rule(painter, y + kGap);
@@ -114,7 +101,7 @@ qreal ReceiptLayout::walk(QPainter *painter) const
     if (!receipt_.code.isEmpty())
         y = codes(painter, y);
     if (!receipt_.footer.isEmpty())
-        y = centredText(painter, y + kGap, receipt_.footer, smallFont());
+        y = centredText(painter, y + kGap, receipt_.footer, fonts().small);
     return y + kTearOff;
 }
 
@@ -134,11 +121,11 @@ qreal ReceiptLayout::centredText(QPainter *painter, qreal y, const QString &text
 // The mark in white on a black band, so a reprint cannot pass for the original.
 qreal ReceiptLayout::markBox(QPainter *painter, qreal y) const
 {
-    const QFontMetricsF metrics(titleFont());
+    const QFontMetricsF metrics(fonts().title);
     const QRectF band(margin_, y, paperWidth_ - 2 * margin_, metrics.height() + 8);
     if (painter) {
         painter->fillRect(band, Qt::black);
-        painter->setFont(titleFont());
+        painter->setFont(fonts().title);
         painter->setPen(Qt::white);
         painter->drawText(band, Qt::AlignCenter, receipt_.mark);
     }
@@ -149,9 +136,9 @@ qreal ReceiptLayout::section(QPainter *painter, qreal y, const ReceiptSection &s
 {
     y += kGap;
     if (!s.heading.isEmpty()) {
-        const QFontMetricsF metrics(headingFont());
+        const QFontMetricsF metrics(fonts().heading);
         if (painter) {
-            painter->setFont(headingFont());
+            painter->setFont(fonts().heading);
             painter->setPen(Qt::black);
             painter->drawText(QPointF(margin_, y + metrics.ascent()), s.heading);
         }
@@ -165,7 +152,7 @@ qreal ReceiptLayout::section(QPainter *painter, qreal y, const ReceiptSection &s
 // Label left, value right; a label too long for the room left is cut short.
 qreal ReceiptLayout::line(QPainter *painter, qreal y, const ReceiptLine &l) const
 {
-    const QFont &font = l.strong ? strongFont() : bodyFont();
+    const QFont &font = l.strong ? fonts().strong : fonts().body;
     const QFontMetricsF metrics(font);
     const qreal left = margin_;
     const qreal right = paperWidth_ - margin_;
@@ -196,16 +183,16 @@ qreal ReceiptLayout::rule(QPainter *painter, qreal y) const
 qreal ReceiptLayout::codes(QPainter *painter, qreal y) const
 {
     const qreal printable = paperWidth_ - 2 * margin_;
-    y = centredText(painter, y + kGap, receipt_.code, codeFont()) + kGap;
+    y = centredText(painter, y + kGap, receipt_.code, fonts().code) + kGap;
 
-    const Barcode bars = Barcode::encode(Barcode::Kind::Code128, receipt_.code);
+    const Barcode &bars = bars_;
     if (!bars.isEmpty()) {
         const qreal module = std::clamp<qreal>(std::floor(printable / (bars.width + 2 * kQuietModules)), 1, 4);
         if (painter)
             drawModules(*painter, bars, {std::floor((paperWidth_ - bars.width * module) / 2), y}, module, kBarHeight);
         y += kBarHeight + 2 * kGap;
     }
-    const Barcode qr = Barcode::encode(Barcode::Kind::Qr, receipt_.code);
+    const Barcode &qr = qr_;
     if (!qr.isEmpty()) {
         const qreal side = std::min<qreal>(printable, 200);
         const qreal module = std::clamp<qreal>(std::floor(side / (qr.width + 8)), 2, 8);

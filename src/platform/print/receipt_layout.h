@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/barcode.h"
 #include "platform/printer.h"
 #include "platform/receipt.h"
 
@@ -42,6 +43,8 @@ private:
     Receipt receipt_;
     qreal paperWidth_;
     qreal margin_;
+    // Encoded once: the layout is walked to measure it and again to draw it.
+    Barcode bars_, qr_;
     qreal height_ = 0;
 };
 
