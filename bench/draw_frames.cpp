@@ -82,6 +82,11 @@ void DrawFrames::frame(DrawPart part, const std::function<void()> &gesture)
         peakRise_[size_t(part)] += peak - peak_;
         peak_ = peak;
     }
+    if (looks_ && looks_->cachedPixmapBytes() > looksPeakBytes_) {
+        looksPeakBytes_ = looks_->cachedPixmapBytes();
+        looksAtPeak_ = looks_->heldLooks();
+        looksPeakPart_ = part;
+    }
 }
 
 void DrawFrames::newDraw()
@@ -96,6 +101,8 @@ void DrawFrames::forget()
         part.clear();
     records_.clear();
     peakRise_.fill(0);
+    looksPeakBytes_ = -1;
+    looksAtPeak_.clear();
     framesInPart_.fill(0);
     draw_ = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "first_paint.h"
 #include "frame_region.h"
+#include "platform/display/look_renderer.h"
 
 #include <array>
 #include <functional>
@@ -43,6 +44,12 @@ public:
     // of the draw raised it.
     void trackPeakMemory() { peak_ = peakRssKiB(); }
     long peakRiseKiB(DrawPart part) const { return peakRise_[size_t(part)]; }
+
+    // After each frame (untimed), the rendered looks `looks` holds: the set
+    // at the frame where their bytes were highest, and the part it fell in.
+    void trackHeldLooks(display::LookRenderer &looks) { looks_ = &looks; }
+    const std::vector<display::LookRenderer::HeldLook> &looksAtPeak() const { return looksAtPeak_; }
+    DrawPart looksPeakPart() const { return looksPeakPart_; }
 
     void frame(DrawPart part, const std::function<void()> &gesture = {});
     // Frames for `ms` of virtual time.
@@ -88,6 +95,10 @@ private:
     QElapsedTimer wall_;
     qint64 dueNs_ = 0;
     std::array<long, kDrawParts> peakRise_{};
+    display::LookRenderer *looks_ = nullptr;
+    qint64 looksPeakBytes_ = -1;
+    std::vector<display::LookRenderer::HeldLook> looksAtPeak_;
+    DrawPart looksPeakPart_ = DrawPart::Entering;
 };
 
 }  // namespace terminal::bench

@@ -4,11 +4,12 @@
 // each frame timed as a window spends it (frame step, scene update, the
 // changed region painted through the terminal's view). Beside it, in the
 // same run, an idle and a fully repainted frame of an empty 1366 x 768 scene.
-//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced]
-//                     [--no-baselines]
+//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--looks]
+//                     [--paced] [--no-baselines]
 // --slowest lists the K slowest frames, where they fell and what they spent;
 // --disk-cache keeps rendered looks on disk too, as the installed terminal does;
 // --peak-memory tells which part of the draws raised the peak RSS (untimed);
+// --looks lists the rendered looks held where their bytes peaked (untimed);
 // --paced runs the frames on the wall clock's 33 ms grid, as a window's frame
 // timer does (for a confined CPU): frames ending late, the CPU share of each
 // part, and when the Triple bet posts left after their frame was due.
@@ -143,6 +144,18 @@ void printReport(const char *game, int draws, const DrawFrames &rec, const std::
             std::printf(" %s +%ld KiB%s", partName(DrawPart(part)), rec.peakRiseKiB(DrawPart(part)),
                         part + 1 < kDrawParts ? "," : "\n");
     }
+    if (!rec.looksAtPeak().empty()) {
+        qint64 bytes = 0;
+        for (const display::LookRenderer::HeldLook &look : rec.looksAtPeak())
+            bytes += look.bytes;
+        std::printf("  rendered looks at their peak (%s): %zu looks, %.1f MiB; the largest:\n",
+                    partName(rec.looksPeakPart()), rec.looksAtPeak().size(), bytes / 1048576.0);
+        for (size_t i = 0; i < std::min<size_t>(12, rec.looksAtPeak().size()); ++i) {
+            const display::LookRenderer::HeldLook &look = rec.looksAtPeak()[i];
+            std::printf("    %6.2f MiB  %s %dx%d\n", look.bytes / 1048576.0, qPrintable(look.id), look.size.width(),
+                        look.size.height());
+        }
+    }
     for (const DrawFrames::Record &r : rec.slowest(slowest))
         std::printf("    %8.3f ms  draw %d, %s frame %d: step %.3f, update %.3f, render %.3f\n", r.total(), r.draw,
                     partName(r.part), r.frameInPart + 1, r.step, r.update, r.render);
@@ -168,6 +181,7 @@ struct Options {
     int slowest = 0;
     bool diskCache = false;
     bool peakMemory = false;
+    bool looks = false;
     bool paced = false;
     bool baselines = true;
 };
@@ -237,6 +251,8 @@ int run(const QString &game, const Options &o)
         DrawFrames rec(t.stage(), t.platform(), slowest > 0 || o.paced);
         if (peakMemory)
             rec.trackPeakMemory();
+        if (o.looks)
+            rec.trackHeldLooks(t.terminal().looks());
         tripleDraw(t, rec, 407);  // warm-up
         rec.forget();
         t.platform().http.onPost = [&](const QString &verb) {
@@ -265,6 +281,8 @@ int run(const QString &game, const Options &o)
     DrawFrames rec(staged.terminal().stage(), staged.platform(), slowest > 0 || o.paced);
     if (peakMemory)
         rec.trackPeakMemory();
+    if (o.looks)
+        rec.trackHeldLooks(staged.terminal().looks());
     wheelDraw(staged, *staging, rec);  // warm-up
     rec.forget();
     if (o.paced)
@@ -294,12 +312,13 @@ int main(int argc, char **argv)
     options.slowest = args.contains(QStringLiteral("--slowest")) ? argument(args, "--slowest", 10) : 0;
     options.diskCache = args.contains(QStringLiteral("--disk-cache"));
     options.peakMemory = args.contains(QStringLiteral("--peak-memory"));
+    options.looks = args.contains(QStringLiteral("--looks"));
     options.paced = args.contains(QStringLiteral("--paced"));
     options.baselines = !args.contains(QStringLiteral("--no-baselines"));
     const int status = terminal::bench::run(args.value(1), options);
     if (status == 0)
         std::printf("peak_rss_kib %ld\n", peakRssKiB());
     if (status == 2)
-        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--paced] [--no-baselines]\n");
+        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--looks] [--paced] [--no-baselines]\n");
     return status;
 }

@@ -321,6 +321,16 @@ QImage LookRenderer::render(const QString &id, QSize pixelSize)
     return image;
 }
 
+std::vector<LookRenderer::HeldLook> LookRenderer::heldLooks() const
+{
+    std::vector<HeldLook> held;
+    // Rasters are 32 bits a pixel; reading the cache's objects would reorder it.
+    for (const Key &key : pixmaps_.keys())
+        held.push_back({key.id, key.size, 4 * qint64(key.size.width()) * key.size.height()});
+    std::ranges::sort(held, std::greater{}, &HeldLook::bytes);
+    return held;
+}
+
 QRectF LookRenderer::bounds(const QString &id) const
 {
     QSvgRenderer *renderer = rendererFor(id);

@@ -75,6 +75,14 @@ public:
     QRectF bounds(const QString &id) const;
 
     int cachedPixmapCount() const { return int(pixmaps_.size()); }
+    // A rendered look held in memory, for measuring what a screen keeps.
+    struct HeldLook {
+        QString id;
+        QSize size;
+        qint64 bytes = 0;
+    };
+    // The rendered looks held now, the largest first.
+    std::vector<HeldLook> heldLooks() const;
     qint64 cachedPixmapBytes() const { return pixmaps_.totalCost(); }
     // How many looks were drawn from SVG, not counting those read from disk.
     int renderCount() const { return renderCount_; }
