@@ -44,6 +44,7 @@ public:
     void stopWaitLimit() override { screen_.stopWaitLimit(); }
     void openBetting(bool resetButtons) override;
     void offerPreviousBet() override;
+    void prepareToClose() override { screen_.prepareToClose(); }
     void closeBetting() override;
     std::optional<QString> postBets() override;
     bool refusePostedStake() override;

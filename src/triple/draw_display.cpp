@@ -26,7 +26,7 @@ QString bonusText(int multiplier)
     return multiplier > kNoBonus ? QString::number(multiplier) + u'x' : QStringLiteral("N");
 }
 
-DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), clock_(clock)
+DrawDisplay::DrawDisplay(Element &root, platform::Clock &clock) : root_(root), clock_(clock), warmer_(clock)
 {
     holder_ = &root.at(QStringLiteral("zoom_holder"));
     rim_ = &holder_->at(QStringLiteral("wheel_gold"));
@@ -116,6 +116,23 @@ void DrawDisplay::setZoomed(bool zoomedIn)
     const QPointF target = zoomedIn ? kInCentre : kOutCentre;
     const QPointF inParent = holder_->parentItem() ? holder_->parentItem()->mapFromScene(target) : target;
     holder_->setPos(inParent - centre);
+}
+
+void DrawDisplay::prepareZoom()
+{
+    // Out of the zoom a wheel's look is drawn at the zoomed raster's size
+    // (setLookScale), so the size it would draw now is the zoom's.
+    for (Element *wheel : wheels_)
+        warmer_.warm(*wheel);
+    for (Element *look : {backdrop_, backdrop2_, banner_})
+        warmer_.warm(*look, 1);
+}
+
+void DrawDisplay::prepareZoomOut()
+{
+    warmer_.warm(*rim_, 1, 1 / kInScale);
+    if (winDigits_->isVisible())
+        warmer_.warm(*winDigits_, winDigits_->lookCount(), 1 / kInScale);
 }
 
 void DrawDisplay::setAngles(const WheelAngles &angles)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/money.h"
+#include "platform/display/look_warmer.h"
 #include "triple/feed_message.h"
 #include "triple/landing_spin.h"
 
@@ -36,6 +37,12 @@ public:
     void reset();
 
     void setZoomed(bool zoomedIn);
+    // Renders what the zoom shows and has let go of (the wheels at rest keep
+    // pictures, not rasters), a look a frame, so the close only copies it.
+    void prepareZoom();
+    // The same for the way out of the zoom: the rim and the winning digits
+    // as they are drawn once the holder is back at its own scale.
+    void prepareZoomOut();
     void setAngles(const WheelAngles &angles);
     WheelAngles angles() const;
     void restWheels(const Digits &digits);
@@ -70,6 +77,7 @@ public:
 private:
     display::Element &root_;
     platform::Clock &clock_;
+    display::LookWarmer warmer_;
     display::Element *holder_, *rim_, *backdrop_, *backdrop2_;
     std::array<display::Element *, kWheels> wheels_;
     display::Element *hub_, *centre_, *resultBox_, *resultText_;

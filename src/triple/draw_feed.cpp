@@ -225,6 +225,8 @@ void DrawFeed::onCountdownTick()
     }
     if (remaining_ <= kPostAt)
         closeForDraw();
+    else if (remaining_ == kPostAt + 1)
+        out_.prepareToClose();
     else if (remaining_ >= kYellowFrom && remaining_ <= kYellowTo)
         out_.setClockColour(kClockColour);
 }

@@ -35,6 +35,8 @@ public:
     // `resetButtons`: all action buttons off but info, add mode.
     virtual void openBetting(bool resetButtons) = 0;
     virtual void offerPreviousBet() = 0;
+    // Betting closes at the next tick: what the close shows may be made ready.
+    virtual void prepareToClose() = 0;
     // Board closed, windows slid out, the board cleared when nothing is on it.
     virtual void closeBetting() = 0;
     // Posts the board. Why it could not leave, if it could not: the info line

@@ -200,6 +200,11 @@ void TripleScreen::clearResultTexts()
     boardView_->show(cleared);
 }
 
+void TripleScreen::prepareToClose()
+{
+    display_->prepareZoom();
+}
+
 void TripleScreen::setWheelZoomed(bool zoomedIn)
 {
     display_->setZoomed(zoomedIn);
@@ -365,6 +370,7 @@ void TripleScreen::endDraw(const AngleNo &result)
         bar.setLook(money > net::Money() ? 2 : 1);
     }
     display_->showWinningDigits(d);
+    display_->prepareZoomOut();
     play(Cue::FinalBell);
     if (result.win > net::Money())
         popupDelay_->start(kWinPopupDelayMs, 1);

@@ -73,6 +73,7 @@ private:
     bool refusePostedStake() override { return false; }  // the board decides
     void showWinningCells(const AngleNo &) override {}
     void beginDraw() override;
+    void prepareToClose() override;
     void setWheelZoomed(bool zoomedIn) override;
     void showBanner(bool heldAtWaitStep) override;
     void hideBanner() override;

@@ -26,6 +26,7 @@ public:
     void stopWaitLimit() override { ++steps; }
     void openBetting(bool) override { ++steps; }
     void offerPreviousBet() override { ++steps; }
+    void prepareToClose() override { ++steps; }
     void closeBetting() override { ++steps; }
     std::optional<QString> postBets() override
     {

@@ -14,6 +14,7 @@ constexpr char kArt[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200
   <rect id="red" x="0" y="0" width="10" height="20" fill="#ff0000"/>
   <g transform="translate(50,20)"><rect id="moved" x="5" y="0" width="20" height="10" fill="#00ff00"/></g>
   <rect id="scaled" transform="translate(100,0) scale(2)" x="0" y="10" width="10" height="10" fill="#0000ff"/>
+  <circle id="disc" cx="150" cy="60" r="30" fill="#ffaa00" stroke="#000080" stroke-width="4"/>
 </svg>)svg";
 
 class LookRendererTest : public ::testing::Test {
@@ -61,6 +62,37 @@ TEST_F(LookRendererTest, MemoryKeepsTheRecentlyDrawnLooksWithinItsByteLimit)
     const QPixmap dropped = renderer.pixmap(QStringLiteral("red"), {40, 81});
     EXPECT_EQ(renderer.renderCount(), renders + 1);
     EXPECT_EQ(dropped.toImage().pixelColor(20, 40), QColor(Qt::red));
+}
+
+// A look rendered ahead a band a call is the look rendered whole; drawing
+// it before it is whole renders the rows still missing; releasing it drops
+// the part drawn.
+TEST_F(LookRendererTest, RenderedAheadInBandsIsTheWholeLook)
+{
+    const QString disc = QStringLiteral("disc");
+    LookRenderer whole;
+    whole.require({dir.filePath(QStringLiteral("tiny.svg"))});
+    const QImage expected = whole.pixmap(disc, {64, 64}).toImage();
+
+    int calls = 1;
+    for (; !renderer.renderAhead(disc, {64, 64}, 10); ++calls)
+        EXPECT_FALSE(renderer.isRendered(disc, {64, 64}));
+    EXPECT_EQ(calls, 7) << "64 rows, 10 a call";
+    EXPECT_EQ(renderer.pixmap(disc, {64, 64}).toImage(), expected);
+    EXPECT_EQ(renderer.renderCount(), 1);
+    EXPECT_TRUE(renderer.renderAhead(disc, {64, 64}, 10)) << "ready: nothing to do";
+
+    renderer.release({disc});
+    EXPECT_FALSE(renderer.renderAhead(disc, {64, 64}, 20));
+    EXPECT_EQ(renderer.pixmap(disc, {64, 64}).toImage(), expected) << "drawn half way: the rest rendered";
+    renderer.release({disc});
+    EXPECT_FALSE(renderer.renderAhead(disc, {64, 64}, 20));
+    const int renders = renderer.renderCount();
+    renderer.release({disc});
+    EXPECT_FALSE(renderer.renderAhead(disc, {64, 64}, 50)) << "a released part starts again from the top";
+    EXPECT_EQ(renderer.renderCount(), renders + 1);
+    EXPECT_TRUE(renderer.renderAhead(disc, {64, 64}, 50));
+    EXPECT_EQ(renderer.pixmap(disc, {64, 64}).toImage(), expected);
 }
 
 TEST_F(LookRendererTest, BoundsAreInDocumentCoordinates)

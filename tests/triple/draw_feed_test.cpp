@@ -143,7 +143,8 @@ TEST_F(DrawFeedTest, EverySecondOfTheCountdown)
     EXPECT_TRUE(fresh().contains("clock 10"));
     markNow();
     tickTo(6);
-    EXPECT_EQ(fresh(), (QStringList{"clock 09", "clock 08", "clock 07", "clock 06"}));
+    EXPECT_EQ(fresh(), (QStringList{"clock 09", "clock 08", "clock 07", "clock 06", "prepare close"}))
+        << "the close is made ready a tick ahead";
     EXPECT_EQ(feed.phase(), Phase::BettingOpen);
 
     markNow();

@@ -20,6 +20,7 @@ public:
     void stopWaitLimit() override { log << "stop wait limit"; }
     void openBetting(bool resetButtons) override { log << (resetButtons ? "open" : "open keeping buttons"); }
     void offerPreviousBet() override { log << "offer previous"; }
+    void prepareToClose() override { log << "prepare close"; }
     void closeBetting() override { log << "close"; }
     std::optional<QString> postBets() override
     {

@@ -1,5 +1,7 @@
 #include "platform/display/element.h"
 
+#include "platform/display/stage.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPainter>
@@ -100,6 +102,14 @@ void Element::setLook(int look)
 void Element::releaseLooks()
 {
     looks_.release();
+}
+
+Element::Prepared Element::prepareLook(int look, int pixels, qreal scale)
+{
+    const auto *stage = qobject_cast<const Stage *>(scene());
+    const QTransform toScene = QTransform::fromScale(scale, scale) * sceneTransform();
+    const QTransform toDevice = stage ? toScene * stage->pixelTransform() : toScene;
+    return looks_.prepare(look, size_, toDevice, pixels);
 }
 
 void Element::playLooks(platform::Clock &clock, int first, int last, int frameMs, bool loop)

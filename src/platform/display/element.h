@@ -83,6 +83,12 @@ public:
     // Lets go of this element's rendered looks while it is not drawn for a
     // while (see LookRenderer::release); they are rendered again when needed.
     void releaseLooks();
+    // Renders look `look` at `scale` x the size it would be drawn at now
+    // (hidden or not; another scale for a parent about to change its own),
+    // a band of about `pixels` a call, so that the frame that shows it only
+    // copies it (LookWarmer).
+    using Prepared = LookSet::Prepared;
+    Prepared prepareLook(int look, int pixels, qreal scale = 1);
     // Plays looks first..last (inclusive) frame by frame, one look every
     // `frameMs`, looping or once, on a timer of the platform clock.
     void playLooks(platform::Clock &clock, int first, int last, int frameMs, bool loop);

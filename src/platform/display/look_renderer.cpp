@@ -219,6 +219,7 @@ QSvgRenderer *LookRenderer::rendererFor(const QString &id) const
 void LookRenderer::release(const QStringList &ids)
 {
     bool released = false;
+    erase_if(partial_, [&](const auto &entry) { return ids.contains(entry.key().id); });
     for (const Key &key : pixmaps_.keys()) {
         if (ids.contains(key.id))
             released |= pixmaps_.remove(key);
@@ -258,6 +259,41 @@ QByteArray LookRenderer::diskKey(const ArtFile &file, const QString &id, QSize p
            + QByteArray::number(pixelSize.height()) + '\n' + qVersion();
 }
 
+const LookRenderer::ArtFile *LookRenderer::storingFile(const QString &id) const
+{
+    // Small looks go to the disk too: one of them left to render would make a
+    // warm start parse its whole art file.
+    const ArtFile *file = disk_ ? fileDeclaring(id) : nullptr;
+    return file && !file->digest.isEmpty() ? file : nullptr;
+}
+
+QImage LookRenderer::stored(const Key &key, bool &standIn)
+{
+    const ArtFile *file = storingFile(key.id);
+    if (!file)
+        return {};
+    QImage image = disk_->read(diskKey(*file, key.id, key.size), key.size);
+    if (image.isNull())
+        image = fromPack(*file, key.id, key.size, standIn);
+    if (standIn)
+        standIns_.insert(key);
+    return image;
+}
+
+LookRenderer::Raster LookRenderer::keep(Key key, QImage image, bool rendered)
+{
+    // Only what this very file drew is stored under its name.
+    if (const ArtFile *file = rendered ? storingFile(key.id) : nullptr;
+        file && rendererFor(key.id) == file->document.get())
+        disk_->write(diskKey(*file, key.id, key.size), image);
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const qint64 bytes = image.sizeInBytes();
+    const Raster raster{QPixmap::fromImage(std::move(image)), opaque};
+    // A look past the whole limit is drawn but not kept.
+    pixmaps_.insert(std::move(key), new Raster(raster), bytes);
+    return raster;
+}
+
 LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
 {
     if (pixelSize.isEmpty())
@@ -265,32 +301,32 @@ LookRenderer::Raster LookRenderer::raster(const QString &id, QSize pixelSize)
     Key key{id, pixelSize};
     if (const Raster *cached = pixmaps_.object(key))
         return *cached;
-    // Small looks go to the disk too: one of them left to render would make a
-    // warm start parse its whole art file.
-    const ArtFile *file = disk_ ? fileDeclaring(id) : nullptr;
-    if (file && file->digest.isEmpty())
-        file = nullptr;
-    const QByteArray stored = file ? diskKey(*file, id, pixelSize) : QByteArray();
-    QImage image = file ? disk_->read(stored, pixelSize) : QImage();
     bool standIn = false;
-    if (image.isNull() && file)
-        image = fromPack(*file, id, pixelSize, standIn);
-    if (standIn) {
-        standIns_.insert(key);
-    } else if (image.isNull()) {
-        image = render(id, pixelSize);
-        if (image.isNull())
-            return {};
-        // Only what this very file drew is stored under its name.
-        if (file && rendererFor(id) == file->document.get())
-            disk_->write(stored, image);
+    if (QImage image = stored(key, standIn); !image.isNull())
+        return keep(std::move(key), std::move(image), false);
+    QImage image = render(key, pixelSize.height());
+    if (image.isNull())
+        return {};
+    return keep(std::move(key), std::move(image), true);
+}
+
+bool LookRenderer::renderAhead(const QString &id, QSize pixelSize, int rowsPerStep)
+{
+    if (pixelSize.isEmpty() || isRendered(id, pixelSize))
+        return true;
+    Key key{id, pixelSize};
+    if (!partial_.contains(key)) {
+        bool standIn = false;
+        if (QImage image = stored(key, standIn); !image.isNull()) {
+            keep(std::move(key), std::move(image), false);
+            return true;
+        }
     }
-    const bool opaque = image.format() == QImage::Format_RGB32;
-    const qint64 bytes = image.sizeInBytes();
-    const Raster rendered{QPixmap::fromImage(std::move(image)), opaque};
-    // A look past the whole limit is drawn but not kept.
-    pixmaps_.insert(std::move(key), new Raster(rendered), bytes);
-    return rendered;
+    QImage image = render(key, std::max(rowsPerStep, 1));
+    if (image.isNull())
+        return !partial_.contains(key);
+    keep(std::move(key), std::move(image), true);
+    return true;
 }
 
 bool LookRenderer::drawArt(QPainter *painter, const QString &id, const QRectF &bounds) const
@@ -302,19 +338,33 @@ bool LookRenderer::drawArt(QPainter *painter, const QString &id, const QRectF &b
     return true;
 }
 
-QImage LookRenderer::render(const QString &id, QSize pixelSize)
+QImage LookRenderer::render(const Key &key, int rows)
 {
-    QSvgRenderer *renderer = rendererFor(id);
+    QSvgRenderer *renderer = rendererFor(key.id);
     if (!renderer)
         return {};
-    ++renderCount_;
-    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer->render(&painter, id, QRectF(QPointF(0, 0), pixelSize));
+    auto partial = partial_.find(key);
+    if (partial == partial_.end()) {
+        ++renderCount_;
+        QImage image(key.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        partial = partial_.insert(key, {std::move(image), 0});
     }
+    // Each pixel is drawn by exactly one band: the bands add up to the whole.
+    Partial &p = partial.value();
+    const int to = std::min(p.rowsDone + rows, key.size.height());
+    {
+        QPainter painter(&p.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (p.rowsDone > 0 || to < key.size.height())
+            painter.setClipRect(0, p.rowsDone, key.size.width(), to - p.rowsDone);
+        renderer->render(&painter, key.id, QRectF(QPointF(0, 0), key.size));
+    }
+    p.rowsDone = to;
+    if (to < key.size.height())
+        return {};
+    QImage image = std::move(p.image);
+    partial_.erase(partial);
     // Without an alpha channel an opaque look is copied, not blended, when drawn.
     if (hasNoTransparentPixel(image))
         image.reinterpretAsFormat(QImage::Format_RGB32);

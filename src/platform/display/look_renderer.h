@@ -66,6 +66,11 @@ public:
     bool has(const QString &id) const;
     // The id rendered to fill `pixelSize`; a null pixmap for an unknown id.
     QPixmap pixmap(const QString &id, QSize pixelSize);
+    // Renders the id at `pixelSize` ahead of the frame that first draws it,
+    // at most `rowsPerStep` rows a call (a look on disk is read whole);
+    // whether it is ready in memory now. Drawing it meanwhile renders the
+    // rows still missing.
+    bool renderAhead(const QString &id, QSize pixelSize, int rowsPerStep);
     // Whether pixmap(id, pixelSize) is ready in memory.
     bool isRendered(const QString &id, QSize pixelSize) const;
     // Whether the id rendered to `pixelSize` has no transparent pixel. Renders
@@ -111,7 +116,14 @@ private:
     QSvgRenderer *rendererFor(const QString &id) const;
     QSvgRenderer *findRenderer(const QString &id) const;
     Raster raster(const QString &id, QSize pixelSize);
-    QImage render(const QString &id, QSize pixelSize);
+    // The art file whose rendered looks go to the disk cache, if any.
+    const ArtFile *storingFile(const QString &id) const;
+    // The look from the disk cache or the pack; null if neither holds it.
+    QImage stored(const Key &key, bool &standIn);
+    // Puts the image in the memory cache (and, if `rendered`, on disk).
+    Raster keep(Key key, QImage image, bool rendered);
+    // Renders `rows` more rows of the look: the image once it is whole.
+    QImage render(const Key &key, int rows);
 
     std::vector<std::unique_ptr<ArtFile>> files_;
     QSet<QString> loadedPaths_;
@@ -121,6 +133,11 @@ private:
     std::unique_ptr<LookDiskCache> disk_;
     std::unique_ptr<LookDiskCache> pack_;
     QSet<Key> standIns_;
+    struct Partial {
+        QImage image;
+        int rowsDone = 0;
+    };
+    QHash<Key, Partial> partial_;  // looks rendered ahead, a band at a time
     int renderCount_ = 0;
 };
 

@@ -235,6 +235,18 @@ bool LookSet::isRendered(QSizeF box, const QTransform &toDevice) const
     return canDraw(box) && renderer_->isRendered(currentId(), pixelSize(box, toDevice));
 }
 
+LookSet::Prepared LookSet::prepare(int look, QSizeF box, const QTransform &toDevice, int pixels) const
+{
+    if (!canDraw(box) || look < 1 || look > count())
+        return Prepared::Already;
+    const QString &id = ids_.at(look - 1);
+    const QSize size = pixelSize(box, toDevice);
+    if (renderer_->isRendered(id, size))
+        return Prepared::Already;
+    const int rows = std::max(1, pixels / std::max(1, size.width()));
+    return renderer_->renderAhead(id, size, rows) ? Prepared::Now : Prepared::InPart;
+}
+
 bool LookSet::isOpaque(QSizeF box, const QTransform &toDevice) const
 {
     // A resampled look may blend at its edges: it covers nothing for sure.

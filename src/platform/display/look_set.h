@@ -41,6 +41,10 @@ public:
     // Whether there is anything to draw into a box of `box`.
     bool canDraw(QSizeF box) const { return renderer_ && !ids_.isEmpty() && !box.isEmpty(); }
     bool isRendered(QSizeF box, const QTransform &toDevice) const;
+    // Renders look `look` as it would be drawn into `box` under `toDevice`,
+    // ahead of the frame that shows it, a band of about `pixels` a call.
+    enum class Prepared { Already, InPart, Now };
+    Prepared prepare(int look, QSizeF box, const QTransform &toDevice, int pixels) const;
     // Renders the look if needed: only ask for a look that is drawn anyway.
     bool isOpaque(QSizeF box, const QTransform &toDevice) const;
 
