@@ -4,10 +4,12 @@
 // each frame timed as a window spends it (frame step, scene update, the
 // changed region painted through the terminal's view). Beside it, in the
 // same run, an idle and a fully repainted frame of an empty 1366 x 768 scene.
-//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--looks]
-//                     [--paced] [--no-baselines]
+//   draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache | --cache-dir DIR] [--peak-memory]
+//                     [--looks] [--paced] [--no-baselines]
 // --slowest lists the K slowest frames, where they fell and what they spent;
 // --disk-cache keeps rendered looks on disk too, as the installed terminal does;
+// --cache-dir DIR keeps them in DIR, so a second run starts warm, as the
+// installed terminal does after its first;
 // --peak-memory tells which part of the draws raised the peak RSS (untimed);
 // --looks lists the rendered looks held where their bytes peaked (untimed);
 // --paced runs the frames on the wall clock's 33 ms grid, as a window's frame
@@ -180,6 +182,7 @@ struct Options {
     int draws = 10;
     int slowest = 0;
     bool diskCache = false;
+    QString cacheFolder;
     bool peakMemory = false;
     bool looks = false;
     bool paced = false;
@@ -247,7 +250,7 @@ int run(const QString &game, const Options &o)
             measureBaselines(idle, empty);
     };
     if (game == u"triple") {
-        StagedTriple t(diskCache);
+        StagedTriple t(diskCache, o.cacheFolder);
         DrawFrames rec(t.stage(), t.platform(), slowest > 0 || o.paced);
         if (peakMemory)
             rec.trackPeakMemory();
@@ -276,7 +279,8 @@ int run(const QString &game, const Options &o)
     app::StagedTerminal staged;
     QTemporaryDir cacheFolder;
     if (diskCache)
-        staged.terminal().looks().setDiskCache(std::make_unique<display::LookDiskCache>(cacheFolder.path()));
+        staged.terminal().looks().setDiskCache(
+            std::make_unique<display::LookDiskCache>(o.cacheFolder.isEmpty() ? cacheFolder.path() : o.cacheFolder));
     app::lobby(staged.terminal(), staged.platform());
     DrawFrames rec(staged.terminal().stage(), staged.platform(), slowest > 0 || o.paced);
     if (peakMemory)
@@ -310,7 +314,9 @@ int main(int argc, char **argv)
     terminal::bench::Options options;
     options.draws = argument(args, "--draws", 10);
     options.slowest = args.contains(QStringLiteral("--slowest")) ? argument(args, "--slowest", 10) : 0;
-    options.diskCache = args.contains(QStringLiteral("--disk-cache"));
+    const qsizetype cacheDirAt = args.indexOf(QStringLiteral("--cache-dir"));
+    options.cacheFolder = cacheDirAt >= 0 ? args.value(cacheDirAt + 1) : QString();
+    options.diskCache = args.contains(QStringLiteral("--disk-cache")) || !options.cacheFolder.isEmpty();
     options.peakMemory = args.contains(QStringLiteral("--peak-memory"));
     options.looks = args.contains(QStringLiteral("--looks"));
     options.paced = args.contains(QStringLiteral("--paced"));
@@ -319,6 +325,6 @@ int main(int argc, char **argv)
     if (status == 0)
         std::printf("peak_rss_kib %ld\n", peakRssKiB());
     if (status == 2)
-        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache] [--peak-memory] [--looks] [--paced] [--no-baselines]\n");
+        std::fprintf(stderr, "usage: draw_frames_probe triple|fortune|joker [--draws N] [--slowest K] [--disk-cache | --cache-dir DIR] [--peak-memory] [--looks] [--paced] [--no-baselines]\n");
     return status;
 }

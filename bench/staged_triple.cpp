@@ -32,12 +32,13 @@ QByteArray angleNo(int number)
         .toUtf8();
 }
 
-StagedTriple::StagedTriple(bool diskCache)
+StagedTriple::StagedTriple(bool diskCache, const QString &cacheFolder)
     : terminal_(staged_.ports(),
                 shell::Settings{QStringLiteral("http://127.0.0.1:18480"), QStringLiteral("127.0.0.1")})
 {
     if (diskCache)
-        terminal_.looks().setDiskCache(std::make_unique<display::LookDiskCache>(cacheFolder_.path()));
+        terminal_.looks().setDiskCache(
+            std::make_unique<display::LookDiskCache>(cacheFolder.isEmpty() ? cacheFolder_.path() : cacheFolder));
     app::registerScreens(terminal_);
     terminal_.start();
     shell::Session &session = terminal_.session();

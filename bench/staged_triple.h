@@ -28,8 +28,9 @@ QByteArray angleNo(int number);
 class StagedTriple {
 public:
     // With `diskCache`, rendered looks are kept in a disk cache too, as the
-    // installed terminal keeps them.
-    explicit StagedTriple(bool diskCache = false);
+    // installed terminal keeps them: in `cacheFolder` if given (a later run
+    // reads what an earlier one rendered), else in a folder of its own.
+    explicit StagedTriple(bool diskCache = false, const QString &cacheFolder = {});
 
     void toLobby();
     // Replies delivered and the events they set off processed.

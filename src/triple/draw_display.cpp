@@ -124,8 +124,10 @@ void DrawDisplay::prepareZoom()
     // (setLookScale), so the size it would draw now is the zoom's.
     for (Element *wheel : wheels_)
         warmer_.warm(*wheel);
-    for (Element *look : {backdrop_, backdrop2_, banner_})
+    for (Element *look : {backdrop_, backdrop2_})
         warmer_.warm(*look, 1);
+    for (int look = 1; look <= banner_->lookCount(); ++look)
+        warmer_.warm(*banner_, look);
 }
 
 void DrawDisplay::prepareZoomOut()
@@ -232,8 +234,12 @@ void DrawDisplay::showBanner(bool heldAtWaitStep)
 
 void DrawDisplay::hideBanner()
 {
+    const bool shown = banner_->isVisible();
     banner_->stopLooks(1);
     banner_->hide();
+    // Shown again at the next close, made ready a tick before it.
+    if (shown)
+        banner_->releaseLooks();
 }
 
 void DrawDisplay::setInfoText(const QString &text)

@@ -22,6 +22,8 @@ using platform::SoundCue;
 namespace {
 
 constexpr int kLoopFrameMs = 100;
+// The backdrop is one flat tint: a raster of a sixteenth of its side draws it alike.
+constexpr qreal kBackdropLookScale = 1.0 / 16;
 
 display::Element *buildGameLayout(shell::Terminal &terminal, const WheelGame &game)
 {
@@ -37,11 +39,13 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
       rules_(*game.rules),
       boardFactory_(std::move(boardFactory)),
       layoutFactory_(layoutFactory ? std::move(layoutFactory) : LayoutFactory(buildGameLayout)),
-      visit_(*this)
+      visit_(*this),
+      warmer_(terminal.clock())
 {
     setRoot(layoutFactory_(terminal, game));
     elements_ = WheelElements::resolve(root(), game);
     groupPlace_ = elements_.wheelGroup->pos();
+    elements_.backdrop->setLookScale(kBackdropLookScale);
     messageRoom_ = std::make_unique<MessageRoom>(*elements_.message);
     board_ = boardFactory_(terminal, root(), *this);
     restartDelay_ = &makeTimer();
@@ -300,6 +304,7 @@ void WheelScreen::blinkIndicator(int remaining)
 
 void WheelScreen::bettingCloses()
 {
+    prepareZoom(true);
     closeBetting();
     play(SoundCue::NoMoreBets);
     rules_.bettingClosedByClock(*this);
@@ -388,6 +393,9 @@ void WheelScreen::zoomIn()
     group.setScale(game_.zoomScale);
     group.setPos(target - box.center());
     messageRoom_->keepLeftOf(group.mapRectToScene(box));
+    releaseOtherZoom();
+    for (int look = 1; look <= elements_.decoration->lookCount(); ++look)
+        warmer_.warm(*elements_.decoration, look);
     if (info_)
         info_->setWheelZoomed(true);
 }
@@ -398,8 +406,39 @@ void WheelScreen::zoomOut()
     elements_.wheelGroup->setScale(1);
     elements_.wheelGroup->setPos(groupPlace_);
     messageRoom_->restore();
+    releaseOtherZoom();
     if (info_)
         info_->setWheelZoomed(false);
+}
+
+// Each zoom draws the wheel group at its own size. The coming zoom's looks
+// are made ahead, a band a frame, and the other zoom's are let go of once
+// the group is there: one size of each is held, not two. On the way in
+// that is the spin overlay's loop and what shows as the zoom begins; the
+// decoration's loop, which plays only once the wheel stops, follows when
+// the old zoom's is gone. On the way out it is every look but the
+// overlay's, which shows in the zoom alone.
+void WheelScreen::prepareZoom(bool zoomingIn)
+{
+    const qreal scale = zoomingIn ? game_.zoomScale : 1 / elements_.wheelGroup->scale();
+    if (zoomingIn)
+        warmer_.warm(*elements_.backdrop);
+    for (QGraphicsItem *child : elements_.wheelGroup->childItems()) {
+        auto *element = qobject_cast<display::Element *>(child->toGraphicsObject());
+        if (!element || (!zoomingIn && element == elements_.spinOverlay))
+            continue;
+        const bool wholeLoop = zoomingIn ? element == elements_.spinOverlay : true;
+        for (int look = 1; look <= element->lookCount(); ++look)
+            if (wholeLoop || look == element->look())
+                warmer_.warm(*element, look, scale);
+    }
+}
+
+void WheelScreen::releaseOtherZoom()
+{
+    for (QGraphicsItem *child : elements_.wheelGroup->childItems())
+        if (auto *element = qobject_cast<display::Element *>(child->toGraphicsObject()))
+            element->releaseOtherSizes();
 }
 
 void WheelScreen::startSpin(int position, net::Money winAmount)
@@ -436,6 +475,9 @@ void WheelScreen::showDraw()
     display::Element &overlay = *elements_.spinOverlay;
     overlay.stopLooks(game_.overlayLookAfterSpin > 0 ? game_.overlayLookAfterSpin : overlay.look());
     overlay.hide();
+    // Shown again only in the next spin, made ready at its close.
+    overlay.releaseLooks();
+    prepareZoom(false);
     s.lastResult = spinPosition_;
     showCentre();
     if (s.multiplier != 1 && spinWin_ != net::Money()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/visit.h"
+#include "platform/display/look_warmer.h"
 #include "platform/sound_cue.h"
 #include "shell/screen.h"
 #include "wheel/result_retrieval.h"
@@ -104,6 +105,8 @@ private:
     void storeResult(const DrawResult &result);
     void zoomIn();
     void zoomOut();
+    void prepareZoom(bool zoomingIn);
+    void releaseOtherZoom();
     void startSpin(int position, net::Money winAmount);
     void showSpinStart();
     void showDraw();
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<ResultRetrieval> retrieval_;
     std::unique_ptr<WheelSpin> spin_;
     QPointF groupPlace_;
+    display::LookWarmer warmer_;
     std::unique_ptr<MessageRoom> messageRoom_;
     int spinPosition_ = 0;
     net::Money spinWin_;

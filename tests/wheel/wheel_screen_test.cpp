@@ -1,5 +1,7 @@
 #include "wheel_test_support.h"
 
+#include "platform/display/look_renderer.h"
+#include "platform/display/render.h"
 #include "platform/sound_cue.h"
 
 #include <gtest/gtest.h>
@@ -491,6 +493,63 @@ TEST_F(WheelFixture, JokerEntryShowsCardsTimesAndOverwritesHistoryEntryByEntry)
     EXPECT_EQ(named("SHst2").look(), 4);
     EXPECT_EQ(named("his_tim_0").text(), QStringLiteral("13:00"));
     EXPECT_EQ(named("his_tim_1").text(), QStringLiteral("12:56"));
+}
+
+// Each zoom draws the wheel group at its own size. The coming zoom's looks
+// are made ahead (the first frame of a zoom renders nothing), one size of
+// each is held, and the spin overlay's loop is let go of once the wheel stops.
+TEST_P(BothGames, EachZoomHoldsOneSizeOfTheWheelLooksMadeReadyAhead)
+{
+    display::LookRenderer &looks = terminal().looks();
+    const auto paint = [&] { display::renderStage(terminal().stage()); };
+    const auto held = [&](const display::Element &element) {
+        QList<QString> held;  // a size for each look held
+        const QStringList ids = element.looks();
+        for (const display::LookRenderer::HeldLook &look : looks.heldLooks())
+            if (ids.contains(look.id))
+                held << QStringLiteral("%1x%2").arg(look.size.width()).arg(look.size.height());
+        return held;
+    };
+    const auto sizesOf = [&](const display::Element &element) {
+        const QList<QString> sizes = held(element);
+        return QSet<QString>(sizes.cbegin(), sizes.cend());
+    };
+    enter(game(), 100);
+    const display::Element &group = named(game().names.wheelGroup);
+    const display::Element &overlay = named(game().names.spinOverlay);
+    const display::Element &decoration = named(game().names.decoration);
+    const display::Element &wheel = named(game().names.wheel);
+    runTo(game(), 12);
+    paint();
+    const QSet<QString> out = sizesOf(wheel);
+    ASSERT_EQ(out.size(), 1);
+    runTo(game(), 6);  // betting closed: the zoom's looks made meanwhile
+    EXPECT_EQ(held(overlay).size(), 10) << "the spin's whole loop made ahead";
+    EXPECT_EQ(sizesOf(overlay).size(), 1);
+
+    runTo(game(), 5);
+    ASSERT_GT(group.scale(), 1) << "zoomed in to ask for the result";
+    http.replyLastOf("win", json(winReply(game(), 3)));
+    int renders = looks.renderCount();
+    paint();
+    EXPECT_EQ(looks.renderCount(), renders) << "the zoom's first frame only copies";
+    const QSet<QString> in = sizesOf(wheel);
+    EXPECT_EQ(in.size(), 1) << "the other zoom's let go of";
+    EXPECT_NE(in, out);
+    EXPECT_EQ(sizesOf(decoration).size(), 1);
+
+    runTo(game(), 0);
+    for (int step = 0; overlay.isVisible() && step < 300; ++step)
+        clock.advance(100);
+    ASSERT_FALSE(overlay.isVisible()) << "the wheel stopped";
+    EXPECT_TRUE(sizesOf(overlay).isEmpty()) << "the spin's loop let go of";
+    clock.advance(WheelScreen::kRestartDelayMs);
+    ASSERT_EQ(group.scale(), 1) << "zoomed out after the restart delay";
+    renders = looks.renderCount();
+    paint();
+    EXPECT_EQ(looks.renderCount(), renders) << "the way out made ready during the delay";
+    EXPECT_EQ(sizesOf(wheel), out);
+    EXPECT_LE(sizesOf(decoration).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheel, BothGames, ::testing::Values(&fortuneGame(), &jokerGame()), gameName);

@@ -99,17 +99,35 @@ void Element::setLook(int look)
         update();
 }
 
+QSet<QString> Element::looksInTree() const
+{
+    QSet<QString> ids(looks_.ids().cbegin(), looks_.ids().cend());
+    for (const QGraphicsItem *child : childItems())
+        if (const auto *element = qobject_cast<const Element *>(child->toGraphicsObject()))
+            ids.unite(element->looksInTree());
+    return ids;
+}
+
 void Element::releaseLooks()
 {
     looks_.release();
 }
 
-Element::Prepared Element::prepareLook(int look, int pixels, qreal scale)
+QTransform Element::toDevice(qreal scale) const
 {
     const auto *stage = qobject_cast<const Stage *>(scene());
     const QTransform toScene = QTransform::fromScale(scale, scale) * sceneTransform();
-    const QTransform toDevice = stage ? toScene * stage->pixelTransform() : toScene;
-    return looks_.prepare(look, size_, toDevice, pixels);
+    return stage ? toScene * stage->pixelTransform() : toScene;
+}
+
+Element::Prepared Element::prepareLook(int look, int pixels, qreal scale)
+{
+    return looks_.prepare(look, size_, toDevice(scale), pixels);
+}
+
+void Element::releaseOtherSizes()
+{
+    looks_.releaseOtherSizes(size_, toDevice(1));
 }
 
 void Element::playLooks(platform::Clock &clock, int first, int last, int frameMs, bool loop)

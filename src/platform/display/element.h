@@ -9,6 +9,7 @@
 
 #include <QGraphicsObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -77,12 +78,17 @@ public:
     // Looks.
     void setLooks(const QStringList &svgIds, LookRenderer *renderer);
     QStringList looks() const { return looks_.ids(); }
+    // The looks of this element and of every element below it.
+    QSet<QString> looksInTree() const;
     int lookCount() const { return looks_.count(); }
     int look() const { return looks_.current(); }
     void setLook(int look);  // clamps to 1..lookCount()
     // Lets go of this element's rendered looks while it is not drawn for a
     // while (see LookRenderer::release); they are rendered again when needed.
     void releaseLooks();
+    // Lets go of its looks' rasters at every size but the one it is drawn at
+    // now: after a parent's zoom, the other zoom's.
+    void releaseOtherSizes();
     // Renders look `look` at `scale` x the size it would be drawn at now
     // (hidden or not; another scale for a parent about to change its own),
     // a band of about `pixels` a call, so that the frame that shows it only
@@ -179,6 +185,8 @@ private:
     void noteCover(const QTransform &sceneToDevice, std::span<QGraphicsItem *const> drawnAbove);
     bool coversOpaquely(const QTransform &toDevice) const;
     bool isDrawnBelow(const QGraphicsItem *item) const;
+    // From its own coordinates, at `scale` x its size, to the stage's output.
+    QTransform toDevice(qreal scale) const;
 
     QString name_;
     QSizeF size_;

@@ -61,7 +61,8 @@ public:
     // Lets go of the rendered looks of `ids` at every size, for a look that
     // will not be drawn for a while; the next draw renders it again (from
     // the disk cache, if there is one and it holds it).
-    void release(const QStringList &ids);
+    // With `keep`, the rasters of that size stay (an element after a zoom).
+    void release(const QStringList &ids, QSize keep = {});
 
     bool has(const QString &id) const;
     // The id rendered to fill `pixelSize`; a null pixmap for an unknown id.

@@ -221,6 +221,12 @@ void LookSet::release()
         renderer_->release(ids_);
 }
 
+void LookSet::releaseOtherSizes(QSizeF box, const QTransform &toDevice)
+{
+    if (canDraw(box))
+        renderer_->release(ids_, pixelSize(box, toDevice));
+}
+
 bool LookSet::select(int look)
 {
     const int clamped = std::clamp(look, 1, std::max(1, count()));
