@@ -5,8 +5,9 @@
 # over 8.25 ms (a quarter of the 33 ms budget) per part, over DRAWS (10)
 # draws, the slowest frames listed; the CPU time of a whole draw; then peak
 # RSS through 20 draws of each game beside the empty 1366 x 768 scene of
-# `startup_probe --baseline` (medians of 3). DISK_CACHE=1 keeps rendered looks
-# on disk as the installed terminal does. BUILD_DIR picks the build folder.
+# `startup_probe --baseline` (medians of 3), with no disk cache and with a
+# warm one. DISK_CACHE=1 keeps rendered looks on disk as the installed
+# terminal does. BUILD_DIR picks the build folder.
 #   DRAWS=10 GAMES="triple fortune joker" bench/draws.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,8 +27,12 @@ for game in $games; do
 done
 peak() { for _ in 1 2 3; do "$@" 2>/dev/null | awk '/^peak_rss_kib [0-9]/ {print $2}'; done | sort -n | sed -n 2p; }
 base=$(peak "$build/bench/startup_probe" --baseline --size 1366x768)
-echo "peak RSS through 20 draws, median of 3, over the empty 1366 x 768 scene ($((base / 1024)) MiB; target +20 MiB):"
+echo "peak RSS through 20 draws, median of 3, over the empty 1366 x 768 scene ($((base / 1024)) MiB; target +20 MiB);"
+echo "warm: rendered looks read from a disk cache an earlier run filled, as the installed terminal runs after its first start:"
 for game in $games; do
   rss=$(peak "$probe" "$game" --draws 20 --no-baselines "${extra[@]}")
-  python3 -c "b, r = $base, $rss; print(f'  $game: {r/1024:.1f} MiB (+{(r-b)/1024:.1f} MiB)')"
+  mkdir -p "$cache/warm-$game"
+  "$probe" "$game" --draws 1 --no-baselines --cache-dir "$cache/warm-$game" >/dev/null 2>&1
+  warm=$(peak "$probe" "$game" --draws 20 --no-baselines --cache-dir "$cache/warm-$game")
+  python3 -c "b, r, w = $base, $rss, $warm; print(f'  $game: {r/1024:.1f} MiB (+{(r-b)/1024:.1f} MiB), warm {w/1024:.1f} MiB (+{(w-b)/1024:.1f} MiB)')"
 done

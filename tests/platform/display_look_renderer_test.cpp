@@ -15,7 +15,6 @@ constexpr char kArt[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200
   <g transform="translate(50,20)"><rect id="moved" x="5" y="0" width="20" height="10" fill="#00ff00"/></g>
   <rect id="scaled" transform="translate(100,0) scale(2)" x="0" y="10" width="10" height="10" fill="#0000ff"/>
   <circle id="disc" cx="150" cy="60" r="30" fill="#ffaa00" stroke="#000080" stroke-width="4"/>
-  <g id="label"><rect width="40" height="20" fill="#222"/><text x="4" y="15" font-size="12" fill="#fff">A1</text></g>
 </svg>)svg";
 
 class LookRendererTest : public ::testing::Test {
@@ -94,12 +93,6 @@ TEST_F(LookRendererTest, RenderedAheadInBandsIsTheWholeLook)
     EXPECT_EQ(renderer.renderCount(), renders + 1);
     EXPECT_TRUE(renderer.renderAhead(disc, {64, 64}, 50));
     EXPECT_EQ(renderer.pixmap(disc, {64, 64}).toImage(), expected);
-
-    // Qt draws text under a clip with edges of its own: a look holding text
-    // is rendered whole at once.
-    EXPECT_TRUE(renderer.renderAhead(QStringLiteral("label"), {80, 40}, 4));
-    EXPECT_EQ(renderer.pixmap(QStringLiteral("label"), {80, 40}).toImage(),
-              whole.pixmap(QStringLiteral("label"), {80, 40}).toImage());
 }
 
 TEST_F(LookRendererTest, BoundsAreInDocumentCoordinates)

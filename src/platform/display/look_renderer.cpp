@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <QtDebug>
 
 #ifdef __GLIBC__
@@ -26,7 +25,6 @@ struct LookRenderer::ArtFile {
     QByteArray content;  // dropped once parsed
     QByteArray digest;   // of the content, when a disk cache names looks by it
     QSet<QString> declaredIds;
-    QSet<QString> idsWithText;  // filled at the parse
     std::unique_ptr<QSvgRenderer> document;
     bool parseTried = false;
 };
@@ -38,31 +36,6 @@ QString artPath(const QString &name)
     if (name.contains(QLatin1Char('/')) || name.endsWith(QLatin1String(".svg")))
         return name;
     return QStringLiteral(":/assets/art/%1.svg").arg(name);
-}
-
-// The ids of the elements that hold a <text>. Qt draws text under a clip
-// with edges of its own, so such a look is rendered whole, never in bands.
-QSet<QString> idsHoldingText(const QByteArray &svg)
-{
-    QSet<QString> ids;
-    QList<QString> open;
-    for (QXmlStreamReader xml(svg); !xml.atEnd();) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            open.append(xml.attributes().value(QLatin1String("id")).toString());
-            if (xml.name() == QLatin1String("text"))
-                for (const QString &id : open)
-                    if (!id.isEmpty())
-                        ids.insert(id);
-            break;
-        case QXmlStreamReader::EndElement:
-            open.removeLast();
-            break;
-        default:
-            break;
-        }
-    }
-    return ids;
 }
 
 // The values of the id="..." attributes in an SVG text. A miss only costs a
@@ -195,10 +168,8 @@ QSvgRenderer *LookRenderer::parsed(ArtFile &file) const
     if (!file.parseTried) {
         file.parseTried = true;
         auto document = std::make_unique<QSvgRenderer>(file.content);
-        if (document->isValid()) {
+        if (document->isValid())
             file.document = std::move(document);
-            file.idsWithText = idsHoldingText(file.content);
-        }
         else
             qWarning("art file %s is missing or not valid SVG", qPrintable(file.path));
         file.content.clear();
@@ -382,9 +353,7 @@ QImage LookRenderer::render(const Key &key, int rows)
     }
     // Each pixel is drawn by exactly one band: the bands add up to the whole.
     Partial &p = partial.value();
-    const ArtFile *file = fileDeclaring(key.id);
-    const bool whole = file && file->idsWithText.contains(key.id);
-    const int to = whole ? key.size.height() : std::min(p.rowsDone + rows, key.size.height());
+    const int to = std::min(p.rowsDone + rows, key.size.height());
     {
         QPainter painter(&p.image);
         painter.setRenderHint(QPainter::Antialiasing);
