@@ -38,7 +38,7 @@ public:
 
     void setZoomed(bool zoomedIn);
     // Renders what the zoom shows and has let go of (the wheels at rest keep
-    // pictures, not rasters), a look a frame, so the close only copies it.
+    // pictures, not rasters), a band a frame, so the close only copies it.
     void prepareZoom();
     // The same for the way out of the zoom: the rim and the winning digits
     // as they are drawn once the holder is back at its own scale.

@@ -427,7 +427,7 @@ void WheelScreen::prepareZoom(bool zoomingIn)
         auto *element = qobject_cast<display::Element *>(child->toGraphicsObject());
         if (!element || (!zoomingIn && element == elements_.spinOverlay))
             continue;
-        const bool wholeLoop = zoomingIn ? element == elements_.spinOverlay : true;
+        const bool wholeLoop = !zoomingIn || element == elements_.spinOverlay;
         for (int look = 1; look <= element->lookCount(); ++look)
             if (wholeLoop || look == element->look())
                 warmer_.warm(*element, look, scale);

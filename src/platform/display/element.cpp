@@ -99,15 +99,6 @@ void Element::setLook(int look)
         update();
 }
 
-QSet<QString> Element::looksInTree() const
-{
-    QSet<QString> ids(looks_.ids().cbegin(), looks_.ids().cend());
-    for (const QGraphicsItem *child : childItems())
-        if (const auto *element = qobject_cast<const Element *>(child->toGraphicsObject()))
-            ids.unite(element->looksInTree());
-    return ids;
-}
-
 void Element::releaseLooks()
 {
     looks_.release();

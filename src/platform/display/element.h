@@ -9,7 +9,6 @@
 
 #include <QGraphicsObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -78,8 +77,6 @@ public:
     // Looks.
     void setLooks(const QStringList &svgIds, LookRenderer *renderer);
     QStringList looks() const { return looks_.ids(); }
-    // The looks of this element and of every element below it.
-    QSet<QString> looksInTree() const;
     int lookCount() const { return looks_.count(); }
     int look() const { return looks_.current(); }
     void setLook(int look);  // clamps to 1..lookCount()

@@ -35,7 +35,8 @@ public:
     int current() const { return current_; }
     // Lets the renderer go of these looks' rasters (and this set of its copy).
     void release();
-    // The same, but for the rasters a box of `box` under `toDevice` draws.
+    // Lets the renderer go of these looks' rasters at every size but the one
+    // a box of `box` under `toDevice` draws them at.
     void releaseOtherSizes(QSizeF box, const QTransform &toDevice);
     // Clamps to 1..count(); whether the shown look changed.
     bool select(int look);
