@@ -14,8 +14,12 @@
 #include "wheel/draw_clock.h"
 
 #include <QCoreApplication>
-
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QProcessEnvironment>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -243,6 +247,76 @@ TEST_P(WheelRealClock, EveryTicketsDrawLandsAndSettlesIntoTheBooks)
     playDraws(
         leg().name, [this](DrawSeen &d) { playOneDraw(d); }, 1, [this] { return shownBalance(); },
         [this] { return booksShown(); }, leg().name);
+}
+
+// Screens at rest on the real clock: the CPU the process spends over a
+// stretch in which only each screen's own timers run (its countdown). The
+// stand-in, idle in the same process, is in the figure. The tests take 5 s a
+// screen; bench/idle.sh takes 30 (TERMINAL_IDLE_SECONDS).
+class IdleRealClock : public RealClockTest {
+protected:
+    static constexpr double kIdleLimitPercent = 1.0;  // of one core; seen at rest: about 0.1
+
+    static double processCpuSeconds()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+    static int idleSeconds()
+    {
+        const int n = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TERMINAL_IDLE_SECONDS")).toInt();
+        return n > 0 ? n : 5;
+    }
+    // After what a screen does on entry has settled: percent of a core.
+    static double idleShare(const char *screen)
+    {
+        passRealTime(2000);
+        const double cpu = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        // The event loop as the application runs it, asleep between events
+        // (passRealTime polls, which would be the figure).
+        QEventLoop loop;
+        QTimer::singleShot(idleSeconds() * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double share = 100 * (processCpuSeconds() - cpu) / (double(wall.elapsed()) / 1000);
+        std::printf("idle %s: %.2f%% of a core over %d s\n", screen, share, idleSeconds());
+        return share;
+    }
+};
+
+TEST_F(IdleRealClock, ScreensAtRestSpendAlmostNoCpu)
+{
+    ASSERT_NO_FATAL_FAILURE(startBoth(0));
+    EXPECT_LT(idleShare("login cover"), kIdleLimitPercent);
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    EXPECT_LT(idleShare("lobby"), kIdleLimitPercent);
+
+    // Each game entered early in its draw, so that the stretch falls in betting.
+    const WheelLeg &fortune = fortuneLeg();
+    standin_->advanceToElapsed(fortune.standinGame, 5);
+    ASSERT_TRUE(el(fortune.icon).press());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(wheelBettingOpen(terminal(), fortune));
+    EXPECT_LT(idleShare("Fortune, betting open"), kIdleLimitPercent);
+    EXPECT_TRUE(wheelBettingOpen(terminal(), fortune)) << "the stretch fell in betting";
+    ASSERT_TRUE(el(fortune.game().names.close).tap());
+    ASSERT_TRUE(settled());
+
+    standin_->advanceToElapsed(standin::Game::Triple, 5);
+    TripleLeg triple(terminal(), *standin_, [](qint64 ms) {
+        passRealTime(ms);
+        return true;
+    });
+    triple.pointAtStandin();
+    ASSERT_NO_FATAL_FAILURE(triple.pressIcon());
+    ASSERT_NO_FATAL_FAILURE(triple.awaitClock());
+    ASSERT_TRUE(waitUntil([&] { return triple.phase() == DrawFeed::Phase::BettingOpen; },
+                          QStringLiteral("Triple's betting window")));
+    EXPECT_LT(idleShare("Triple, betting open"), kIdleLimitPercent);
+    EXPECT_EQ(triple.phase(), DrawFeed::Phase::BettingOpen) << "the stretch fell in betting";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WheelRealClock, ::testing::Values(&fortuneLeg(), &jokerLeg()),
