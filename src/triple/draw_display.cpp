@@ -126,8 +126,7 @@ void DrawDisplay::prepareZoom()
         warmer_.warm(*wheel);
     for (Element *look : {backdrop_, backdrop2_})
         warmer_.warm(*look, 1);
-    for (int look = 1; look <= banner_->lookCount(); ++look)
-        warmer_.warm(*banner_, look);
+    warmer_.warmAll(*banner_);
 }
 
 void DrawDisplay::prepareZoomOut()

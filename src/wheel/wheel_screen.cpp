@@ -394,8 +394,7 @@ void WheelScreen::zoomIn()
     group.setPos(target - box.center());
     messageRoom_->keepLeftOf(group.mapRectToScene(box));
     releaseOtherZoom();
-    for (int look = 1; look <= elements_.decoration->lookCount(); ++look)
-        warmer_.warm(*elements_.decoration, look);
+    warmer_.warmAll(*elements_.decoration);
     if (info_)
         info_->setWheelZoomed(true);
 }
@@ -423,22 +422,30 @@ void WheelScreen::prepareZoom(bool zoomingIn)
     const qreal scale = zoomingIn ? game_.zoomScale : 1 / elements_.wheelGroup->scale();
     if (zoomingIn)
         warmer_.warm(*elements_.backdrop);
-    for (QGraphicsItem *child : elements_.wheelGroup->childItems()) {
-        auto *element = qobject_cast<display::Element *>(child->toGraphicsObject());
-        if (!element || (!zoomingIn && element == elements_.spinOverlay))
+    for (display::Element *element : groupElements()) {
+        const bool overlay = element == elements_.spinOverlay;
+        if (overlay && !zoomingIn)
             continue;
-        const bool wholeLoop = !zoomingIn || element == elements_.spinOverlay;
-        for (int look = 1; look <= element->lookCount(); ++look)
-            if (wholeLoop || look == element->look())
-                warmer_.warm(*element, look, scale);
+        if (zoomingIn && !overlay)
+            warmer_.warm(*element, element->look(), scale);
+        else
+            warmer_.warmAll(*element, scale);
     }
 }
 
 void WheelScreen::releaseOtherZoom()
 {
+    for (display::Element *element : groupElements())
+        element->releaseOtherSizes();
+}
+
+QList<display::Element *> WheelScreen::groupElements() const
+{
+    QList<display::Element *> group;
     for (QGraphicsItem *child : elements_.wheelGroup->childItems())
         if (auto *element = qobject_cast<display::Element *>(child->toGraphicsObject()))
-            element->releaseOtherSizes();
+            group.append(element);
+    return group;
 }
 
 void WheelScreen::startSpin(int position, net::Money winAmount)

@@ -107,6 +107,8 @@ private:
     void zoomOut();
     void prepareZoom(bool zoomingIn);
     void releaseOtherZoom();
+    // The elements the wheel group holds directly.
+    QList<display::Element *> groupElements() const;
     void startSpin(int position, net::Money winAmount);
     void showSpinStart();
     void showDraw();

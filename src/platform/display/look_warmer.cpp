@@ -19,10 +19,10 @@ void LookWarmer::warm(Element &element, int look, qreal scale)
         timer_->start(platform::Clock::kFrameIntervalMs);
 }
 
-void LookWarmer::cancel()
+void LookWarmer::warmAll(Element &element, qreal scale)
 {
-    queue_.clear();
-    timer_->stop();
+    for (int look = 1; look <= element.lookCount(); ++look)
+        warm(element, look, scale);
 }
 
 namespace {
@@ -40,7 +40,8 @@ void LookWarmer::warmNext()
         const Entry &entry = queue_.front();
         Element *element = entry.element;
         const int look = entry.look > 0 ? entry.look : element ? element->look() : 0;
-        const Element::Prepared done = element ? element->prepareLook(look, kPixelsPerFrame, entry.scale) : Element::Prepared::Already;
+        const Element::Prepared done =
+            element ? element->prepareLook(look, kPixelsPerFrame, entry.scale) : Element::Prepared::Already;
         if (done != Element::Prepared::InPart)
             queue_.pop_front();
         if (done != Element::Prepared::Already)
