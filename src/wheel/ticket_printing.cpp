@@ -19,7 +19,8 @@ void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QSt
     const QDateTime now = terminal.clock().now();
     ticket.drawTime = now.toString(QStringLiteral("dd/MM/yyyy ")) + game.state(terminal).nextDrawTime;
     ticket.soldAt = shell::receiptTime(now);
-    shell::printReceipt(terminal.platform().printer, wheel_info::ticketReceipt(terminal.session(), now, *info, ticket, false),
+    shell::printReceipt(terminal.platform().printer,
+                        wheel_info::ticketReceipt(terminal.session(), now, *info, ticket, false),
                         [showMessage = std::move(showMessage), ticketId] {
                             showMessage(shell::printerNotReady(QStringLiteral("ticket ") + ticketId
                                                                + QStringLiteral(" sold, not printed")));
