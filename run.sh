@@ -101,8 +101,12 @@ run_package() {
   for name in TERMINAL_API_BASE TERMINAL_GAME_SERVER TERMINAL_PACKAGE_MAINTAINER; do
     if [ -n "${!name:-}" ]; then settings+=("-D$name=${!name}"); else settings+=("-U$name"); fi
   done
+  # One commit, one package: every date in it (the changelog, the archive's
+  # files, the resources compiled in) is the commit's.
+  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+  export SOURCE_DATE_EPOCH
   cmake --preset package "${settings[@]}" >/dev/null
-  cmake --build --preset package -j "$(cores)" --target terminal tavrel-journal
+  cmake --build --preset package -j "$(cores)" --target terminal tavrel-journal tavrel-check
   (cd build/package && cpack)
   echo "Package: $(ls build/package/*.deb)"
 }
