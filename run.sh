@@ -37,7 +37,7 @@ install_missing() {
   fi
 }
 
-cores() { nproc 2>/dev/null || echo 2; }
+cores() { echo "${TERMINAL_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }  # TERMINAL_JOBS: fewer on a shared machine
 
 build() {  # preset [targets...]
   local preset=$1; shift
