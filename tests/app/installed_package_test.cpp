@@ -135,6 +135,35 @@ TEST_F(InstalledPackageTest, LintianFindsNothing)
     EXPECT_EQ(tags, QStringList()) << output.toStdString();
 }
 
+// What apt brings with the package, recommendations included, onto a machine
+// that holds nothing yet (an empty package status): no service discovery, no
+// network printer browsing, and no print system at all until a shop asks for it.
+TEST_F(InstalledPackageTest, InstallsNoNetworkServiceItDoesNotUse)
+{
+    QTemporaryDir state;
+    QFile status(state.filePath(QStringLiteral("status")));
+    ASSERT_TRUE(status.open(QIODevice::WriteOnly));
+    status.close();
+    QProcess apt;
+    apt.setProcessChannelMode(QProcess::MergedChannels);
+    apt.start(QStringLiteral("apt-get"), {QStringLiteral("install"), QStringLiteral("--simulate"),
+                                          QStringLiteral("-o"), QStringLiteral("Dir::State::status=") + status.fileName(),
+                                          QStringLiteral("-o"), QStringLiteral("Debug::NoLocking=1"), deb_});
+    ASSERT_TRUE(apt.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(apt.readAll());
+    if (apt.exitCode() != 0 && output.contains(QStringLiteral("Unable to locate")))
+        GTEST_SKIP() << "no package lists here (apt-get update)";
+    ASSERT_EQ(apt.exitCode(), 0) << output.toStdString();
+    QStringList installed;
+    for (const QString &line : output.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Inst ")))
+            installed.append(line.section(u' ', 1, 1));
+    }
+    EXPECT_TRUE(installed.contains(QStringLiteral("cage"))) << "the simulation installed nothing";
+    for (const char *service : {"avahi-daemon", "cups-browsed", "cups-daemon", "colord", "ipp-usb"})
+        EXPECT_FALSE(installed.contains(QString::fromLatin1(service))) << service;
+}
+
 // Every binary of the package: a position-independent executable or module,
 // full RELRO with immediate binding, no compiler notes.
 TEST_F(InstalledPackageTest, BinariesAreHardened)
