@@ -9,8 +9,9 @@ source=$1 commit=${2:-HEAD}
 commit=$(git -C "$source" rev-parse "$commit")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" "$tree"' EXIT
-# A fixed path, so that the compiler cache serves the second run and later runs.
-tree=${TMPDIR:-/tmp}/tavrel-reproducible-package
+# A fixed path for each source tree, so that the compiler cache serves the
+# second run and later runs.
+tree=${TMPDIR:-/tmp}/tavrel-reproducible-package-$(printf %s "$(cd "$source" && pwd)" | sha1sum | cut -c1-12)
 unset SOURCE_DATE_EPOCH
 
 pack() {  # name
