@@ -137,8 +137,13 @@ QString failureReason(QNetworkReply *reply, int transferTimeoutMs)
 void logFailure(QNetworkReply *reply, int transferTimeoutMs)
 {
     const QUrl where = reply->url().adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    qWarning("HTTP POST %s failed: %s", qPrintable(where.toDisplayString()),
-             qPrintable(failureReason(reply, transferTimeoutMs)));
+    QString reason = failureReason(reply, transferTimeoutMs);
+    // Some of Qt's texts quote the whole address; its query holds the token.
+    for (const QString &query : {reply->url().query(QUrl::FullyEncoded), reply->url().query(QUrl::FullyDecoded)}) {
+        if (!query.isEmpty())
+            reason.replace(query, u"..."_s);
+    }
+    qWarning("HTTP POST %s failed: %s", qPrintable(where.toDisplayString()), qPrintable(reason));
 }
 
 HttpResult resultOf(QNetworkReply *reply)
