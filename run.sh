@@ -17,7 +17,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6sql6-sqlite qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox weston qt6-wayland
-  dpkg-dev file desktop-file-utils iproute2 lintian adduser
+  dpkg-dev file desktop-file-utils iproute2 lintian adduser systemd
   libzint-dev cups-daemon cups-client poppler-utils zbar-tools
 )
 
