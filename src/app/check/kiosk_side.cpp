@@ -62,14 +62,12 @@ CheckLines checkKioskSideApart(int timeoutMs)
     if (::geteuid() != 0 && !QFileInfo(secret).isReadable())
         return {{u"secrets store"_s, false, u"%1 cannot be read (reinstall the package)"_s.arg(secret)}};
 
-    // The runtime folder of the kiosk's session, else one of this run's own.
+    // A runtime folder of this run's own: in the kiosk's (/run/user/<uid>) a
+    // second keyring daemon would find the running session's and hand over to it.
     QTemporaryDir runtime;
-    QString runtimePath = u"/run/user/%1"_s.arg(kiosk->uid);
-    if (!QFileInfo(runtimePath).isDir()) {
-        runtimePath = runtime.path();
-        if (::chown(QFile::encodeName(runtimePath).constData(), kiosk->uid, kiosk->gid) != 0)
-            return {{u"kiosk side"_s, false, u"cannot hand %1 to the kiosk user"_s.arg(runtimePath)}};
-    }
+    const QString runtimePath = runtime.path();
+    if (::chown(QFile::encodeName(runtimePath).constData(), kiosk->uid, kiosk->gid) != 0)
+        return {{u"kiosk side"_s, false, u"cannot hand %1 to the kiosk user"_s.arg(runtimePath)}};
     QProcessEnvironment environment;
     environment.insert(u"PATH"_s, u"/usr/sbin:/usr/bin:/sbin:/bin"_s);
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtimePath);
