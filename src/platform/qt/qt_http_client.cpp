@@ -28,9 +28,12 @@ QString tlsReason(const QSslError &error)
 {
     const QSslCertificate certificate = error.certificate();
     switch (error.error()) {
-    case QSslError::HostNameMismatch:
-        return u"the certificate is for another host name (%1)"_s.arg(
-            certificate.subjectAlternativeNames().values().join(u", "_s));
+    case QSslError::HostNameMismatch: {
+        QStringList names = certificate.subjectAlternativeNames().values();
+        if (names.isEmpty())
+            names = certificate.subjectInfo(QSslCertificate::CommonName);
+        return u"the certificate is for another host name (%1)"_s.arg(names.join(u", "_s));
+    }
     case QSslError::CertificateExpired:
         return u"the certificate expired at %1"_s.arg(dayOf(certificate.expiryDate()));
     case QSslError::CertificateNotYetValid:
@@ -107,28 +110,27 @@ QString failureReason(QNetworkReply *reply, int transferTimeoutMs)
     if (!tls.isEmpty())
         return tls;
     if (reply->property(kTimedOut).toBool())
-        return QStringLiteral("timed out: no whole reply within %1 ms").arg(transferTimeoutMs);
+        return u"timed out: no whole reply within %1 ms"_s.arg(transferTimeoutMs);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400)
-        return QStringLiteral("HTTP status %1 %2")
-            .arg(status)
-            .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    const bool tlsNeverUp = reply->url().scheme() == u"https"_s && reply->sslConfiguration().peerCertificate().isNull();
+        return u"HTTP status %1 %2"_s.arg(status).arg(
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     switch (reply->error()) {
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("connection refused");
+        return u"connection refused"_s;
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("no such host (the name does not resolve)");
+        return u"no such host (the name does not resolve)"_s;
     case QNetworkReply::TimeoutError:
-        return QStringLiteral("timed out connecting");
+        return u"timed out connecting"_s;
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ContentReSendError:
-        if (tlsNeverUp)
+        // Hung up before any certificate came: a plain server met a TLS hello.
+        if (reply->url().scheme() == u"https"_s && reply->sslConfiguration().peerCertificate().isNull())
             return u"TLS handshake failed, the server may not speak TLS (it hung up on the hello)"_s;
-        return QStringLiteral("connection cut off before the whole reply");
+        return u"connection cut off before the whole reply"_s;
     case QNetworkReply::SslHandshakeFailedError:
         // No certificate complaint: the handshake itself failed.
-        return QStringLiteral("TLS handshake failed, the server may not speak TLS (%1)").arg(reply->errorString());
+        return u"TLS handshake failed, the server may not speak TLS (%1)"_s.arg(reply->errorString());
     default:
         return reply->errorString();
     }
