@@ -121,8 +121,8 @@ TEST_P(InfoTouch, ATapOnAListRowSelectsItThoughTheFingerWobbles)
 
 // A drag in each of the popup's lists scrolls it, runs on with inertia once
 // the finger is off, stops at its ends, and selects no row. The report is
-// one row: the same drag leaves it where it is (the scroller has nothing to
-// scroll there and hands the finger to the row, as a tap).
+// one row: the same drag leaves it where it is and selects nothing either,
+// nor does a drag across a list.
 TEST_P(InfoTouch, ADragInEveryListScrollsItWithInertiaAndPressesNoRow)
 {
     const struct {
@@ -158,6 +158,7 @@ TEST_P(InfoTouch, ADragInEveryListScrollsItWithInertiaAndPressesNoRow)
         if (!l.longerThanGrid) {
             settle(grid);
             EXPECT_EQ(offset(grid), 0);
+            EXPECT_EQ(selected(grid), std::nullopt) << "a drag presses no row";
             continue;
         }
         const int atLift = offset(grid);
@@ -175,6 +176,10 @@ TEST_P(InfoTouch, ADragInEveryListScrollsItWithInertiaAndPressesNoRow)
             settle(grid);
         }
         EXPECT_EQ(offset(grid), 0) << "stops at the first row";
+        touch->flick(middle, QPointF(-120, 0));
+        settle(grid);
+        EXPECT_EQ(offset(grid), 0);
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), 0) << "the columns stay";
         EXPECT_EQ(selected(grid), std::nullopt) << "a drag presses no row";
     }
 }

@@ -7,11 +7,17 @@ namespace terminal::display {
 
 namespace {
 
-void setOvershootOff(QScrollerProperties &properties)
+// A list stops at its ends. Its scroller still takes every drag, also one
+// across or along a list too short to scroll (with no overshoot allowed Qt
+// would hand such a drag to the row under it as a tap): overshoot on, by
+// no distance at all.
+void stopAtTheEnds(QScrollerProperties &properties)
 {
-    const QVariant off = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff);
-    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, off);
-    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, off);
+    const QVariant on = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn);
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, on);
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, on);
+    properties.setScrollMetric(QScrollerProperties::OvershootDragDistanceFactor, 0.0);
+    properties.setScrollMetric(QScrollerProperties::OvershootScrollDistanceFactor, 0.0);
 }
 
 }  // namespace
@@ -20,7 +26,7 @@ QScroller *dragScroller(QObject *target)
 {
     QScroller *scroller = QScroller::scroller(target);
     QScrollerProperties properties = scroller->scrollerProperties();
-    setOvershootOff(properties);
+    stopAtTheEnds(properties);
     scroller->setScrollerProperties(properties);
     return scroller;
 }

@@ -7,8 +7,9 @@ namespace terminal::display {
 
 // Every list scrolls one way: Qt's kinetic scroller follows a finger or the
 // mouse and lets the list run on with inertia once it is let go, never past
-// its first or last row (no overshoot). A finger that moves less than the
-// scroller's start distance, a fingertip's wobble, still taps.
+// its first or last row, and a drag in a list too short to scroll selects no
+// row. A finger that moves less than the scroller's start distance, a
+// fingertip's wobble, still taps.
 //
 // For a widget (a grid's viewport): grabs the left-button gesture on it.
 QScroller *grabDragScrolling(QObject *target);
