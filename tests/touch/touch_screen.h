@@ -19,8 +19,6 @@ class TouchScreen {
 public:
     explicit TouchScreen(display::Stage &stage);
 
-    display::StageView &view() { return view_; }
-
     void press(QPointF at, int finger = 0);
     void move(QPointF at, int finger = 0);
     void release(QPointF at, int finger = 0);
