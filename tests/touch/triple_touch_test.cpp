@@ -160,27 +160,9 @@ protected:
     void SetUp() override
     {
         TripleScreenTest::SetUp();
-        enterBetting();
-        runTo(0);
-        socket().deliver(angleNo(1));
-        frames(151);
-        initReply("1000", 700);
-        for (int draw = 0; draw < 10; ++draw)
-            playDraw(100 + draw, 701 + draw);
+        playTenStakedDraws();
         ASSERT_TRUE(el("triple90_info_btn").press());
         touch.emplace(terminal().stage());
-    }
-    // One draw from its start_timer, staked on single 4, to the settled balance.
-    void playDraw(int result, int playId)
-    {
-        socket().deliver(startTimer());
-        openWindow("singleBar");
-        EXPECT_TRUE(el("single_window/single_4").tap());
-        runTo(3);
-        socket().deliver(angleNo(result));
-        runTo(0);
-        frames(151);
-        initReply("1000", playId);
     }
     const display::ScrollPane &pane(InfoPage::Tab tab) { return screen().infoPage().scroll(tab); }
     QPointF middleOf(const QString &path) { return el(path).sceneBoundingRect().center(); }

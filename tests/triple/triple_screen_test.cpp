@@ -669,21 +669,6 @@ protected:
         auto *e = dynamic_cast<display::Element *>(items.value(j));
         return e ? e->at(QLatin1String(text)).text() : QString();
     }
-    // One draw from its start_timer: a stake on single 4 (or none), the
-    // result, the spin, the settled balance.
-    void playDraw(bool stake, int result, int win, int playId)
-    {
-        socket().deliver(startTimer());
-        if (stake) {
-            openWindow("singleBar");
-            EXPECT_TRUE(el("single_window/single_4").tap());
-        }
-        runTo(3);
-        socket().deliver(angleNo(result, win));
-        runTo(0);
-        frames(151);
-        initReply("1000", playId);
-    }
 };
 
 TEST_F(InfoPageTest, HistoryListsTheStakedDrawsOfThisVisit)
@@ -779,13 +764,7 @@ TEST_F(TripleScreenTest, AFingerOnTheTextsOfACellOrALineWorksIt)
 // the right edge sets the position, the wheel scrolls a row a notch.
 TEST_F(InfoPageTest, TheUnseenScrollBarAndTheWheelScrollTheShownPane)
 {
-    enterBetting();
-    runTo(0);
-    socket().deliver(angleNo(1));
-    frames(151);
-    initReply("1000", 700);
-    for (int draw = 0; draw < 10; ++draw)
-        playDraw(true, 100 + draw, 0, 701 + draw);
+    playTenStakedDraws();
     ASSERT_TRUE(el("triple90_info_btn").press());
     const QRectF pane = el("History_page/history_pannel/historyscrlpane").sceneBoundingRect();
     QGraphicsScene &stage = *el(kRows).scene();
