@@ -12,7 +12,7 @@ void WheelDrawCycle::enter(int remaining)
 {
     remaining_ = remaining;
     left_ = false;
-    bettingOpen_ = ticketInFlight_ = drawOver_ = waiting_ = requested_ = spinning_ = delaying_ = false;
+    bettingOpen_ = ticketInFlight_ = drawOver_ = waiting_ = requested_ = spinning_ = delaying_ = spinQueued_ = false;
     attemptsLeft_ = ResultRetrieval::kAttempts;
     timeChecksOut_ = resultRequestsOut_ = 0;
     held_.reset();
@@ -26,7 +26,7 @@ void WheelDrawCycle::leave()
     if (left_)
         return;
     left_ = true;
-    spinning_ = delaying_ = false;
+    spinning_ = delaying_ = spinQueued_ = false;
     out_.stopCountdown();
     out_.stopSpin();
     closeBetting();
@@ -123,7 +123,7 @@ void WheelDrawCycle::onCountdownEnd()
     drawOver_ = true;
     requested_ = false;
     if (held_)
-        startSpin();
+        spinDue();
     else
         waiting_ = true;
 }
@@ -271,7 +271,7 @@ void WheelDrawCycle::onResultReply(const std::optional<net::ApiReply> &reply)
         }
         out_.storeResult(*held_);
         if (waiting_)
-            startSpin();
+            spinDue();
         return;
     case net::ReplyStatus::False:
     case net::ReplyStatus::Other:
@@ -305,15 +305,31 @@ void WheelDrawCycle::onPollDelayEnd()
 
 // The spin.
 
-void WheelDrawCycle::startSpin()
+// A draw whose result came so late that the wheel is still showing the
+// draw before it spins once that one is over, straight after its restart
+// delay: one draw on the wheel at a time, none dropped.
+void WheelDrawCycle::spinDue()
 {
     waiting_ = false;
+    if (spinning_ || delaying_)
+        spinQueued_ = true;
+    else
+        startSpin();
+}
+
+// The result leaves the hold as the wheel starts: one that comes while it
+// turns is the next draw's.
+void WheelDrawCycle::startSpin()
+{
     spinning_ = true;
     landing_ = *held_;
+    held_.reset();
     out_.startSpin(landing_);
 }
 
-// The wheel has stopped: the draw shows, and betting waits for the restart delay.
+// The wheel has stopped: the draw shows, and betting waits for the restart
+// delay. A ticket still in flight keeps its stakes on the board: its reply
+// sells them or the screen closes.
 void WheelDrawCycle::onSpinEnded()
 {
     if (!acting() || !spinning_)
@@ -321,7 +337,8 @@ void WheelDrawCycle::onSpinEnded()
     spinning_ = false;
     delaying_ = true;
     out_.showDraw(landing_);
-    held_.reset();
+    if (!ticketInFlight_)
+        out_.emptyBoard();
     out_.startRestartDelay();
 }
 
@@ -330,8 +347,19 @@ void WheelDrawCycle::onRestartDelayEnd()
     if (!acting() || !delaying_)
         return;
     delaying_ = false;
+    if (spinQueued_) {
+        spinQueued_ = false;
+        startSpin();
+        return;
+    }
+    // The next draw ended meanwhile without its result: the wheel waits for it.
+    if (waiting_)
+        return;
     drawOver_ = false;
     out_.setWheelZoomed(false);
+    // Stakes laid beside a ticket in flight would go with it: its reply opens betting.
+    if (ticketInFlight_)
+        return;
     bettingByRemaining();
 }
 

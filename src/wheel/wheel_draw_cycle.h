@@ -64,9 +64,10 @@ public:
     virtual void storeResult(const DrawResult &result) = 0;
     virtual void startSpin(const DrawResult &result) = 0;  // the cycle hears onSpinEnded()
     virtual void stopSpin() = 0;
-    // The wheel has stopped on `result`: the draw, the win and the
-    // multiplier shown, the board emptied.
+    // The wheel has stopped on `result`: the draw, the win and the multiplier shown.
     virtual void showDraw(const DrawResult &result) = 0;
+    // The board emptied, its balance text showing the balance again.
+    virtual void emptyBoard() = 0;
     virtual void startRestartDelay() = 0;  // one shot after WheelDrawCycle::kRestartDelayMs
     virtual void stopRestartDelay() = 0;
 
@@ -146,6 +147,7 @@ private:
     void requestResult();
     void requestForThisDraw();
     void catchUp(int local, int server);
+    void spinDue();
     void startSpin();
     bool acting() const { return !left_; }
 
@@ -160,6 +162,7 @@ private:
     bool requested_ = false;  // a `win` request went out for the draw counting down
     bool spinning_ = false;
     bool delaying_ = false;   // the restart delay runs
+    bool spinQueued_ = false; // a later draw's spin waits for the wheel
     int attemptsLeft_ = 0;
     int timeChecksOut_ = 0;      // replies still owed; one nobody asked for does nothing
     int resultRequestsOut_ = 0;

@@ -462,9 +462,13 @@ void WheelScreen::showDraw(const DrawResult &result)
     playLoop(*elements_.decoration);
 
     drawHistoryStrip(game_, s, elements_);
-    board_->reset();
     if (!game_.gameOverMessage.isEmpty())
         showMessage(game_.gameOverMessage);
+}
+
+void WheelScreen::emptyBoard()
+{
+    board_->reset();
 }
 
 void WheelScreen::startRestartDelay()

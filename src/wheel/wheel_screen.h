@@ -113,6 +113,7 @@ private:
     void startSpin(const DrawResult &result) override;
     void stopSpin() override;
     void showDraw(const DrawResult &result) override;
+    void emptyBoard() override;
     void startRestartDelay() override;
     void stopRestartDelay() override;
     void exitTo(WheelExit exit) override;

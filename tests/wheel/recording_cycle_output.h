@@ -32,6 +32,7 @@ public:
     void startSpin(const DrawResult &r) override { log << QStringLiteral("spin %1").arg(r.position); }
     void stopSpin() override { log << "stop spin"; }
     void showDraw(const DrawResult &r) override { log << QStringLiteral("show draw %1").arg(r.position); }
+    void emptyBoard() override { log << "empty board"; }
     void startRestartDelay() override { log << "restart delay"; }
     void stopRestartDelay() override { log << "stop restart delay"; }
     void exitTo(WheelExit exit) override { log << (exit == WheelExit::Login ? "exit login" : "exit lobby"); }

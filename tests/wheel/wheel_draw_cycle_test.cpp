@@ -212,11 +212,22 @@ TEST_P(BothGames, EveryArrivalOrderOfRepliesAndClockEndsInOneSpinAndReopensBetti
             EXPECT_EQ(cycle().phase(), Phase::RestartDelay);
             EXPECT_FALSE(cycle().bettingOpen());
             cycle().onRestartDelayEnd();
-            EXPECT_EQ(cycle().phase(), lost == Event::TicketReply ? Phase::TicketInFlight : Phase::BettingOpen);
-            EXPECT_TRUE(cycle().bettingOpen());
             EXPECT_EQ(out.count("show draw 4"), 1);
-            EXPECT_EQ(out.log.mid(out.log.indexOf("show draw 4")),
-                      (QStringList{"show draw 4", "restart delay", "zoom out", "open", "place your bets"}));
+            if (lost == Event::TicketReply) {
+                // The ticket's stakes stay on the board and betting waits for its reply.
+                EXPECT_EQ(out.log.mid(out.log.indexOf("show draw 4")),
+                          (QStringList{"show draw 4", "restart delay", "zoom out"}));
+                EXPECT_EQ(cycle().phase(), Phase::TicketInFlight);
+                EXPECT_FALSE(cycle().bettingOpen());
+                cycle().onTicketReply(kAccepted());
+                EXPECT_EQ(out.log.mid(out.log.size() - 2), (QStringList{"open", "accepted T-1"}));
+            } else {
+                EXPECT_EQ(out.log.mid(out.log.indexOf("show draw 4")),
+                          (QStringList{"show draw 4", "empty board", "restart delay", "zoom out", "open",
+                                       "place your bets"}));
+            }
+            EXPECT_EQ(cycle().phase(), Phase::BettingOpen);
+            EXPECT_TRUE(cycle().bettingOpen());
         }
     } while (std::next_permutation(order.begin(), order.end()));
     EXPECT_EQ(orders, 60);
@@ -397,6 +408,64 @@ TEST_P(BothGames, TheNextDrawsRequestReplacesAWaitThatNeverEnded)
     EXPECT_EQ(cycle().phase(), Phase::ResultHeld) << "spun at this draw's end";
     endCountdown();
     EXPECT_EQ(out.count("spin 2"), 1);
+}
+
+// Results so late that the wheel is still busy with the draw before: each
+// draw is spun once, in turn, and betting never opens under a spin.
+
+TEST_P(BothGames, AResultThatComesWhileTheWheelTurnsIsSpunAtItsOwnDrawsEnd)
+{
+    cycle().enter(3);
+    endCountdown();
+    tickTo(11);
+    cycle().onResultReply(winReply(*GetParam(), 1));
+    ASSERT_EQ(cycle().phase(), Phase::Spinning);
+    tickTo(5);
+    cycle().onResultReply(winReply(*GetParam(), 2));
+    EXPECT_EQ(cycle().phase(), Phase::Spinning);
+    cycle().onSpinEnded();
+    cycle().onRestartDelayEnd();
+    EXPECT_EQ(cycle().phase(), Phase::ResultHeld);
+    endCountdown();
+    EXPECT_EQ(out.countStarting("spin"), 2);
+    EXPECT_EQ(out.log.last(), "spin 2");
+}
+
+TEST_P(BothGames, ADrawThatEndsWhileTheWheelTurnsSpinsAfterTheRestartDelay)
+{
+    cycle().enter(3);
+    endCountdown();
+    tickTo(8);
+    cycle().onResultReply(winReply(*GetParam(), 1));
+    tickTo(5);
+    cycle().onResultReply(winReply(*GetParam(), 2));
+    endCountdown();
+    EXPECT_EQ(out.countStarting("spin"), 1) << "one draw on the wheel at a time";
+    cycle().onSpinEnded();
+    markNow();
+    cycle().onRestartDelayEnd();
+    EXPECT_EQ(fresh(), QStringList{"spin 2"});
+    cycle().onSpinEnded();
+    cycle().onRestartDelayEnd();
+    EXPECT_EQ(cycle().phase(), Phase::BettingOpen);
+    EXPECT_EQ(out.count("show draw 1") + out.count("show draw 2"), 2);
+}
+
+TEST_P(BothGames, ARestartDelayEndingAfterTheNextDrawEndedKeepsBettingClosedForItsSpin)
+{
+    cycle().enter(3);
+    endCountdown();
+    tickTo(11);
+    cycle().onResultReply(winReply(*GetParam(), 1));
+    tickTo(5);  // this draw's request, not answered yet
+    cycle().onSpinEnded();
+    endCountdown();
+    cycle().onRestartDelayEnd();
+    EXPECT_EQ(cycle().phase(), Phase::WaitingForResult);
+    EXPECT_FALSE(cycle().bettingOpen());
+    cycle().onResultReply(winReply(*GetParam(), 2));
+    EXPECT_EQ(cycle().phase(), Phase::Spinning);
+    EXPECT_EQ(out.log.last(), "spin 2");
 }
 
 // Leaving.
