@@ -23,8 +23,6 @@ using platform::SoundCue;
 namespace {
 
 constexpr int kLoopFrameMs = 100;
-// The backdrop is one flat tint: a raster of a sixteenth of its side draws it alike.
-constexpr qreal kBackdropLookScale = 1.0 / 16;
 
 display::Element *buildGameLayout(shell::Terminal &terminal, const WheelGame &game)
 {
@@ -41,14 +39,11 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
       boardFactory_(std::move(boardFactory)),
       layoutFactory_(layoutFactory ? std::move(layoutFactory) : LayoutFactory(buildGameLayout)),
       visit_(*this),
-      cycle_(game, *this),
-      warmer_(terminal.clock())
+      cycle_(game, *this)
 {
     setRoot(layoutFactory_(terminal, game));
     elements_ = WheelElements::resolve(root(), game);
-    groupPlace_ = elements_.wheelGroup->pos();
-    elements_.backdrop->setLookScale(kBackdropLookScale);
-    messageRoom_ = std::make_unique<MessageRoom>(*elements_.message);
+    zoom_ = std::make_unique<WheelZoom>(terminal.clock(), elements_, game.zoomScale);
     board_ = boardFactory_(terminal, root(), *this);
     restartDelay_ = &makeTimer();
     restartDelay_->onComplete(visit_.guard([this] { cycle_.onRestartDelayEnd(); }));
@@ -113,7 +108,7 @@ void WheelScreen::setUp()
     if (info_)
         info_->enter();
     armButtons();
-    zoomOut();
+    setWheelZoomed(false);
     if (elements_.blink)
         elements_.blink->stopLooks(1);
     rules_.entered(*this);
@@ -261,7 +256,7 @@ void WheelScreen::announceBetting()
 
 void WheelScreen::noMoreBets()
 {
-    prepareZoom(true);
+    zoom_->prepare(true);
     play(SoundCue::NoMoreBets);
     rules_.bettingClosedByClock(*this);
 }
@@ -341,75 +336,11 @@ void WheelScreen::storeResult(const DrawResult &result)
 void WheelScreen::setWheelZoomed(bool zoomedIn)
 {
     if (zoomedIn)
-        zoomIn();
+        zoom_->zoomIn();
     else
-        zoomOut();
-}
-
-void WheelScreen::zoomIn()
-{
-    display::Element &group = *elements_.wheelGroup;
-    elements_.backdrop->show();
-    const QRectF box = group.size().isEmpty() ? group.childrenBoundingRect() : group.boundingRect();
-    const QPointF centre(kStageCentreX, kStageCentreY);
-    const QPointF target = group.parentItem() ? group.parentItem()->mapFromScene(centre) : centre;
-    group.setTransformOriginPoint(box.center());
-    group.setScale(game_.zoomScale);
-    group.setPos(target - box.center());
-    messageRoom_->keepLeftOf(group.mapRectToScene(box));
-    releaseOtherZoom();
-    warmer_.warmAll(*elements_.decoration);
+        zoom_->zoomOut();
     if (info_)
-        info_->setWheelZoomed(true);
-}
-
-void WheelScreen::zoomOut()
-{
-    elements_.backdrop->hide();
-    elements_.wheelGroup->setScale(1);
-    elements_.wheelGroup->setPos(groupPlace_);
-    messageRoom_->restore();
-    releaseOtherZoom();
-    if (info_)
-        info_->setWheelZoomed(false);
-}
-
-// Each zoom draws the wheel group at its own size. The coming zoom's looks
-// are made ahead, a band a frame, and the other zoom's are let go of once
-// the group is there: one size of each is held, not two. On the way in
-// that is the spin overlay's loop and what shows as the zoom begins; the
-// decoration's loop, which plays only once the wheel stops, follows when
-// the old zoom's is gone. On the way out it is every look but the
-// overlay's, which shows in the zoom alone.
-void WheelScreen::prepareZoom(bool zoomingIn)
-{
-    const qreal scale = zoomingIn ? game_.zoomScale : 1 / elements_.wheelGroup->scale();
-    if (zoomingIn)
-        warmer_.warm(*elements_.backdrop);
-    for (display::Element *element : groupElements()) {
-        const bool overlay = element == elements_.spinOverlay;
-        if (overlay && !zoomingIn)
-            continue;
-        if (zoomingIn && !overlay)
-            warmer_.warm(*element, element->look(), scale);
-        else
-            warmer_.warmAll(*element, scale);
-    }
-}
-
-void WheelScreen::releaseOtherZoom()
-{
-    for (display::Element *element : groupElements())
-        element->releaseOtherSizes();
-}
-
-QList<display::Element *> WheelScreen::groupElements() const
-{
-    QList<display::Element *> group;
-    for (QGraphicsItem *child : elements_.wheelGroup->childItems())
-        if (auto *element = qobject_cast<display::Element *>(child->toGraphicsObject()))
-            group.append(element);
-    return group;
+        info_->setWheelZoomed(zoomedIn);
 }
 
 void WheelScreen::startSpin(const DrawResult &result)
@@ -451,7 +382,7 @@ void WheelScreen::showDraw(const DrawResult &result)
     overlay.hide();
     // Shown again only in the next spin, made ready at its close.
     overlay.releaseLooks();
-    prepareZoom(false);
+    zoom_->prepare(false);
     s.lastResult = result.position;
     showCentre();
     if (s.multiplier != 1 && result.winAmount != net::Money()) {

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "game/visit.h"
-#include "platform/display/look_warmer.h"
 #include "platform/sound_cue.h"
 #include "shell/screen.h"
 #include "wheel/result_retrieval.h"
 #include "wheel/ticket_purchase.h"
-#include "wheel/message_room.h"
 #include "wheel/wheel_board.h"
 #include "wheel/wheel_draw_cycle.h"
 #include "wheel/wheel_elements.h"
 #include "wheel/wheel_spin.h"
-
-#include <QPointF>
+#include "wheel/wheel_zoom.h"
 
 #include <functional>
 #include <memory>
@@ -84,12 +81,6 @@ private:
     void blinkIndicator(int remaining);
     void showRepliedBalance(net::Money balance);
 
-    void zoomIn();
-    void zoomOut();
-    void prepareZoom(bool zoomingIn);
-    void releaseOtherZoom();
-    // The elements the wheel group holds directly.
-    QList<display::Element *> groupElements() const;
     void showSpinStart();
 
     // What the draw cycle asks of the screen.
@@ -131,9 +122,7 @@ private:
     std::unique_ptr<TicketPurchase> purchase_;
     std::unique_ptr<ResultRetrieval> retrieval_;
     std::unique_ptr<WheelSpin> spin_;
-    QPointF groupPlace_;
-    display::LookWarmer warmer_;
-    std::unique_ptr<MessageRoom> messageRoom_;
+    std::unique_ptr<WheelZoom> zoom_;
     std::vector<std::function<void(bool)>> bettingControls_;
     std::unique_ptr<wheel_info::WheelInfo> info_;
 };
