@@ -126,31 +126,28 @@ public:
     }
 
     // After the input: a new draw from the server, a good `init`, and a
-    // result at every draw's end for three draws.
+    // result a second before each draw's end, up to three draws. A draw must
+    // land and betting open after it.
     void playOn()
     {
-        if (stopped_)
-            return;
         const int drawsBefore = draws_;
-        bool openedAfterDraw = false;
         for (int draw = 0; draw < 3 && !stopped_; ++draw) {
             message(triple::StartTimer{Digits{1, 2, 3}, History{}});
-            for (int step = 0; step < (triple::kDrawSeconds + 10) * 10 && !stopped_; ++step) {
+            bool resultSent = false;
+            const qint64 until = now_ + (triple::kDrawSeconds + 10) * 1000;
+            while (!stopped_ && now_ < until) {
                 if (initOut_ > 0)
                     answerInit(net::ApiReply(QJsonObject{{"status", true}, {"credit", 900}, {"play_id", 77}}));
-                if (feed_.remaining() <= 1 && !resultSent_) {
+                if (feed_.remaining() <= 1 && !resultSent) {
                     message(AngleNo{Digits{4, 5, 6}, triple::kNoBonus, {}, {}, {}, {}, std::nullopt});
-                    resultSent_ = true;
+                    resultSent = true;
                 }
-                advance(100);
-                openedAfterDraw = openedAfterDraw || (draws_ > drawsBefore && open_);
+                if (draws_ > drawsBefore && open_)
+                    return;
+                advance(1000);
             }
-            resultSent_ = false;
         }
-        if (stopped_)
-            return;
-        FUZZ_CHECK(draws_ > drawsBefore);
-        FUZZ_CHECK(openedAfterDraw);
+        FUZZ_CHECK(stopped_);  // or a draw landed and betting opened again
     }
 
 private:
@@ -316,7 +313,7 @@ private:
     bool answeringInit_ = false;
     std::optional<net::Money> expectedBalance_, balanceSet_;
     Digits landingResult_;
-    bool landed_ = false, resultSent_ = false;
+    bool landed_ = false;
     int draws_ = 0;
 };
 

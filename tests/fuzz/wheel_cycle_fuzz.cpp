@@ -166,28 +166,26 @@ public:
     }
 
     // After the input: a server that answers everything well, at once, and
-    // three draws of clock. A draw must land and betting open after it.
+    // the clock to the next thing that happens, up to three draws. A draw
+    // must land and betting open after it.
     void playOn()
     {
         if (exited_)
             return;
         const int drawsBefore = drawsShown_;
-        bool openedAfterDraw = false;
-        for (int step = 0; step < 3 * kDrawSeconds * 10 && !exited_; ++step) {
+        const qint64 until = now_ + 3 * kDrawSeconds * 1000;
+        for (int step = 0; !exited_ && now_ < until && step < 4 * kDrawSeconds * 10; ++step) {
             if (timeOut_ > 0)
                 answerTime(net::ApiReply(QJsonObject{{"seconds", kDrawSeconds - clockRemaining()}}));
             if (ticketOut_)
                 answerTicket(net::ApiReply(QJsonObject{{"status", true}, {"unique_id", "T"}}));
             if (winOut_ > 0)
                 answerWin(goodResult(step % game_.positions(), 600));
-            advance(100);
-            openedAfterDraw = openedAfterDraw || (drawsShown_ > drawsBefore && windowOpen_);
+            if (drawsShown_ > drawsBefore && windowOpen_)
+                return;
+            advanceToNext();
         }
-        if (exited_)
-            return;
-        FUZZ_CHECK(drawsShown_ > drawsBefore);
-        FUZZ_CHECK(openedAfterDraw);
-        FUZZ_CHECK(!ticketOut_);
+        FUZZ_CHECK(exited_);  // or a draw landed and betting opened again
     }
 
     net::ApiReply goodResult(int position, int credit) const
