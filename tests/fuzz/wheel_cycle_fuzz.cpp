@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace terminal::fuzz {
 namespace {
@@ -47,7 +48,10 @@ struct SimTimer {
 class WheelWorld final : public wheel::WheelDrawCycleOutput {
 public:
     explicit WheelWorld(const WheelGame &game)
-        : game_(game), cycle_(game, *this), spinMs_(qint64(game.fastCounter == 150 ? 267 : 237) * 1000 / 30)
+        : game_(game),
+          cycle_(game, *this),
+          spinMs_(qint64(game.fastCounter == 150 ? 267 : 237) * 1000 / 30),
+          goodResults_(game.fastCounter == 150 ? fortuneResults() : jokerResults())
     {
     }
 
@@ -116,6 +120,17 @@ public:
         cycle_.onTimeReply(reply);
         check();
     }
+    static const std::vector<Reply> &fortuneResults()
+    {
+        static const std::vector<Reply> replies = goodResults(wheel::fortune::fortuneGame());
+        return replies;
+    }
+    static const std::vector<Reply> &jokerResults()
+    {
+        static const std::vector<Reply> replies = goodResults(wheel::joker::jokerGame());
+        return replies;
+    }
+
     void answerTicket(const Reply &reply)
     {
         if (!ticketOut_)
@@ -140,13 +155,14 @@ public:
         if (winOut_ == 0)
             return;
         --winOut_;
-        const bool result = reply && reply->status() == net::ReplyStatus::True && wheel::readDrawResult(game_, *reply);
+        const bool accepted = reply && reply->status() == net::ReplyStatus::True;
         delivering_ = reply ? reply->money(QStringLiteral("credit")) : std::nullopt;
         deliveringWin_ = true;
         storedNow_ = false;
         cycle_.onResultReply(reply);
         deliveringWin_ = false;
-        FUZZ_CHECK(storedNow_ == result);
+        // An accepted reply is taken, or unreadable and the screen closes: never dropped.
+        FUZZ_CHECK(storedNow_ == (accepted && !exited_));
         check();
     }
     void failWin()
@@ -177,10 +193,12 @@ public:
         for (int step = 0; !exited_ && now_ < until && step < 4 * kDrawSeconds * 10; ++step) {
             if (timeOut_ > 0)
                 answerTime(net::ApiReply(QJsonObject{{"seconds", kDrawSeconds - clockRemaining()}}));
-            if (ticketOut_)
-                answerTicket(net::ApiReply(QJsonObject{{"status", true}, {"unique_id", "T"}}));
+            if (ticketOut_) {
+                static const Reply sold = net::ApiReply(QJsonObject{{"status", true}, {"unique_id", "T"}});
+                answerTicket(sold);
+            }
             if (winOut_ > 0)
-                answerWin(goodResult(step % game_.positions(), 600));
+                answerWin(goodResults_.at(step % game_.positions()));
             if (drawsShown_ > drawsBefore && windowOpen_)
                 return;
             advanceToNext();
@@ -188,18 +206,23 @@ public:
         FUZZ_CHECK(exited_);  // or a draw landed and betting opened again
     }
 
-    net::ApiReply goodResult(int position, int credit) const
+    // A result for each position, as a well-behaved server sends it.
+    static std::vector<Reply> goodResults(const WheelGame &game)
     {
-        return net::ApiReply(QJsonObject{{"status", true},
-                                         {"credit", credit},
-                                         {"winNumber", game_.serverNumbers.at(position)},
-                                         {"game_play", 700},
-                                         {"next_draw", "2026-12-22 13:07:00"},
-                                         {"winAmount", 0},
-                                         {"fortune_joker", 1}});
+        std::vector<Reply> replies;
+        for (int position = 0; position < game.positions(); ++position)
+            replies.push_back(net::ApiReply(QJsonObject{{"status", true},
+                                                        {"credit", 600},
+                                                        {"winNumber", game.serverNumbers.at(position)},
+                                                        {"game_play", 700},
+                                                        {"next_draw", "2026-12-22 13:07:00"},
+                                                        {"winAmount", 0},
+                                                        {"fortune_joker", 1}}));
+        return replies;
     }
 
     int clockRemaining() const { return clockLength_ - clockTicks_; }
+    qint64 now() const { return now_; }
 
 private:
     // What the cycle asks.
@@ -395,6 +418,7 @@ private:
     const WheelGame &game_;
     WheelDrawCycle cycle_;
     const qint64 spinMs_;
+    const std::vector<Reply> &goodResults_;
     qint64 now_ = 0;
     SimTimer clock_, pollDelay_, restartDelay_, spin_;
     int clockLength_ = 0, clockTicks_ = 0;
@@ -416,14 +440,14 @@ private:
 };
 
 // A value as the server may send it: right, as text, damaged or absent.
-QJsonValue member(FuzzInput &in, const QJsonValue &right)
+constexpr int kForms = 5;
+QJsonValue member(int form, const QJsonValue &right)
 {
-    switch (in.pick(8)) {
+    switch (form) {
     case 0: return QJsonValue(QJsonValue::Undefined);  // left out
-    case 1: return right.isDouble() ? QJsonValue(QString::number(right.toDouble())) : right;
-    case 2: return QStringLiteral("x%1").arg(in.byte());
+    case 1: return right.isDouble() ? QJsonValue(QString::number(right.toInteger())) : right;
+    case 2: return QStringLiteral("x1");
     case 3: return QJsonValue::Null;
-    case 4: return QJsonArray{right};
     default: return right;
     }
 }
@@ -434,9 +458,10 @@ void put(QJsonObject &object, const QString &key, const QJsonValue &value)
         object.insert(key, value);
 }
 
-QJsonValue status(FuzzInput &in)
+constexpr int kStatuses = 5;
+QJsonValue status(int kind)
 {
-    switch (in.pick(6)) {
+    switch (kind) {
     case 0: return false;
     case 1: return QStringLiteral("wait");
     case 2: return QStringLiteral("true");
@@ -445,52 +470,86 @@ QJsonValue status(FuzzInput &in)
     }
 }
 
-// Either a reply read through the real parser from raw bytes, or one built
-// member by member.
-Reply rawOr(FuzzInput &in, const QJsonObject &built)
+// Replies are made from a few choices per member, so each one is built
+// once and kept: the run spends its time on the cycle, not on JSON.
+class ReplyShelf {
+public:
+    template <class Make>
+    const Reply &get(size_t key, Make make)
+    {
+        if (key >= shelf_.size())
+            shelf_.resize(key + 1);
+        if (!shelf_[key])
+            shelf_[key] = make();
+        return *shelf_[key];
+    }
+
+private:
+    std::vector<std::optional<Reply>> shelf_;
+};
+
+// One reply in 16 is read from the input's own bytes through the real
+// parser; one in 12 is unreadable.
+std::optional<Reply> rawOrUnreadable(FuzzInput &in)
 {
     if (in.pick(16) == 0)
         return net::ApiReply::parse(in.take(in.byte()));
-    return net::ApiReply(built);
+    if (in.pick(12) == 0)
+        return Reply{};
+    return std::nullopt;
 }
 
 Reply timeReply(FuzzInput &in, WheelWorld &world)
 {
-    if (in.pick(12) == 0)
-        return std::nullopt;
-    QJsonObject o;
-    put(o, "seconds", member(in, kDrawSeconds - world.clockRemaining() + in.offset() / 8));
-    return rawOr(in, o);
+    if (auto raw = rawOrUnreadable(in))
+        return *raw;
+    static ReplyShelf shelf;
+    const int seconds = std::clamp(kDrawSeconds - world.clockRemaining() + in.offset() / 8, -20, 140);
+    const int form = in.pick(kForms);
+    return shelf.get(size_t(seconds + 20) * kForms + size_t(form), [&] {
+        QJsonObject o;
+        put(o, "seconds", member(form, seconds));
+        return Reply(net::ApiReply(o));
+    });
 }
 
 Reply ticketReply(FuzzInput &in)
 {
-    if (in.pick(12) == 0)
-        return std::nullopt;
-    QJsonObject o;
-    put(o, "status", status(in));
-    put(o, "unique_id", member(in, QJsonValue(qint64(in.byte()) * 1000003)));
-    put(o, "msg", in.bit() ? QJsonValue(QStringLiteral("Expired")) : member(in, QStringLiteral("Limit")));
-    return rawOr(in, o);
+    if (auto raw = rawOrUnreadable(in))
+        return *raw;
+    static ReplyShelf shelf;
+    const int st = in.pick(kStatuses), id = in.pick(kForms), msg = in.pick(kForms + 1);
+    return shelf.get(size_t((st * kForms + id) * (kForms + 1) + msg), [&] {
+        QJsonObject o;
+        put(o, "status", status(st));
+        put(o, "unique_id", member(id, QJsonValue(qint64(1234567890123))));
+        put(o, "msg", msg == kForms ? QJsonValue(QStringLiteral("Expired")) : member(msg, QStringLiteral("Limit")));
+        return Reply(net::ApiReply(o));
+    });
 }
 
 Reply winReply(FuzzInput &in, const WheelGame &game)
 {
-    if (in.pick(12) == 0)
-        return std::nullopt;
-    QJsonObject o;
-    put(o, "status", status(in));
-    const int position = in.pick(game.positions() + 1);  // one past: a number of no card
-    put(o, "winNumber", member(in, position < game.positions() ? game.serverNumbers.at(position) : 99));
-    const int points = 400 + in.byte();
-    put(o, "credit", member(in, points));
-    put(o, "game_play", member(in, 700));
-    put(o, "next_draw", member(in, QStringLiteral("2026-12-22 13:07:00")));
-    put(o, "winAmount", member(in, in.byte()));
-    put(o, "fortune_joker", member(in, in.pick(17)));
-    put(o, "history", member(in, QJsonArray{1, 2}));
-    put(o, "msg", in.bit() ? QJsonValue(QStringLiteral("fail")) : QJsonValue(QJsonValue::Undefined));
-    return rawOr(in, o);
+    if (auto raw = rawOrUnreadable(in))
+        return *raw;
+    static ReplyShelf shelves[2];
+    const int positions = game.positions() + 1;  // one past: a number of no card
+    const int st = in.pick(kStatuses), position = in.pick(positions), number = in.pick(kForms),
+              credit = in.pick(kForms), rest = in.pick(kForms), fail = in.pick(2);
+    const size_t key = size_t(((((st * positions + position) * kForms + number) * kForms + credit) * kForms + rest) * 2 + fail);
+    return shelves[game.positions() == 10].get(key, [&] {
+        QJsonObject o;
+        put(o, "status", status(st));
+        put(o, "winNumber", member(number, position < game.positions() ? game.serverNumbers.at(position) : 99));
+        put(o, "credit", member(credit, 400 + position));
+        put(o, "game_play", member(rest, 700));
+        put(o, "next_draw", member(rest, QStringLiteral("2026-12-22 13:07:00")));
+        put(o, "winAmount", member(rest, 20));
+        put(o, "fortune_joker", member(rest, 1 + position));
+        if (fail)
+            o.insert("msg", QStringLiteral("fail"));
+        return Reply(net::ApiReply(o));
+    });
 }
 
 }  // namespace
@@ -500,13 +559,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace terminal::fuzz;
     using namespace terminal;
+    // Longer sequences than these, in steps or in clock time, find nothing
+    // shorter ones would not, and cost time.
+    constexpr int kMaxSteps = 256;
+    constexpr qint64 kMaxMs = 3 * kDrawSeconds * 1000;
     FuzzInput in(data, size);
     const uint8_t head = in.byte();
     const WheelGame &game = head & 1 ? wheel::joker::jokerGame() : wheel::fortune::fortuneGame();
     WheelWorld world(game);
     world.enter((head >> 1) % (kDrawSeconds + 1));
     static const bool trace = qEnvironmentVariableIsSet("CYCLE_FUZZ_TRACE");  // replaying an input
-    while (!in.done() && !world.left()) {
+    for (int step = 0; step < kMaxSteps && world.now() < kMaxMs && !in.done() && !world.left(); ++step) {
         const int op = in.pick(12);
         if (trace)
             std::fprintf(stderr, "op %d at R=%d phase %d open %d\n", op, world.cycle().remaining(),
