@@ -7,7 +7,7 @@
 // betting never opens while a draw is being shown, that the balance stored
 // is the last result's, and that nothing runs or acts after leaving. At the
 // end a well-behaved server and clock play on: a draw must land and betting
-// open again.
+// open again. Replaying an input with CYCLE_FUZZ_TRACE set prints each step.
 
 #include "fuzz_input.h"
 #include "fuzz_support.h"
