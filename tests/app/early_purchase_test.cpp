@@ -61,16 +61,17 @@ protected:
     {
         platform::Platform ports = platform();
         late_.wire(ports);
+        // The application's network comes with the services too; without it
+        // no game could be entered before they are in.
         ports.http = &http;
         terminal_ = std::make_unique<shell::Terminal>(ports, shell::Settings{QStringLiteral("http://api.test"),
                                                                              QStringLiteral("game.test")});
         terminal_->registerScreen(shell::ScreenId::Lobby, [](shell::Terminal &t) { return std::make_unique<TestLobby>(t); });
-        for (const WheelGame *each : {&fortuneGame(), &jokerGame()})
-            registerWheelGame(*terminal_, *each, [this, each](shell::Terminal &, display::Element &, BoardHost &) {
-                auto made = std::make_unique<FakeBoard>(each->stakeListSize);
-                board_ = made.get();
-                return std::unique_ptr<WheelBoard>(std::move(made));
-            });
+        registerWheelGame(*terminal_, game(), [this](shell::Terminal &, display::Element &, BoardHost &) {
+            auto made = std::make_unique<FakeBoard>(game().stakeListSize);
+            board_ = made.get();
+            return std::unique_ptr<WheelBoard>(std::move(made));
+        });
         session().userName = QStringLiteral("agent7");
         session().balance.set(net::Money::points(500));
         terminal_->switchTo(shell::ScreenId::Lobby);
