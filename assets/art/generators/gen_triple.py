@@ -51,8 +51,6 @@ COINS = (1, 2, 5, 10, 50, 100)
 TRIPLE_RANDOMS = (5, 10, 15, 20, 25, 50, 100)
 DOUBLE_RANDOMS = (5, 10, 15, 20, 25, 50, 75)
 
-mw.BUTTON_SCHEMES.setdefault("slate", ("#6c7190", "#3b3f58", "#1c1e2c"))
-
 
 def look_id(*parts):
     return "_".join([P] + [str(x) for x in parts])
