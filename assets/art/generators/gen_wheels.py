@@ -297,7 +297,7 @@ BUTTON_SCHEMES = {
 }
 
 
-def button(svg, lid, w, h, label, scheme, size=None, sub=None):
+def button(svg, lid, w, h, label, scheme, size=None, sub=None, sub_size=None):
     top, mid, bot = BUTTON_SCHEMES[scheme]
     fill = svg.lin("btn_" + scheme, [(0, top), (0.5, mid), (1, bot)])
     rim = svg.lin("btnrim", [(0, "#fff0a8"), (0.5, GOLD), (1, "#8a6414")])
@@ -310,7 +310,7 @@ def button(svg, lid, w, h, label, scheme, size=None, sub=None):
     ty = h / 2 + size * 0.34 - 1 if not sub else h / 2 + size * 0.1
     c.append(stext(w / 2, ty, label, size, CREAM, dy=2))
     if sub:
-        c.append(text(w / 2, ty + size * 0.85, sub, size * 0.55, "#ffe9a8"))
+        c.append(text(w / 2, ty + size * 0.85, sub, min(size * 0.55, sub_size or size), "#ffe9a8"))
     svg.look(lid, w, h, "".join(c))
 
 
