@@ -5,6 +5,8 @@
 #include "wheel/wheel_elements.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QtNumeric>
 #include <QSet>
 
@@ -230,6 +232,26 @@ TEST(StagedFlows, ClosedFortuneClockTurnsRed)
     const display::Element *clock = element(*staged, "fortune2_time_txt");
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->textColor(), QColor(0xCC, 0x00, 0x33));
+}
+
+// Button labels sit inside their buttons with room to spare, at their own
+// size: none is shrunk against the button's rim.
+TEST(StagedFlows, ButtonLabelsKeepAMarginInsideTheirButtons)
+{
+    constexpr qreal kMargin = 12;  // each side, past the drawn rim
+    const auto staged = stagedIn("fortune-info-history");
+    for (const char *name : {"loadvalues_btn", "showAll_btn", "details_btn", "reprint", "claim", "claimAll_btn",
+                             "cancel"}) {
+        SCOPED_TRACE(name);
+        const display::Element *button = element(*staged, QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        const display::TextStyle style = button->textStyle();
+        QFont font(style.family);
+        font.setPixelSize(style.pixelSize);
+        font.setBold(style.bold);
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(button->text()) + 2 * kMargin, button->size().width())
+            << button->text().toStdString();
+    }
 }
 
 }  // namespace

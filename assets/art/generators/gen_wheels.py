@@ -349,7 +349,8 @@ GC = 230                             # centre inside the group
 DISC = 380                           # disc size
 DISC_XY = GC - DISC // 2
 INFO = (14, 532, 472, 54)
-INFO_TEXT = (INFO[0] + 8, INFO[1] + 8, INFO[2] - 16, INFO[3] - 16)
+# the message line's text: 20 units in from its ends, room for a long message on two lines
+INFO_TEXT = (INFO[0] + 20, INFO[1] + 3, INFO[2] - 40, INFO[3] - 6)
 TOT_BET = (14, 592, 232, 64)
 TOT_WIN = (254, 592, 232, 64)
 BOARD = (496, 66, 738, 592)
