@@ -3,10 +3,14 @@
 #include "platform/display/element.h"
 #include "platform/print/receipt_layout.h"
 #include "wheel/wheel_elements.h"
+#include "widgets/calendar.h"
 
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
+#include <QPushButton>
 #include <QtNumeric>
 #include <QSet>
 
@@ -223,6 +227,26 @@ TEST(StagedFlows, DatePickerIsDrawnInTheTerminalsColours)
             EXPECT_TRUE(gold(at(107, 14))) << at(107, 14).name().toStdString();  // the band, left of "Wed"
             EXPECT_TRUE(cream(at(111, 88))) << at(111, 88).name().toStdString();  // inside a day cell, off its number
         }
+    }
+}
+
+// The pickers of both popups show their days in the face every host hands them.
+TEST(StagedFlows, DatePickerDaysAreInTimesNewRomanOrItsTwin)
+{
+    for (const char *state : {"fortune-info-picker", "joker-info-report-picker"}) {
+        SCOPED_TRACE(state);
+        const auto staged = stagedIn(QString::fromLatin1(state));
+        const display::Element *picker = element(*staged, QStringLiteral("picker"));
+        ASSERT_NE(picker, nullptr);
+        const widgets::Calendar *calendar = nullptr;
+        for (QGraphicsItem *item : picker->childItems())
+            if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item))
+                calendar = qobject_cast<const widgets::Calendar *>(proxy->widget());
+        ASSERT_NE(calendar, nullptr);
+        const QFontInfo face(calendar->allDatesCells().front()->font());
+        EXPECT_TRUE(face.family() == u"Times New Roman" || face.family() == u"Liberation Serif")
+            << face.family().toStdString();
+        EXPECT_EQ(face.pixelSize(), 13);
     }
 }
 
