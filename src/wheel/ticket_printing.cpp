@@ -9,7 +9,8 @@
 namespace terminal::wheel {
 
 void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QString &ticketId,
-                     const QList<qint64> &stakes, net::Money total, std::function<void(const QString &)> showMessage)
+                     const QList<qint64> &stakes, net::Money total, const QDateTime &soldAt,
+                     std::function<void(const QString &)> showMessage)
 {
     const wheel_info::InfoGame *info = wheel_info::infoGameOf(game.screen);
     if (!info || !terminal.session().printEnabled || !shell::hasPrinter(terminal))
@@ -18,7 +19,7 @@ void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QSt
     ticket.drawNumber = QString::number(drawNumber(terminal, game));
     const QDateTime now = terminal.clock().now();
     ticket.drawTime = now.toString(QStringLiteral("dd/MM/yyyy ")) + game.state(terminal).nextDrawTime;
-    ticket.soldAt = shell::receiptTime(now);
+    ticket.soldAt = shell::receiptTime(soldAt.isValid() ? soldAt : now);
     shell::printReceipt(terminal, wheel_info::ticketReceipt(terminal, *info, ticket, false),
                         [showMessage = std::move(showMessage), ticketId] {
                             showMessage(shell::printerNotReady(QStringLiteral("ticket ") + ticketId

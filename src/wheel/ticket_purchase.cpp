@@ -66,6 +66,8 @@ void TicketPurchase::onReply(const net::ApiReply &reply)
     emit answered();
     switch (reply.status()) {
     case net::ReplyStatus::True:
+        soldAt_ = QDateTime::fromString(reply.text(QStringLiteral("ticket_time")).value_or(QString()),
+                                        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         // The id exactly as the server wrote it.
         emit accepted(reply.text(QStringLiteral("unique_id")).value_or(QString()));
         return;

@@ -3,6 +3,7 @@
 #include "game/visit.h"
 #include "net/money.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -37,6 +38,9 @@ public:
     // the request lists them, their total, and the balance left beside them.
     void buy(const QList<qint64> &stakes, net::Money total, net::Money balance);
     bool inFlight() const { return inFlight_; }
+    // The server's time of the last accepted sale (`ticket_time`), invalid
+    // when its reply carried none: the ticket's slips print the server's time.
+    QDateTime soldAt() const { return soldAt_; }
 
 signals:
     // Every press, before the checks.
@@ -67,6 +71,7 @@ private:
     std::function<qint64()> draw_;
     game::Visit visit_;
     bool inFlight_ = false;
+    QDateTime soldAt_;
 };
 
 }  // namespace terminal::wheel

@@ -255,7 +255,7 @@ void WheelScreen::onTicketAnswered()
 void WheelScreen::onTicketAccepted(const QString &ticketId)
 {
     showMessage(game_.acceptedMessage + ticketId);
-    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(),
+    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(), purchase_->soldAt(),
                     visit_.guard([this](const QString &text) { showMessage(text); }));
     board_->rebet();
     board_->reset();

@@ -3,6 +3,7 @@
 #include "platform/display/element.h"
 #include "platform/print/receipt_layout.h"
 #include "wheel/wheel_elements.h"
+#include "wheel_info/text_grid.h"
 #include "widgets/calendar.h"
 
 #include <QColor>
@@ -10,7 +11,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QTableView>
 #include <QtNumeric>
 #include <QSet>
 
@@ -247,6 +250,52 @@ TEST(StagedFlows, DatePickerDaysAreInTimesNewRomanOrItsTwin)
         EXPECT_TRUE(face.family() == u"Times New Roman" || face.family() == u"Liberation Serif")
             << face.family().toStdString();
         EXPECT_EQ(face.pixelSize(), 13);
+    }
+}
+
+// The staged tickets tell one story: no ticket of the draw still open has
+// won, and the bet-details window adds up to its ticket's Play.
+TEST(StagedFlows, StagedTicketsAgreeWithThemselves)
+{
+    struct Game {
+        QString key, drawNumber, details;
+    };
+    const Game games[] = {{"fortune", "unique_id_txt", "fortune2_betdetails_window"},
+                          {"joker", "joker2_unique_id_txt", "joker2_betdetails_window"}};
+    enum Column { TicketId = 0, Draw = 1, Play = 2, Win = 3 };
+    const auto grid = [](const display::Element *slot) {
+        return slot ? wheel_info::TextGrid::viewIn(*slot) : nullptr;
+    };
+    for (const Game &g : games) {
+        SCOPED_TRACE(g.key.toStdString());
+        {
+            const auto staged = stagedIn(g.key + QStringLiteral("-info-all"));
+            const display::Element *draw = element(*staged, g.drawNumber);
+            QTableView *history = grid(element(*staged, QStringLiteral("history_grid")));
+            ASSERT_TRUE(draw && history);
+            const QAbstractItemModel &rows = *history->model();
+            int ofOpenDraw = 0;
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                if (rows.index(r, Draw).data().toString() != draw->text())
+                    continue;
+                ++ofOpenDraw;
+                const QString win = rows.index(r, Win).data().toString();
+                EXPECT_TRUE(win.isEmpty() || win == u"0") << rows.index(r, TicketId).data().toString().toStdString();
+            }
+            EXPECT_GT(ofOpenDraw, 0) << "the open draw has its tickets";
+        }
+        const auto staged = stagedIn(g.key + QStringLiteral("-bet-details"));
+        const display::Element *window = element(*staged, g.details);
+        QTableView *history = grid(element(*staged, QStringLiteral("history_grid")));
+        ASSERT_TRUE(window && history);
+        QTableView *details = grid(&window->at(QStringLiteral("result_grid")));
+        ASSERT_NE(details, nullptr);
+        const QModelIndexList selected = history->selectionModel()->selectedRows(Play);
+        ASSERT_EQ(selected.size(), 1);
+        qint64 total = 0;
+        for (int r = 0; r < details->model()->rowCount(); ++r)
+            total += details->model()->index(r, 1).data().toString().toLongLong();
+        EXPECT_EQ(QString::number(total), selected.front().data().toString());
     }
 }
 
