@@ -354,13 +354,13 @@ def action_buttons(svg):
 
 
 # The banner plays 24 looks and holds from the 21st. It grows in over the
-# wheels, rests there a moment, then shrinks into the corner left of the
-# pointer, where it leaves the wheels, the hub and the result in view for
-# the spin and after it. Seven pictures serve the 24 looks.
+# top of the wheels (above the hub), rests there a moment, then shrinks into
+# the corner left of the pointer, where it leaves the wheels, the hub and the
+# result in view for the spin and after it. Seven pictures serve the 24 looks.
 BANNER_LOOKS, BANNER_FRAMES = 24, 7
-BANNER_BOX = (226, 66, 778, 384)     # spans both of its places
+BANNER_BOX = (226, 66, 778, 212)     # spans both of its places
 BANNER_W, BANNER_H = 640, 150        # the banner itself, drawn once
-BANNER_MIDDLE = (457, 309)           # its centre over the wheels, in the box
+BANNER_MIDDLE = (457, 126)           # its centre over the wheels, in the box: (683, 192) on the screen
 BANNER_CORNER = (126, 32)            # its centre at rest: (352, 98) on the screen
 BANNER_CORNER_SCALE = 0.38
 # look -> picture: 1-2 grow, 3-4 overshoot, 5-12 rest over the wheels, then four steps to the corner
