@@ -175,7 +175,7 @@ TEST(StagedFlows, ShowWhatTheGameWrote)
         {"joker-stakes", "joker2_balance_txt", "12345.50"},
         {"joker-stakes", "joker2_total_bet_txt", "Play : 155"},
         {"joker-stakes", "hearts_king", "10"},
-        {"joker-ticket", "joker2_info_txt", "Your Bet has been Accepted. Id: 22070412"},
+        {"joker-ticket", "joker2_info_txt", "Your Bet has been Accepted. Id: 30000000022070412"},
         {"joker-closed", "joker2Timer_txt", "00:08"},
         {"joker-result", "joker2_total_win_txt", "Win: 1100"},
         {"joker-result", "winTxt", "QC"},

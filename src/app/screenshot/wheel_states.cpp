@@ -55,7 +55,7 @@ const WheelStaging &jokerStaging()
             "history_bonus":[1,4,1,1,2,1,1,1],
             "time":80,"game_play":2207,"next_draw":"2026-12-22 13:04:00"})",
         R"({"seconds":90})",
-        R"({"status":true,"unique_id":"22070412","ticket_time":"2026-12-22 13:03:13"})",
+        R"({"status":true,"unique_id":"30000000022070412","ticket_time":"2026-12-22 13:03:13"})",
         R"({"status":true,"credit":"13445.5","winNumber":42,"game_play":2207,
             "next_draw":"2026-12-22 13:06:00","winAmount":1100,"fortune_joker":2,
             "history":[{"win_no":"42","draw_time":"13:04"},{"win_no":"33","draw_time":"13:02"},
