@@ -85,6 +85,12 @@ TEST_P(ClosedLook, ControlsLookOffWhileBettingIsClosedAndLiveWhenItOpens)
     expectLive(false, "10 s left");
     coin(10).tap();
     expectLive(false, "a coin tapped while closed");
+
+    runTo(5);
+    http.replyLastOf("win", json(winReply(game(), 3)));
+    runTo(0);
+    clock.advance(13000);  // the spin and the restart delay: the next draw's betting opens
+    expectLive(true, "the next draw open");
 }
 
 TEST_P(ClosedLook, ControlsLookOffWhileATicketIsInFlight)
