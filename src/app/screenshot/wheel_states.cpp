@@ -11,6 +11,7 @@
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_screen.h"
 #include "wheel/wheel_state.h"
+#include "wheel_info/info_game.h"
 
 namespace terminal::app {
 
@@ -167,6 +168,12 @@ void addStates(QList<ScreenState> &states, const WheelStaging &s)
                        enter(t, p, s);
                        layStakes(t, s);
                        buy(t, p, s);
+                   }});
+    states.append({key + QStringLiteral("-claim-id"), QStringLiteral("a 20-digit ticket id typed into the claim box"),
+                   [&s](Terminal &t, StagedPlatform &p) {
+                       enter(t, p, s);
+                       if (const wheel_info::InfoGame *info = wheel_info::infoGameOf(s.game.screen))
+                           named(t, info->names.claimBox).setText(QStringLiteral("30000000000000000017"));
                    }});
     states.append({key + QStringLiteral("-closed"), QStringLiteral("the last seconds, betting closed"),
                    [&s](Terminal &t, StagedPlatform &p) {
