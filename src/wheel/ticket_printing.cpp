@@ -1,5 +1,6 @@
 #include "wheel/ticket_printing.h"
 
+#include "net/api_reply.h"
 #include "shell/receipt_printing.h"
 #include "shell/terminal.h"
 #include "wheel/wheel_game.h"
@@ -26,6 +27,12 @@ void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QSt
                             showMessage(shell::printerNotReady(QStringLiteral("ticket ") + ticketId
                                                                + QStringLiteral(" sold, not printed")));
                         });
+}
+
+QDateTime serverSaleTime(const net::ApiReply &reply)
+{
+    return QDateTime::fromString(reply.text(QStringLiteral("ticket_time")).value_or(QString()),
+                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace terminal::wheel

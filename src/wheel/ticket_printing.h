@@ -8,6 +8,9 @@
 
 #include <functional>
 
+namespace terminal::net {
+class ApiReply;
+}
 namespace terminal::shell {
 class Terminal;
 }
@@ -24,5 +27,9 @@ struct WheelGame;
 void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QString &ticketId,
                      const QList<qint64> &stakes, net::Money total, const QDateTime &soldAt,
                      std::function<void(const QString &)> showMessage);
+
+// The server's time of a sale as its `bet` reply carries it (`ticket_time`);
+// invalid when the reply has none.
+QDateTime serverSaleTime(const net::ApiReply &reply);
 
 }  // namespace terminal::wheel

@@ -4,7 +4,7 @@
 #include "shell/lobby_screen.h"
 #include "wheel/fortune/fortune_description.h"
 #include "wheel/joker/joker_description.h"
-#include "wheel/wheel_screen.h"
+#include "wheel/wheel_draw_cycle.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -233,7 +233,7 @@ TEST(LobbyDeskNote, SaysWhenBettingCloses)
 {
     const QString note = deskNote().join(u' ');
     ASSERT_FALSE(note.isEmpty());
-    const int wheelCloses = wheel::WheelScreen::kBettingOpenFrom - 1;
+    const int wheelCloses = wheel::WheelDrawCycle::kBettingOpenFrom - 1;
     EXPECT_TRUE(note.contains(QStringLiteral("Betting closes %1 s before a wheel draw").arg(wheelCloses)))
         << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("5 s before a Triple draw"))) << note.toStdString();
