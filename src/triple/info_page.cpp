@@ -20,8 +20,8 @@ struct Column {
     const char *name;
     int x, width;
 };
-constexpr std::array<Column, 4> kColumns{{{"sl_no", 20, 90}, {"hand_id", 120, 300}, {"total_play", 440, 160},
-                                          {"win_amount", 620, 180}}};
+constexpr std::array<Column, 4> kColumns{{{"sl_no", 14, 80}, {"hand_id", 100, 280}, {"total_play", 392, 160},
+                                          {"win_amount", 560, 180}}};
 
 display::TextStyle rowStyle(QRgb colour)
 {

@@ -354,9 +354,6 @@ void TripleScreen::endDraw(const AngleNo &result)
     const Digits &d = result.result;
     display_->restWheels(d);
     display_->hubAtRest();
-    // The banner would stand over the result and the winning digits; the
-    // info text still says no more play until the next clock.
-    display_->hideBanner();
     display_->showResult(QStringLiteral("%1%2%3").arg(d.hundreds).arg(d.tens).arg(d.units));
     display_->showStrip(feed_->history(), true);
     // A result without a usable history still shows its own bonus.

@@ -25,8 +25,20 @@ void CoinRack::disarm()
 void CoinRack::select(qint64 value)
 {
     value_ = value;
+    showLooks();
+}
+
+void CoinRack::setLive(bool live)
+{
+    live_ = live;
+    showLooks();
+}
+
+void CoinRack::showLooks()
+{
+    constexpr int kPlain = 1, kSelected = 2, kClosedOffset = 2;
     for (const Coin &coin : coins_)
-        coin.element->setLook(coin.value == value ? 2 : 1);
+        coin.element->setLook((coin.value == value_ ? kSelected : kPlain) + (live_ ? 0 : kClosedOffset));
 }
 
 }  // namespace terminal::wheel

@@ -9,7 +9,8 @@
 
 namespace terminal::wheel {
 
-// A row of coins of which one is selected: look 1 plain, look 2 selected.
+// A row of coins of which one is selected: look 1 plain, look 2 selected,
+// and while betting is closed look 3 plain and look 4 selected, greyed.
 // The rack only keeps the choice and the looks; the board decides the cues.
 class CoinRack {
 public:
@@ -23,14 +24,19 @@ public:
     // Selects the coin worth `value`: every other coin plain, this one selected.
     void select(qint64 value);
     qint64 value() const { return value_; }
+    // Live coins look so; closed ones keep the choice under a grey look.
+    void setLive(bool live);
 
 private:
     struct Coin {
         display::Element *element;
         qint64 value;
     };
+    void showLooks();
+
     QList<Coin> coins_;
     qint64 value_ = 0;
+    bool live_ = true;
 };
 
 }  // namespace terminal::wheel

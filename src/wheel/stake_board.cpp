@@ -17,7 +17,8 @@ StakeBoard::StakeBoard(const shell::ScreenContext &context, display::Element &ro
       texts_(root, layout.texts, layout.totalFormat, balance_),
       doubleButton_(requiredElement(root, layout.doubleButton)),
       clearButton_(requiredElement(root, layout.clearButton)),
-      rebetButton_(requiredElement(root, layout.rebetButton))
+      rebetButton_(requiredElement(root, layout.rebetButton)),
+      buyButton_(requiredElement(root, layout.buyButton))
 {
 }
 
@@ -34,6 +35,10 @@ void StakeBoard::setOpen(bool open)
         arm();
     else
         disarm();
+    constexpr int kOff = 1, kLive = 2;
+    coins_.setLive(open);
+    for (display::Element *button : {&doubleButton_, &clearButton_, &rebetButton_, &buyButton_})
+        button->setLook(open ? kLive : kOff);
 }
 
 void StakeBoard::reset()

@@ -31,11 +31,16 @@ struct StakeBoardLayout {
     QString doubleButton;
     QString clearButton;
     QString rebetButton;
+    // Laid on the screen beside the board; the board gives it its open or
+    // closed look with its own controls.
+    QString buyButton;
 };
 
 // The part of a wheel board both games share: the stakes, the coin rack,
 // the money texts and the double, clear and previous-bet buttons. A board
-// adds its positions, how they show, and its rules for each press.
+// adds its positions, how they show, and its rules for each press. Opening
+// and closing the board also gives the coins, those buttons and the buy
+// button their live or greyed look (buttons: look 1 off, look 2 live).
 class StakeBoard : public WheelBoard {
 public:
     static constexpr qint64 kDefaultCoin = 10;
@@ -73,6 +78,7 @@ protected:
     display::Element &doubleButton_;
     display::Element &clearButton_;
     display::Element &rebetButton_;
+    display::Element &buyButton_;
 };
 
 }  // namespace terminal::wheel

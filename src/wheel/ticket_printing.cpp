@@ -1,5 +1,6 @@
 #include "wheel/ticket_printing.h"
 
+#include "net/api_reply.h"
 #include "shell/receipt_printing.h"
 #include "shell/terminal.h"
 #include "wheel/wheel_game.h"
@@ -9,7 +10,8 @@
 namespace terminal::wheel {
 
 void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QString &ticketId,
-                     const QList<qint64> &stakes, net::Money total, std::function<void(const QString &)> showMessage)
+                     const QList<qint64> &stakes, net::Money total, const QDateTime &soldAt,
+                     std::function<void(const QString &)> showMessage)
 {
     const wheel_info::InfoGame *info = wheel_info::infoGameOf(game.screen);
     if (!info || !terminal.session().printEnabled || !terminal.platform().printer)
@@ -18,13 +20,19 @@ void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QSt
     ticket.drawNumber = QString::number(drawNumber(terminal, game));
     const QDateTime now = terminal.clock().now();
     ticket.drawTime = now.toString(QStringLiteral("dd/MM/yyyy ")) + game.state(terminal).nextDrawTime;
-    ticket.soldAt = shell::receiptTime(now);
+    ticket.soldAt = shell::receiptTime(soldAt.isValid() ? soldAt : now);
     shell::printReceipt(terminal.platform().printer,
                         wheel_info::ticketReceipt(terminal.session(), now, *info, ticket, false),
                         [showMessage = std::move(showMessage), ticketId] {
                             showMessage(shell::printerNotReady(QStringLiteral("ticket ") + ticketId
                                                                + QStringLiteral(" sold, not printed")));
                         });
+}
+
+QDateTime serverSaleTime(const net::ApiReply &reply)
+{
+    return QDateTime::fromString(reply.text(QStringLiteral("ticket_time")).value_or(QString()),
+                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace terminal::wheel

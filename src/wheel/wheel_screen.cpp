@@ -69,7 +69,11 @@ void WheelScreen::wirePieces()
     purchase_ = std::make_unique<TicketPurchase>(
         terminal_.api(), terminal_.money(), game_.gameId, [this] { return drawNumber(terminal_, game_); }, visit_,
         TicketPurchase::Outcomes{.leaving = [this] { cycle_.onTicketLeaving(); },
-                                 .replied = [this](const Reply &reply) { cycle_.onTicketReply(reply); },
+                                 .replied =
+                                     [this](const Reply &reply) {
+                                         saleTime_ = reply ? serverSaleTime(*reply) : QDateTime();
+                                         cycle_.onTicketReply(reply);
+                                     },
                                  .failed = [this] { cycle_.onTicketFailed(); },
                                  .notRecorded = [this](const QString &message) { showMessage(message); }});
     retrieval_ = std::make_unique<ResultRetrieval>(
@@ -285,7 +289,7 @@ void WheelScreen::ticketLeaving()
 void WheelScreen::acceptTicket(const QString &ticketId)
 {
     showMessage(game_.acceptedMessage + ticketId);
-    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(),
+    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(), saleTime_,
                     visit_.guard([this](const QString &text) { showMessage(text); }));
     board_->rebet();
     board_->reset();

@@ -11,6 +11,8 @@
 #include "wheel/wheel_spin.h"
 #include "wheel/wheel_zoom.h"
 
+#include <QDateTime>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -120,6 +122,7 @@ private:
     platform::Timer *restartDelay_ = nullptr;
     platform::Timer *pollDelay_ = nullptr;
     std::unique_ptr<TicketPurchase> purchase_;
+    QDateTime saleTime_;  // the server's, of the ticket last answered: its slip prints it
     std::unique_ptr<ResultRetrieval> retrieval_;
     std::unique_ptr<WheelSpin> spin_;
     std::unique_ptr<WheelZoom> zoom_;

@@ -13,7 +13,8 @@ class InfoContext;
 
 // The bet-details window of the game screen: the bets of one ticket, asked
 // for with `reprint` and `details` 1. It lives apart from the popup; only its
-// own close button hides it.
+// own close button hides it. It names its ticket above the bets, so two
+// tickets whose ids differ only at the end are told apart.
 class BetDetailsWindow {
 public:
     BetDetailsWindow(InfoContext &context, display::Element &window);
@@ -25,10 +26,11 @@ public:
     TextGrid &grid() { return grid_; }
 
 private:
-    void onReply(const net::ApiReply &reply);
+    void onReply(const QString &ticketId, const net::ApiReply &reply);
 
     InfoContext &context_;
     display::Element &window_;
+    display::Element &ticket_;
     TextGrid grid_;
 };
 

@@ -11,8 +11,8 @@ namespace {
 widgets::Calendar::Options pickerOptions()
 {
     widgets::Calendar::Options options;
-    // The terminal's own face, not a serif: the picker reads as the rest of the screen.
-    options.fontFace = QStringLiteral("Arial");
+    // The days in the face every host hands the picker; its lists and card keep the terminal's look.
+    options.fontFace = QStringLiteral("Times New Roman");
     options.fontSize = 13;
     options.cellWidth = 30;
     options.padding = 3;

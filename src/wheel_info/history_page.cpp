@@ -17,7 +17,9 @@ namespace {
 const QStringList kColumns = {QStringLiteral("Ticket ID"), QStringLiteral("Game ID"),   QStringLiteral("Play"),
                               QStringLiteral("Win"),       QStringLiteral("Claim"),     QStringLiteral("Result"),
                               QStringLiteral("Draw Time"), QStringLiteral("Ticket Time")};
-const QList<int> kColumnShares = {152, 92, 62, 68, 68, 88, 220, 220};
+// Pixels of the page's usable width (1066), each as wide as its widest text
+// in 14-point Arial: a 20-digit id, a 7-digit win, "Cancelled", a date-time.
+const QList<int> kColumnShares = {220, 86, 72, 82, 93, 89, 212, 212};
 
 }  // namespace
 

@@ -36,8 +36,8 @@ Calendar::Calendar(const QDateTime &now, const Options &options, QWidget *parent
     : QWidget(parent), cellW_(options.cellWidth), cellP_(options.padding), currDateTime_(now)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(calendarStyleSheet(options.fontFace));
-    dateCellFormat_ = QFont(options.fontFace);
+    setStyleSheet(calendarStyleSheet());
+    dateCellFormat_ = faceWithTwin(options.fontFace);
     dateCellFormat_.setPixelSize(options.fontSize);
     dayLabelTxtFmt_ = QFont(QStringLiteral("sans-serif"));
     dayLabelTxtFmt_.setStyleHint(QFont::SansSerif);

@@ -1,5 +1,6 @@
 #include "widgets/calendar_look.h"
 
+#include <QHash>
 
 namespace terminal::widgets {
 
@@ -55,10 +56,20 @@ QSpinBox::up-button:pressed, QSpinBox::down-button:pressed, QComboBox::drop-down
 
 }  // namespace
 
-QString calendarStyleSheet(const QString &fontFamily)
+QString calendarStyleSheet()
 {
-    return QString::fromLatin1(kSheet).arg(fontFamily, rgb(look::kNavyTop), rgb(look::kNavyBottom), rgb(look::kGold),
+    return QString::fromLatin1(kSheet).arg(look::kThemeFace, rgb(look::kNavyTop), rgb(look::kNavyBottom), rgb(look::kGold),
                                            rgb(look::kGoldDark), rgb(look::kCream));
+}
+
+QFont faceWithTwin(const QString &face)
+{
+    static const QHash<QString, QString> twins = {{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+                                                 {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}};
+    QFont font(face);
+    if (const auto twin = twins.constFind(face); twin != twins.constEnd())
+        font.setFamilies({face, *twin});
+    return font;
 }
 
 }  // namespace terminal::widgets

@@ -3,8 +3,17 @@
 #include "platform/display/element.h"
 #include "platform/print/receipt_layout.h"
 #include "wheel/wheel_elements.h"
+#include "wheel_info/text_grid.h"
+#include "widgets/calendar.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
 #include <QtNumeric>
 #include <QSet>
 
@@ -166,7 +175,7 @@ TEST(StagedFlows, ShowWhatTheGameWrote)
         {"joker-stakes", "joker2_balance_txt", "12345.50"},
         {"joker-stakes", "joker2_total_bet_txt", "Play : 155"},
         {"joker-stakes", "hearts_king", "10"},
-        {"joker-ticket", "joker2_info_txt", "Your Bet has been Accepted. Id: 22070412"},
+        {"joker-ticket", "joker2_info_txt", "Your Bet has been Accepted. Id: 30000000022070412"},
         {"joker-closed", "joker2Timer_txt", "00:08"},
         {"joker-result", "joker2_total_win_txt", "Win: 1100"},
         {"joker-result", "winTxt", "QC"},
@@ -224,12 +233,98 @@ TEST(StagedFlows, DatePickerIsDrawnInTheTerminalsColours)
     }
 }
 
+// The pickers of both popups show their days in the face every host hands them.
+TEST(StagedFlows, DatePickerDaysAreInTimesNewRomanOrItsTwin)
+{
+    for (const char *state : {"fortune-info-picker", "joker-info-report-picker"}) {
+        SCOPED_TRACE(state);
+        const auto staged = stagedIn(QString::fromLatin1(state));
+        const display::Element *picker = element(*staged, QStringLiteral("picker"));
+        ASSERT_NE(picker, nullptr);
+        const widgets::Calendar *calendar = nullptr;
+        for (QGraphicsItem *item : picker->childItems())
+            if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item))
+                calendar = qobject_cast<const widgets::Calendar *>(proxy->widget());
+        ASSERT_NE(calendar, nullptr);
+        const QFontInfo face(calendar->allDatesCells().front()->font());
+        EXPECT_TRUE(face.family() == u"Times New Roman" || face.family() == u"Liberation Serif")
+            << face.family().toStdString();
+        EXPECT_EQ(face.pixelSize(), 13);
+    }
+}
+
+// The staged tickets tell one story: no ticket of the draw still open has
+// won, and the bet-details window adds up to its ticket's Play.
+TEST(StagedFlows, StagedTicketsAgreeWithThemselves)
+{
+    struct Game {
+        QString key, drawNumber, details;
+    };
+    const Game games[] = {{"fortune", "unique_id_txt", "fortune2_betdetails_window"},
+                          {"joker", "joker2_unique_id_txt", "joker2_betdetails_window"}};
+    enum Column { TicketId = 0, Draw = 1, Play = 2, Win = 3 };
+    const auto grid = [](const display::Element *slot) {
+        return slot ? wheel_info::TextGrid::viewIn(*slot) : nullptr;
+    };
+    for (const Game &g : games) {
+        SCOPED_TRACE(g.key.toStdString());
+        {
+            const auto staged = stagedIn(g.key + QStringLiteral("-info-all"));
+            const display::Element *draw = element(*staged, g.drawNumber);
+            QTableView *history = grid(element(*staged, QStringLiteral("history_grid")));
+            ASSERT_TRUE(draw && history);
+            const QAbstractItemModel &rows = *history->model();
+            int ofOpenDraw = 0;
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                if (rows.index(r, Draw).data().toString() != draw->text())
+                    continue;
+                ++ofOpenDraw;
+                const QString win = rows.index(r, Win).data().toString();
+                EXPECT_TRUE(win.isEmpty() || win == u"0") << rows.index(r, TicketId).data().toString().toStdString();
+            }
+            EXPECT_GT(ofOpenDraw, 0) << "the open draw has its tickets";
+        }
+        const auto staged = stagedIn(g.key + QStringLiteral("-bet-details"));
+        const display::Element *window = element(*staged, g.details);
+        QTableView *history = grid(element(*staged, QStringLiteral("history_grid")));
+        ASSERT_TRUE(window && history);
+        QTableView *details = grid(&window->at(QStringLiteral("result_grid")));
+        ASSERT_NE(details, nullptr);
+        const QModelIndexList selected = history->selectionModel()->selectedRows(Play);
+        ASSERT_EQ(selected.size(), 1);
+        qint64 total = 0;
+        for (int r = 0; r < details->model()->rowCount(); ++r)
+            total += details->model()->index(r, 1).data().toString().toLongLong();
+        EXPECT_EQ(QString::number(total), selected.front().data().toString());
+    }
+}
+
 TEST(StagedFlows, ClosedFortuneClockTurnsRed)
 {
     const auto staged = stagedIn("fortune-closed");
     const display::Element *clock = element(*staged, "fortune2_time_txt");
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->textColor(), QColor(0xCC, 0x00, 0x33));
+}
+
+// Button labels sit inside their buttons with room to spare, at their own
+// size: none is shrunk against the button's rim.
+TEST(StagedFlows, ButtonLabelsKeepAMarginInsideTheirButtons)
+{
+    constexpr qreal kMargin = 12;  // each side, past the drawn rim
+    const auto staged = stagedIn("fortune-info-history");
+    for (const char *name : {"loadvalues_btn", "showAll_btn", "details_btn", "reprint", "claim", "claimAll_btn",
+                             "cancel"}) {
+        SCOPED_TRACE(name);
+        const display::Element *button = element(*staged, QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        const display::TextStyle style = button->textStyle();
+        QFont font(style.family);
+        font.setPixelSize(style.pixelSize);
+        font.setBold(style.bold);
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(button->text()) + 2 * kMargin, button->size().width())
+            << button->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "shell/lobby_screen.h"
 #include "wheel/fortune/fortune_description.h"
 #include "wheel/joker/joker_description.h"
+#include "wheel/wheel_draw_cycle.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
 
 using namespace terminal;
 using shell::ScreenId;
@@ -206,6 +210,34 @@ TEST_F(LobbyScreenTest, CloseEndsTheApplication)
     enter();
     ASSERT_TRUE(el("closeLobby").press());
     EXPECT_EQ(device.quits, 1);
+}
+
+// The desk note's texts, in the order the lobby's art draws them.
+QStringList deskNote()
+{
+    QFile art(QStringLiteral(":/assets/art/lobby.svg"));
+    if (!art.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader svg(&art);
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"text")
+            texts.append(svg.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return texts;
+}
+
+// The note tells the agent when each game stops taking bets: a wheel game
+// closes as its screen stops opening betting, a Triple draw at its 5 s post.
+TEST(LobbyDeskNote, SaysWhenBettingCloses)
+{
+    const QString note = deskNote().join(u' ');
+    ASSERT_FALSE(note.isEmpty());
+    const int wheelCloses = wheel::WheelDrawCycle::kBettingOpenFrom - 1;
+    EXPECT_TRUE(note.contains(QStringLiteral("Betting closes %1 s before a wheel draw").arg(wheelCloses)))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("5 s before a Triple draw"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("clock ends"))) << "betting closes before the clock ends";
 }
 
 }  // namespace

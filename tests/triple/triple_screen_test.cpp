@@ -425,7 +425,7 @@ TEST_F(TripleScreenTest, TheResultAndWinningDigitsPlayOnceFromTheStart)
     EXPECT_TRUE(box.isPlayingLooks());
     EXPECT_EQ(box.look(), 1) << "replayed from its start";
     EXPECT_TRUE(digits.isVisible());
-    EXPECT_FALSE(el("noMorePlayTriple").isVisible()) << "nothing stands over the result";
+    EXPECT_TRUE(el("noMorePlayTriple").isVisible()) << "the banner, aside in its corner, stays until the next window";
     EXPECT_EQ(text("tripple_info_txt"), "No More Play");
     EXPECT_TRUE(digits.isPlayingLooks());
     EXPECT_EQ(digits.look(), 1);

@@ -34,10 +34,12 @@ public:
             add(QStringLiteral("bet_txt%1").arg(i), table, 0);
         }
         for (qint64 coin : kCoins)
-            add(QStringLiteral("fortune_coin_%1").arg(coin), root_.get(), 2);
+            add(QStringLiteral("fortune_coin_%1").arg(coin), root_.get(), 4);
         add(QStringLiteral("fortune_coin_5000"), root_.get(), 1);
-        for (const char *name : {"fortune2_double_bet", "clear2_btn", "fortune2_previous_btn", "fortune2_total_bet_txt",
-                                 "fortune2Balance_txt", "fortune2_total_win_txt", "fortune2_info_txt"})
+        for (const char *name : {"fortune2_double_bet", "clear2_btn", "fortune2_previous_btn", "buy2_btn"})
+            add(QString::fromLatin1(name), root_.get(), 2);
+        for (const char *name : {"fortune2_total_bet_txt", "fortune2Balance_txt", "fortune2_total_win_txt",
+                                 "fortune2_info_txt"})
             add(QString::fromLatin1(name), root_.get(), 1);
         board_ = makeFortuneBoard(terminal(), *root_, host_);
         setBalance(1000);
@@ -432,7 +434,7 @@ TEST_F(FortuneBoardTest, ClosedBoardIgnoresEveryControl)
     find(QStringLiteral("fortune2_previous_btn")).tap();
     clock.advance(1000);
     EXPECT_EQ(board_->stakeList(), (QList<qint64>{50, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(coin(10).look(), 2);
+    EXPECT_EQ(coin(10).look(), 4) << "the choice stays, greyed";
     EXPECT_EQ(position(2).look(), 1);
     EXPECT_TRUE(sound.played.empty());
 

@@ -34,9 +34,11 @@ public:
         for (int count : {2, 4, 8, 10})
             add(QStringLiteral("roker_random_%1").arg(count), root_.get(), 1);
         for (qint64 coin : kCoins)
-            add(QStringLiteral("jokerCoin_%1").arg(coin), root_.get(), 2);
-        for (const char *name : {"joker2DoubleUp", "joker2Clear", "joker2Repeat", "joker2_total_bet_txt",
-                                 "joker2_balance_txt", "joker2_total_win_txt", "joker2_info_txt"})
+            add(QStringLiteral("jokerCoin_%1").arg(coin), root_.get(), 4);
+        for (const char *name : {"joker2DoubleUp", "joker2Clear", "joker2Repeat", "joker2Buy_btn"})
+            add(QString::fromLatin1(name), root_.get(), 2);
+        for (const char *name : {"joker2_total_bet_txt", "joker2_balance_txt", "joker2_total_win_txt",
+                                 "joker2_info_txt"})
             add(QString::fromLatin1(name), root_.get(), 1);
         makeBoard();
     }
@@ -394,7 +396,7 @@ TEST_F(JokerBoardTest, ClosedBoardIgnoresEveryControl)
     expected[8] = 40;
     EXPECT_EQ(board_->stakeList(), expected);
     EXPECT_EQ(balance(), balanceBefore);
-    EXPECT_EQ(coin(10).look(), 2);
+    EXPECT_EQ(coin(10).look(), 4) << "the choice stays, greyed";
     EXPECT_TRUE(sound.played.empty());
 
     board_->setOpen(true);

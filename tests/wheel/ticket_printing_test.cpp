@@ -2,6 +2,7 @@
 
 #include "fake_printer.h"
 #include "platform/sound_cue.h"
+#include "shell/receipt_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,36 @@ TEST_P(SalePrinting, AnAcceptedTicketPrintsWhatWasSold)
     // The screen goes on as without a printer while the job is out.
     EXPECT_EQ(message(), accepted());
     EXPECT_EQ(board->rebets, 1);
+}
+
+// The sale's slip carries the server's time of the sale, as its reprint
+// does (from the history's `ticket_time`); a reply without one leaves the
+// terminal's clock.
+TEST_P(SalePrinting, TheSlipPrintsTheServersTimeOfTheSale)
+{
+    struct Case {
+        const char *reply;
+        QString sold;
+    };
+    const QString clockNow = shell::receiptTime(clock.now());
+    const Case cases[] = {
+        {R"({"status":true,"unique_id":6180731,"ticket_time":"2026-12-22 13:03:25"})",
+         QStringLiteral("22/12/2026 13:03:25")},
+        {R"({"status":true,"unique_id":6180731})", clockNow},
+        {R"({"status":true,"unique_id":6180731,"ticket_time":"soon"})", clockNow},
+    };
+    ASSERT_NE(clockNow, QStringLiteral("22/12/2026 13:03:25")) << "the case must tell the two apart";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply);
+        fakePrinter.receipts.clear();
+        enter(game(), 0);
+        board->stake(isFortune() ? 3 : 11, 10);
+        named(game().names.buy).tap();
+        http.replyLastOf("bet", c.reply);
+        ASSERT_EQ(fakePrinter.receipts.size(), 1u);
+        EXPECT_EQ(lineOf(fakePrinter.receipts.front(), QStringLiteral("Sold")).value, c.sold);
+        terminal().switchTo(ScreenId::Lobby);
+    }
 }
 
 // What the agent sees after the sale, by printer, toggle and print outcome.

@@ -1,6 +1,7 @@
 #include "widgets/calendar.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -153,6 +154,29 @@ TEST_F(CalendarWidget, AnotherMonthOrYearDropsTheChoice)
     EXPECT_EQ(calendar.maxDays(), 29);
     clickDay(29);
     EXPECT_EQ(calendar.dateArrayText(), QStringLiteral("29/02/2028"));
+}
+
+// The days wear the face their host hands the picker (Liberation Serif stands
+// in for an absent Times New Roman); the month list and the year stepper keep
+// the terminal's face.
+TEST(CalendarFaces, DaysInTheHostsFaceListsInTheTerminals)
+{
+    Calendar::Options options;
+    options.fontFace = QStringLiteral("Times New Roman");
+    options.fontSize = 13;
+    Calendar calendar(QDateTime(QDate(2026, 12, 24), QTime(9, 30)), options);
+    calendar.ensurePolished();
+    const QStringList serif = {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
+    for (QPushButton *cell : {calendar.allDatesCells().front(), calendar.allDatesCells().back()}) {
+        const QFontInfo face(cell->font());
+        EXPECT_TRUE(serif.contains(face.family())) << face.family().toStdString();
+        EXPECT_EQ(face.pixelSize(), 13);
+    }
+    for (QWidget *list : {static_cast<QWidget *>(calendar.monthPickerCB()), static_cast<QWidget *>(calendar.yearPickerNS())}) {
+        list->ensurePolished();
+        const QString family = QFontInfo(list->font()).family();
+        EXPECT_FALSE(serif.contains(family)) << family.toStdString();
+    }
 }
 
 }  // namespace

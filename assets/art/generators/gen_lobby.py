@@ -74,12 +74,16 @@ def lobby_bg():
     # desk panel
     x, y, w, h = DESK
     out.append('<g transform="translate(%d,%d)">%s</g>' % (x, y, panel(P, w, h, rx=16, title='AGENT DESK', title_size=22, header=50)))
-    tips = ['Tap a game to open it.', 'Bets close when the clock ends.', 'Tickets are final once accepted.', 'Play responsibly.']
-    ty = y + 104
-    for t in tips:
+    tips = [('Tap a game to open it.',),
+            ('Betting closes 10 s before a wheel draw', 'and 5 s before a Triple draw.'),
+            ('Tickets are final once accepted.',), ('Play responsibly.',)]
+    ty = y + 100
+    for lines in tips:
         out.append(star5(x + 36, ty - 6, 8, fill='#f5c542'))
-        out.append(text(x + 54, ty, t, 18, fill='#fff6dc', anchor='start', bold=False))
-        ty += 38
+        for line in lines:
+            out.append(text(x + 54, ty, line, 18, fill='#fff6dc', anchor='start', bold=False))
+            ty += 26
+        ty += 12
     # message line and footer
     out.append(msgline(P, *ERR))
     out.append(rect(0, 700, W, 68, fill='#000', fill_opacity=0.3))

@@ -31,7 +31,7 @@ ROW_BTN = (14, 44)                   # x, width of the row buttons (tens digit)
 COL_BTN = (GRID_Y - 36, 30)          # y, height of the column buttons (units digit)
 SINGLE_X, SINGLE_Y, SINGLE_W, SINGLE_H, SINGLE_PX, SINGLE_PY = 52, 140, 134, 200, 146, 230
 SELECT_X, SELECT_Y, SELECT_W, SELECT_H, SELECT_PITCH = 64, 14, 62, 40, 66
-RAND_X, RAND_Y, RAND_W, RAND_H, RAND_PITCH = 738, GRID_Y, 62, 58, 70
+RAND_X, RAND_Y, RAND_W, RAND_H, RAND_PITCH = 732, GRID_Y, 70, 58, 70
 
 # ---- the wheel holder (its centre is the zoom point)
 HOLDER = 600                         # drawn at this size
@@ -50,8 +50,6 @@ ROW_INK = ["#ff7a8a", "#8fb0ff", "#7dffb0"]     # strip rows in the colours of t
 COINS = (1, 2, 5, 10, 50, 100)
 TRIPLE_RANDOMS = (5, 10, 15, 20, 25, 50, 100)
 DOUBLE_RANDOMS = (5, 10, 15, 20, 25, 50, 75)
-
-mw.BUTTON_SCHEMES.setdefault("slate", ("#6c7190", "#3b3f58", "#1c1e2c"))
 
 
 def look_id(*parts):
@@ -131,8 +129,10 @@ def wheel_disc(svg, wheel):
                       stroke=GOLD, sw=1.2))
         size = (ro - ri) * 0.62
         x, y = pt(cx, cy, (ro + ri) / 2, at)
+        # 6 and 9 carry a bar under the digit, as on the Fortune wheel: upside down they read apart
+        mark = line(x - size * 0.24, y + size * 0.5, x + size * 0.24, y + size * 0.5, CREAM, size * 0.08) if d in (6, 9) else ""
         c.append('<g transform="rotate(%s %s %s)">' % (f(at), f(x), f(y))
-                 + stext(x, y + size * 0.36, str(d), size, CREAM, dy=2) + "</g>")
+                 + stext(x, y + size * 0.36, str(d), size, CREAM, dy=2) + mark + "</g>")
     c.append(circle(cx, cy, ri + 2, "none", stroke="#fff0a8", sw=2))
     c.append(circle(cx, cy, ro - 2, "none", stroke="#fff0a8", sw=1.5, op=0.8))
     c.append(circle(cx, cy - ro * 0.35, ro * 0.6, "#ffffff", op=0.05))
@@ -290,7 +290,9 @@ def line_buttons(svg):
 
 def random_buttons(svg):
     for n in sorted(set(TRIPLE_RANDOMS + DOUBLE_RANDOMS)):
-        mw.button(svg, look_id("random", n), RAND_W, RAND_H, str(n), "purple", size=21, sub="RANDOM")
+        # "RANDOM" in Liberation Sans Bold is 4.5 em wide: sized to leave 8 units each side
+        mw.button(svg, look_id("random", n), RAND_W, RAND_H, str(n), "purple", size=21, sub="RANDOM",
+                  sub_size=(RAND_W - 16) / 4.5)
 
 
 def window_panel(svg, name, title):
@@ -351,28 +353,49 @@ def action_buttons(svg):
         mw.button(svg, look_id("btn", name, 2), w, h, label, scheme, size=22)
 
 
-# The banner plays 24 looks and holds from the 21st; each drawn frame serves
-# three looks in a row, so only seven pictures are kept.
+# The banner plays 24 looks and holds from the 21st. It grows in over the
+# top of the wheels (above the hub), rests there a moment, then shrinks into
+# the corner left of the pointer, where it leaves the wheels, the hub and the
+# result in view for the spin and after it. Seven pictures serve the 24 looks.
 BANNER_LOOKS, BANNER_FRAMES = 24, 7
+BANNER_BOX = (226, 66, 778, 212)     # spans both of its places
+BANNER_W, BANNER_H = 640, 150        # the banner itself, drawn once
+BANNER_MIDDLE = (457, 126)           # its centre over the wheels, in the box: (683, 192) on the screen
+BANNER_CORNER = (126, 32)            # its centre at rest: (352, 98) on the screen
+BANNER_CORNER_SCALE = 0.38
+# look -> picture: 1-2 grow, 3-4 overshoot, 5-12 rest over the wheels, then four steps to the corner
+BANNER_PICTURES = [1, 1, 2, 2] + [3] * 8 + [4, 4, 5, 5, 6, 6] + [7] * 6
 
 
 def banner_frame(look):
-    return min((look + 2) // 3, BANNER_FRAMES)
+    return BANNER_PICTURES[look - 1]
+
+
+def banner_pose(k):
+    """Centre, scale and opacity of picture k."""
+    if k <= 3:
+        return BANNER_MIDDLE, (0.6, 1.08, 1.0)[k - 1], (0.5, 1.0, 1.0)[k - 1]
+    t = (k - 3) / float(BANNER_FRAMES - 3)
+    e = 1 - (1 - t) ** 2
+    (mx, my), (cx, cy) = BANNER_MIDDLE, BANNER_CORNER
+    return (mx + (cx - mx) * e, my + (cy - my) * e), 1.0 + (BANNER_CORNER_SCALE - 1.0) * e, 1.0
 
 
 def banner(svg):
-    w, h = 640, 150
+    w, h = BANNER_W, BANNER_H
     body = (rect(20, 30, w - 40, 96, "#000", rx=24, op=0.5)
             + rect(20, 24, w - 40, 96, svg.lin("bannerrim", [(0, "#fff0a8"), (0.5, GOLD), (1, GOLD_DD)]), rx=24)
             + rect(28, 32, w - 56, 80, svg.lin("bannerin", [(0, "#ff5a6e"), (0.5, "#c01631"), (1, "#6a0616")]), rx=18)
             + stext(w / 2, 88, "NO MORE PLAY", 46, CREAM, dy=3)
             + star4(58, 72, 14, "#fff3b0") + star4(w - 58, 72, 14, "#fff3b0"))
-    for k in range(1, BANNER_FRAMES + 1):  # grows in, overshoots, settles
-        t = k / float(BANNER_FRAMES)
-        s = 0.4 + 0.6 * t + 0.12 * math.sin(t * math.pi)
-        op = min(1.0, 0.25 + t)
-        svg.look(look_id("banner", k), w, h, '<g opacity="%s" transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>'
-                 % (f(op), f(w / 2), f(h / 2), f(s), f(-w / 2), f(-h / 2), body))
+    for k in range(1, BANNER_FRAMES + 1):
+        (x, y), scale, op = banner_pose(k)
+        svg.look(look_id("banner", k), BANNER_BOX[2], BANNER_BOX[3],
+                 '<g opacity="%s" transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>'
+                 % (f(op), f(x), f(y), f(scale), f(-w / 2), f(-h / 2), body))
+
+
+NETWORK_ERROR_AT = (383, 234)
 
 
 def popups(svg):
@@ -380,31 +403,45 @@ def popups(svg):
     base = (rect(4, 8, w - 8, h - 8, "#000", rx=20, op=0.5)
             + rect(2, 2, w - 4, h - 6, svg.lin("poprim", [(0, "#fff0a8"), (0.5, GOLD), (1, GOLD_DD)]), rx=20)
             + rect(8, 8, w - 16, h - 18, svg.lin("popin", [(0, "#23307a"), (1, "#070a22")]), rx=15))
-    svg.look(look_id("popup_error"), w, h, base
+    popup = (base
              + circle(w / 2, 86, 38, svg.rad("warn", [(0, "#ff8a9a"), (1, "#8a0a1e")]), stroke=GOLD, sw=3)
              + stext(w / 2, 104, "!", 52, CREAM)
              + stext(w / 2, 176, "NETWORK ERROR", 34, GOLD)
              + text(w / 2, 216, "The game server cannot be reached.", 19, CREAM, bold=False)
              + text(w / 2, 256, "Tap here to return to the lobby", 19, "#ffe9a8"))
-    w, h = 500, 330
+    # The whole screen under it is dimmed: the board it stops must not look live.
+    x, y = NETWORK_ERROR_AT
+    svg.look(look_id("popup_error"), W, H, rect(0, 0, W, H, "#05060f", op=0.76)
+             + '<g transform="translate(%s %s)">%s</g>' % (f(x), f(y), popup))
+    w, h = WIN_POPUP[2], WIN_POPUP[3]
     base = (rect(4, 8, w - 8, h - 8, "#000", rx=20, op=0.5)
             + rect(2, 2, w - 4, h - 6, svg.lin("poprim", []), rx=20)
             + rect(8, 8, w - 16, h - 18, svg.lin("popwin", [(0, "#17a35a"), (1, "#06361d")]), rx=15))
-    out = [base, stext(w / 2, 62, "YOU WIN", 40, svg.lin("title", [])),
-           rect(60, 82, w - 120, 70, "#000", rx=14, op=0.35)]
+    tx, ty, tw, th = WIN_TOTAL
+    out = [base, stext(w / 2, 50, "YOU WIN", 34, svg.lin("title", [])), rect(tx, ty, tw, th, "#000", rx=14, op=0.35)]
     for i, kind in enumerate(("SINGLE", "DOUBLE", "TRIPLE")):
-        y = 176 + i * 44
-        out.append(text(70, y + 26, kind, 19, "#ffe9a8", anchor="start"))
-        out.append(rect(220, y, 210, 38, "#000", rx=9, op=0.35))
+        x, y, bw, bh = win_part_box(i)
+        out.append(text(44, y + 23, kind, 18, "#ffe9a8", anchor="start"))
+        out.append(rect(x, y, bw, bh, "#000", rx=9, op=0.35))
     svg.look(look_id("popup_win"), w, h, "".join(out))
 
 
+# The win popup lies over the top of the wheels, above the hub: the winning
+# digits, the bonus and the result box below it stay in view.
+WIN_POPUP = (473, 66, 420, 248)
+WIN_TOTAL = (40, 62, 340, 58)
+
+
+def win_part_box(i):
+    return 190, 132 + i * 34, 190, 30
+
+
 # ---- the information page: History, Rules and Payout tabs over the screen
-INFO = (233, 74, 900, 620)           # the page on the screen
-INFO_PANEL = (30, 136, 840, 460)     # each tab's panel inside the page
-INFO_PANE = (0, 44, 840, 330)        # the History rows' pane inside its panel
+INFO = (232, 70, 806, 624)           # the page: the board area, so that it covers whole what it lies on
+INFO_PANEL = (26, 136, 754, 460)     # each tab's panel inside the page
+INFO_PANE = (0, 44, 754, 330)        # the History rows' pane inside its panel
 INFO_ROW_H = 41
-INFO_COLS = [("S.NO", 20, 90), ("DRAW ID", 120, 300), ("PLAYED", 440, 160), ("WON", 620, 180)]
+INFO_COLS = [("S.NO", 14, 80), ("DRAW ID", 100, 280), ("PLAYED", 392, 160), ("WON", 560, 180)]  # as in info_page.cpp
 RULES = [
     ("HOW TO PLAY", None),
     ("A draw every 90 seconds: three wheels stop on a number from 000 to 999.", "The hundreds wheel stops first, then the tens, then the units."),
@@ -560,7 +597,8 @@ def layout():
     for name, kind, y in (("tripple90_previous_btn", "previous", 406), ("triple90_double_btn", "double", 406),
                           ("triple90_clear_btn", "clear", 470), ("triple90_remove_btn", "remove", 534),
                           ("triple90_info_btn", "info", 598)):
-        els.append(pic(name, (16, y, 200, 54), [look_id("btn", kind, 1), look_id("btn", kind, 2)], z=3))
+        # over the zoom backdrops (z 4, 5): REBET and INFO, live after the spin, must not look off
+        els.append(pic(name, (16, y, 200, 54), [look_id("btn", kind, 1), look_id("btn", kind, 2)], z=7))
     els.append(pic("tripple_emblem", (56, 656, 120, 120 - 16), [look_id("emblem")], z=2))
     # the wheel holder: its box's centre is the zoom point (origin)
     c = HOLDER // 2
@@ -620,18 +658,18 @@ def layout():
                                      children=[txt("txt", (0, 0, SELECT_W, SELECT_H), style(19, CREAM))])
                                  for i in range(10)]))
     # over everything: banner and popups
-    els.append(pic("noMorePlayTriple", (363, 300, 640, 150), [look_id("banner", banner_frame(k)) for k in range(1, BANNER_LOOKS + 1)], z=30,
+    els.append(pic("noMorePlayTriple", BANNER_BOX, [look_id("banner", banner_frame(k)) for k in range(1, BANNER_LOOKS + 1)], z=30,
                    visible=False))
     # The win popup stays up into the next draw when its clock came during the
     # spin: over the wheels, but under a bet window slid in, so that it never
     # stands between the agent and the board.
-    win = pic("youWin_PopUp", (433, 214, 500, 330), [look_id("popup_win")], z=9, visible=False, children=[
-        txt("wonTxt", (60, 82, 380, 70), style(44, "#ffcc00"))]
-        + [txt(n, (220, 176 + i * 44, 210, 38), style(22, CREAM)) for i, n in
+    win = pic("youWin_PopUp", WIN_POPUP, [look_id("popup_win")], z=9, visible=False, children=[
+        txt("wonTxt", WIN_TOTAL, style(40, "#ffcc00"))]
+        + [txt(n, win_part_box(i), style(20, CREAM)) for i, n in
            enumerate(("singleWinTxt", "doubleWinTxt", "tripleWinTxt"))])
     els.append(win)
     els.append(info_page_element())
-    els.append(pic("network_error", (383, 234, 600, 300), [look_id("popup_error")], z=50, visible=False))
+    els.append(pic("network_error", (0, 0, W, H), [look_id("popup_error")], z=50, visible=False))
     mw.write_layout("triple", {"art": ["common", "triple"], "elements": els})
 
 

@@ -10,9 +10,12 @@ ASSETS = assets_dir()
 P = 'wi_'
 W, H = 1366, 768
 
-POPUP = (143, 66, 1080, 598)
-PAGE = (40, 146, 1000, 388)
-MSG = (40, 544, 1000, 38)
+# Wide enough for Game History's columns whole: a 20-digit ticket id, two date-times
+# and a "Cancelled" claim, with the scroll bar shown (history_page.cpp's shares).
+# Its right edge stays left of the results strip (x 1240).
+POPUP = (113, 66, 1124, 598)
+PAGE = (20, 146, 1084, 388)
+MSG = (20, 544, 1084, 38)
 TAB = (230, 50)
 TABS_Y = 82
 BTN_H = 48
@@ -148,7 +151,7 @@ FORTUNE_RULES = [
     'A winning number pays its stake times the game\'s payout.',
     'A multiplier from 2x to 15x, announced with the result, multiplies the win.',
     'Wins are claimed from Game History or with the ticket id in the claim box.',
-    'Unclaimed wins are listed first; Show All lists every ticket of the day.',
+    'Game History shows the unclaimed wins; Show All shows every ticket of the day.',
 ]
 JOKER_RULES = [
     'A draw every 120 seconds: the wheel stops on one of twelve court cards.',
@@ -157,11 +160,12 @@ JOKER_RULES = [
     'A winning card pays its stake times the game\'s payout.',
     'A multiplier from 2x to 15x, announced with the result, multiplies the win.',
     'Wins are claimed from Game History or with the ticket id in the claim box.',
-    'Unclaimed wins are listed first; Show All lists every ticket of the day.',
+    'Game History shows the unclaimed wins; Show All shows every ticket of the day.',
 ]
 GENERAL_RULES = [
     'Results lists every draw of a chosen day with its result.',
-    'Game History lists your tickets: reprint, cancel or claim the selected one.',
+    'Game History lists your unclaimed wins; Show All lists every ticket of the day.',
+    'Reprint, cancel or claim the ticket selected in Game History.',
     'Report totals your sales, wins and commission over a range of days.',
     'Every figure shown comes from the operator\'s server.',
 ]
@@ -178,7 +182,7 @@ def looks():
     g.append(group(P + 'btn_cal', '\n'.join([button(56, 46, 'blue'), calendar_glyph(56, 46)])))
     g.append(group(P + 'field_220', date_field(220, 46)))
     g.append(group(P + 'field_200', date_field(200, 46)))
-    g.append(group(P + 'field_132', date_field(132, 44)))
+    g.append(group(P + 'field_236', date_field(236, 44)))
     g.append(group(P + 'tab_on', tab(True)))
     g.append(group(P + 'tab_off', tab(False)))
     g.append(group(P + 'close', close_btn(P, 52)))
@@ -196,6 +200,8 @@ def looks():
 
 BTN = {'family': 'Arial', 'size': 17, 'bold': True, 'color': '#fff6dc', 'align': 'center'}
 DARK_BTN = dict(BTN, color='#2a1a00')
+# "LOAD VALUES", the longest, keeps 14 units each side inside the rim of its 136-unit button
+HISTORY_BTN = dict(BTN, size=15)
 FIELD = {'family': 'Arial', 'size': 20, 'bold': True, 'color': '#fff6dc', 'align': 'center'}
 CAPTION = {'family': 'Arial', 'size': 17, 'bold': True, 'color': '#f5c542', 'align': 'right'}
 MESSAGE = {'family': 'Arial', 'size': 19, 'bold': True, 'color': '#ffd966', 'align': 'center'}
@@ -220,7 +226,9 @@ HISTORY_BUTTONS = [('loadvalues_btn', 'LOAD VALUES', 'blue'), ('showAll_btn', 'S
 def history_page():
     children = [el('history_grid', (0, 0, PAGE[2], 326))]
     for i, (name, label, col) in enumerate(HISTORY_BUTTONS):
-        children.append(el(name, (i * 144, 338, 136, BTN_H), [P + 'btn_%s_136' % col], text=label, style=BTN))
+        step = (PAGE[2] - 136) // (len(HISTORY_BUTTONS) - 1)
+        children.append(el(name, (i * step, 338, 136, BTN_H), [P + 'btn_%s_136' % col], text=label,
+                           style=HISTORY_BTN))
     return el('info_gamehistory', (PAGE[0], PAGE[1], PAGE[2], PAGE[3]), visible=True, children=children)
 
 
@@ -268,7 +276,8 @@ def popup(name, g):
 def details_window(g):
     w, h = DETAILS[2], DETAILS[3]
     return el(g['details'], DETAILS, [P + 'details_panel'], visible=False, z=76, children=[
-        el('result_grid', (28, 78, w - 56, h - 106)),
+        el('ticket_txt', (28, 66, w - 56, 30), text='', style=dict(FIELD, size=17, color='#f5c542')),
+        el('result_grid', (28, 100, w - 56, h - 128)),
         el('close_btn', (w - 64, 12, 52, 52), [P + 'close']),
     ])
 
@@ -278,8 +287,9 @@ def layout(name):
     els = [
         el(g['info'], (22, 70, 60, 60), [P + 'info_btn'], z=65),
         el(g['toggle'], (418, 70, 60, 60), [P + 'print_off', P + 'print_on'], z=65),
-        el('claim_frame', (22, 478, 132, 44), [P + 'field_132'], z=65),
-        el(g['claim_txt'], (30, 480, 116, 40), kind='input', text='',
+        # a 20-digit ticket id shows whole
+        el('claim_frame', (22, 478, 236, 44), [P + 'field_236'], z=65),
+        el(g['claim_txt'], (28, 480, 224, 40), kind='input', text='',
            style={'family': 'Arial', 'size': 18, 'bold': True, 'color': '#fff6dc', 'align': 'center'}, z=66),
         el(g['claim_btn'], (346, 478, 132, 44), [P + 'btn_green_132'], text='CLAIM', style=BTN, z=65),
         popup(name, g),

@@ -39,7 +39,8 @@ Step tapInPopup(QString path)
 Step claimFirstRow()
 {
     return [](Terminal &t, StagedPlatform &p) {
-        p.http.setReply(QStringLiteral("take"), R"({"status":true,"balance":"15200.50"})");
+        // 12500.50 and the first unclaimed win's 540
+        p.http.setReply(QStringLiteral("take"), R"({"status":true,"balance":"13040.50"})");
         tapInPopup(QStringLiteral("info_gamehistory/claim"))(t, p);
     };
 }

@@ -42,8 +42,8 @@ QByteArray fortuneSummary()
         "game_id":[6180731,6180722,6170318,6170301,6160944,6160912,6150207,6140555,6130061],
         "game_play":[618,618,617,617,616,616,615,614,613],
         "play":[200,60,120,40,300,20,80,100,50],
-        "win":[2700,0,1080,"",0,360,0,900,0],
-        "claim":["No","-","No","-","-","Yes","-","No","-"],
+        "win":[0,0,540,"",0,360,0,900,0],
+        "claim":["-","-","No","-","-","Yes","-","No","-"],
         "result":["","","7","2","5","3","8","9","0"],
         "draw_time":["2026-12-22 13:04:00","2026-12-22 13:04:00","2026-12-22 13:02:00","2026-12-22 13:02:00",
                      "2026-12-22 13:00:00","2026-12-22 13:00:00","2026-12-22 12:58:00","2026-12-22 12:56:00",
@@ -56,11 +56,12 @@ QByteArray fortuneSummary()
 QByteArray jokerSummary()
 {
     QByteArray records;
+    // 17-digit ids, as a server may hand them out: alike but for their ends.
     const char *rows[][6] = {
-        {"22070412", "2207", "110", "", "-", ""},      {"22060388", "2206", "60", "1100", "No", "33-2"},
-        {"22050291", "2205", "40", "0", "-", "12"},    {"22040117", "2204", "120", "480", "No", "41"},
-        {"22030064", "2203", "30", "0", "-", "23"},    {"22020933", "2202", "90", "810", "Yes", "31-4"},
-        {"22010805", "2201", "20", "0", "-", "12"},    {"22000711", "2200", "50", "450", "No", "43"},
+        {"30000000022070412", "2207", "155", "", "-", ""},      {"30000000022060388", "2206", "60", "1100", "No", "33-2"},
+        {"30000000022050291", "2205", "40", "0", "-", "12"},    {"30000000022040117", "2204", "120", "480", "No", "41"},
+        {"30000000022030064", "2203", "30", "0", "-", "23"},    {"30000000022020933", "2202", "90", "810", "Yes", "31-4"},
+        {"30000000022010805", "2201", "20", "0", "-", "12"},    {"30000000022000711", "2200", "50", "450", "No", "43"},
     };
     const char *times[] = {"13:04:00", "13:02:00", "13:00:00", "12:58:00", "12:56:00", "12:54:00", "12:52:00",
                            "12:50:00"};
@@ -99,7 +100,8 @@ const InfoStaging &fortune()
             "fortune_time":80,"game_play":618,"next_draw":"2026-12-22 13:04:00"})",
         fortuneSummary(),
         drawTimes({"4-2", "9", "0", "7-5", "2", "2", "5-3", "8", "1", "6-10", "3", "7", "0", "4"}),
-        R"({"status":true,"play_details":[5,0,0,40,0,50,0,100,0,5]})",
+        // the first unclaimed win, 6170318: 120 played, 60 of it on the drawn 7
+        R"({"status":true,"play_details":[0,0,20,0,0,40,0,60,0,0]})",
         R"({"status":true,"from":"2026-12-01","to":"2026-12-22","sale_point":"48250","win_point":"39120.5",
             "commi_point":"2412.5","ntp_point":"6717","operator_point":"6717"})",
     };
@@ -119,7 +121,8 @@ const InfoStaging &joker()
             "time":80,"game_play":2207,"next_draw":"2026-12-22 13:04:00"})",
         jokerSummary(),
         drawTimes({"33-2", "12", "41", "23", "31-4", "12", "43", "22", "11", "42-3", "32", "21", "13"}),
-        R"({"status":true,"bet_values":[0,0,0,0,0,0,0,0,50,0,0,0,0,0,0,0,0,50,0]})",
+        // the first unclaimed win, 22060388: 60 played, 50 of it on the drawn King of Diamonds
+        R"({"status":true,"bet_values":[0,0,0,0,0,0,0,0,10,0,0,0,0,0,0,50,0,0,0]})",
         R"({"status":true,"from":"2026-12-01","to":"2026-12-22","sale_point":"31480","win_point":"25904",
             "commi_point":"1574","ntp_point":"4002","operator_point":"4002"})",
     };
@@ -231,7 +234,6 @@ void addStates(QList<ScreenState> &states, const InfoStaging &s)
     states.append({key + QStringLiteral("-bet-details"), QStringLiteral("the bet-details window of a ticket"),
                    [&s](Terminal &t, StagedPlatform &p) {
                        openPopup(t, p, s);
-                       tapInPopup(t, p, s, QStringLiteral("info_gamehistory/showAll_btn"));
                        selectHistoryRow(t, s, 0);
                        tapInPopup(t, p, s, QStringLiteral("info_gamehistory/details_btn"));
                    }});

@@ -11,6 +11,7 @@
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_screen.h"
 #include "wheel/wheel_state.h"
+#include "wheel_info/info_game.h"
 
 namespace terminal::app {
 
@@ -27,7 +28,7 @@ const WheelStaging &fortuneStaging()
             "fortune_history":[4,9,0,7,2,2,5,8,1,6],"history_bonus":[2,1,1,5,1,1,3,1,1,10],
             "fortune_time":80,"game_play":618,"next_draw":"2026-12-22 13:04:00"})",
         R"({"seconds":90})",
-        R"({"status":true,"unique_id":"6180731"})",
+        R"({"status":true,"unique_id":"6180731","ticket_time":"2026-12-22 13:03:25"})",
         R"({"status":true,"credit":"15000.5","winNumber":7,"game_play":618,
             "next_draw":"2026-12-22 13:06:00","winAmount":2700,"fortune_joker":3,
             "history":[7,4,9,0,7,2,2,5,8,1],"history_bonus":[3,2,1,1,5,1,1,3,1,1]})",
@@ -55,7 +56,7 @@ const WheelStaging &jokerStaging()
             "history_bonus":[1,4,1,1,2,1,1,1],
             "time":80,"game_play":2207,"next_draw":"2026-12-22 13:04:00"})",
         R"({"seconds":90})",
-        R"({"status":true,"unique_id":"22070412"})",
+        R"({"status":true,"unique_id":"30000000022070412","ticket_time":"2026-12-22 13:03:13"})",
         R"({"status":true,"credit":"13445.5","winNumber":42,"game_play":2207,
             "next_draw":"2026-12-22 13:06:00","winAmount":1100,"fortune_joker":2,
             "history":[{"win_no":"42","draw_time":"13:04"},{"win_no":"33","draw_time":"13:02"},
@@ -167,6 +168,12 @@ void addStates(QList<ScreenState> &states, const WheelStaging &s)
                        enter(t, p, s);
                        layStakes(t, s);
                        buy(t, p, s);
+                   }});
+    states.append({key + QStringLiteral("-claim-id"), QStringLiteral("a 20-digit ticket id typed into the claim box"),
+                   [&s](Terminal &t, StagedPlatform &p) {
+                       enter(t, p, s);
+                       if (const wheel_info::InfoGame *info = wheel_info::infoGameOf(s.game.screen))
+                           named(t, info->names.claimBox).setText(QStringLiteral("30000000000000000017"));
                    }});
     states.append({key + QStringLiteral("-closed"), QStringLiteral("the last seconds, betting closed"),
                    [&s](Terminal &t, StagedPlatform &p) {

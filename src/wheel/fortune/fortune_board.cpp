@@ -41,6 +41,7 @@ const StakeBoardLayout kLayout = {
     .doubleButton = QStringLiteral("fortune2_double_bet"),
     .clearButton = QStringLiteral("clear2_btn"),
     .rebetButton = QStringLiteral("fortune2_previous_btn"),
+    .buyButton = QStringLiteral("buy2_btn"),
 };
 
 class FortuneBoard final : public StakeBoard {

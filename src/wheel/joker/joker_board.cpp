@@ -49,6 +49,7 @@ const StakeBoardLayout kLayout = {
     .doubleButton = QStringLiteral("joker2DoubleUp"),
     .clearButton = QStringLiteral("joker2Clear"),
     .rebetButton = QStringLiteral("joker2Repeat"),
+    .buyButton = QStringLiteral("joker2Buy_btn"),
 };
 
 class JokerBoard final : public StakeBoard {
