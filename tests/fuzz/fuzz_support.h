@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
@@ -22,6 +23,14 @@ inline QByteArray bytes(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
+
+// A simulated one-shot timer of a draw-cycle target: when it next fires.
+inline constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+struct SimTimer {
+    qint64 due = kNever;
+    bool running() const { return due != kNever; }
+    void stop() { due = kNever; }
+};
 
 }  // namespace terminal::fuzz
 

@@ -31,14 +31,7 @@ using triple::FeedMessage;
 using triple::History;
 using Reply = std::optional<net::ApiReply>;
 
-constexpr qint64 kNever = std::numeric_limits<qint64>::max();
 constexpr qint64 kLandingMs = 6000;
-
-struct SimTimer {
-    qint64 due = kNever;
-    bool running() const { return due != kNever; }
-    void stop() { due = kNever; }
-};
 
 class TripleWorld final : public triple::DrawFeedOutput {
 public:

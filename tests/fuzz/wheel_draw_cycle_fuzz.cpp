@@ -35,15 +35,7 @@ using wheel::WheelExit;
 using wheel::WheelGame;
 using Reply = std::optional<net::ApiReply>;
 
-constexpr qint64 kNever = std::numeric_limits<qint64>::max();
 constexpr int kDrawSeconds = 120;
-
-// A one-shot or the draw clock: when it next fires.
-struct SimTimer {
-    qint64 due = kNever;
-    bool running() const { return due != kNever; }
-    void stop() { due = kNever; }
-};
 
 class WheelWorld final : public wheel::WheelDrawCycleOutput {
 public:
