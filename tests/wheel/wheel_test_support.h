@@ -137,7 +137,7 @@ protected:
         terminal().registerScreen(shell::ScreenId::Lobby,
                                   [](shell::Terminal &t) { return std::make_unique<TestLobby>(t); });
         auto factory = [this](const WheelGame &game) {
-            return [this, &game](shell::Terminal &, display::Element &, BoardHost &) {
+            return [this, &game](const shell::ScreenContext &, display::Element &, BoardHost &) {
                 auto made = std::make_unique<FakeBoard>(game.stakeListSize);
                 board = made.get();
                 return std::unique_ptr<WheelBoard>(std::move(made));
