@@ -66,7 +66,7 @@ private:
 // outcome shown as the lobby shows it.
 class TestLobby : public shell::Screen {
 public:
-    explicit TestLobby(shell::Terminal &terminal) : Screen(terminal, shell::ScreenId::Lobby)
+    explicit TestLobby(shell::Terminal &terminal) : Screen(terminal, shell::ScreenId::Lobby), terminal_(terminal)
     {
         auto *root = new display::Element(QStringLiteral("lobby"));
         line_ = new display::Element(QStringLiteral("error_txt"), root);
@@ -88,6 +88,7 @@ private:
             terminal_.switchTo(outcome.kind == Kind::Ready ? outcome.game : shell::ScreenId::Login);
     }
     display::Element *line_;
+    shell::Terminal &terminal_;
 };
 
 inline QByteArray json(const QJsonObject &object)
