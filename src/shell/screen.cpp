@@ -3,16 +3,12 @@
 #include "platform/display/element.h"
 #include "platform/clock.h"
 #include "shell/screen_context.h"
-#include "shell/terminal.h"
+#include "shell/screen_switch.h"
 
 namespace terminal::shell {
 
-Screen::Screen(const ScreenContext &context, ScreenId id) : Screen(context.terminal_, id)
-{
-}
-
-Screen::Screen(Terminal &terminal, ScreenId id)
-    : terminal_(terminal), id_(id), visit_(terminal.currentVisit())
+Screen::Screen(const ScreenContext &context, ScreenId id)
+    : screens_(context.screens), clock_(context.clock()), id_(id), visit_(context.screens.currentVisit())
 {
 }
 
@@ -24,12 +20,12 @@ Screen::~Screen()
 
 bool Screen::isCurrent() const
 {
-    return terminal_.currentVisit() == visit_ && terminal_.currentScreen() == id_;
+    return screens_.currentVisit() == visit_ && screens_.currentScreen() == id_;
 }
 
 platform::Timer &Screen::makeTimer()
 {
-    timers_.push_back(terminal_.clock().createTimer());
+    timers_.push_back(clock_.createTimer());
     return *timers_.back();
 }
 

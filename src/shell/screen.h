@@ -12,13 +12,14 @@ namespace terminal::display {
 class Element;
 }
 namespace terminal::platform {
+class Clock;
 class Timer;
 }
 
 namespace terminal::shell {
 
 class ScreenContext;
-class Terminal;
+class ScreenSwitch;
 
 // One visit to a screen: made anew on every entry, dropped when left. Its
 // element tree and timers live and die with it.
@@ -26,10 +27,9 @@ class Screen : public QObject {
     Q_OBJECT
 
 public:
-    // A screen that works with what its context hands it.
+    // Of the context, the base keeps only the screen switch (is this visit
+    // current?) and the clock its timers run on.
     Screen(const ScreenContext &context, ScreenId id);
-    // A screen on the whole terminal (the wheel screen, until it takes its context).
-    Screen(Terminal &terminal, ScreenId id);
     ~Screen() override;
 
     ScreenId id() const { return id_; }
@@ -57,14 +57,12 @@ public:
     void retire();
 
 protected:
-    // Only for screens made by the constructor on the whole terminal; a
-    // screen made from its context does not include shell/terminal.h and
-    // reaches nothing through it.
-    Terminal &terminal_;
     // Takes the screen's element tree (built from its layout).
     void setRoot(display::Element *root);
 
 private:
+    const ScreenSwitch &screens_;
+    platform::Clock &clock_;
     ScreenId id_;
     quint64 visit_ = 0;
     display::Element *root_ = nullptr;

@@ -13,8 +13,7 @@ ScreenContext::ScreenContext(Terminal &terminal)
       money(terminal.money()),
       looks(terminal.looks()),
       stage(terminal.stage()),
-      states(terminal.gameStates()),
-      terminal_(terminal)
+      states(terminal.gameStates())
 {
 }
 

@@ -45,12 +45,6 @@ public:
     platform::SoundPlayer &sound() const { return *ports.sound; }
     // Builds the element tree of assets/layouts/<name>.json.
     display::Element *buildLayout(const QString &name, QGraphicsItem *parent = nullptr) const;
-
-private:
-    // For the base of a screen only, whose constructor on the whole terminal
-    // the screens not yet moved to their context still use.
-    friend class Screen;
-    Terminal &terminal_;
 };
 
 }  // namespace terminal::shell

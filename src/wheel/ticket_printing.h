@@ -12,7 +12,7 @@ namespace terminal::net {
 class ApiReply;
 }
 namespace terminal::shell {
-class Terminal;
+class ScreenContext;
 }
 
 namespace terminal::wheel {
@@ -24,7 +24,7 @@ struct WheelGame;
 // `showMessage`; the sale stands whatever the printer does. `soldAt` is the
 // server's time of the sale, as a reprint prints it; invalid, the terminal's
 // clock stands in.
-void printSoldTicket(shell::Terminal &terminal, const WheelGame &game, const QString &ticketId,
+void printSoldTicket(const shell::ScreenContext &context, const WheelGame &game, const QString &ticketId,
                      const QList<qint64> &stakes, net::Money total, const QDateTime &soldAt,
                      std::function<void(const QString &)> showMessage);
 

@@ -11,7 +11,7 @@ namespace terminal::display {
 class Element;
 }
 namespace terminal::shell {
-class Terminal;
+class ScreenContext;
 }
 
 namespace terminal::wheel {
@@ -58,6 +58,7 @@ public:
     virtual void plainEmptyPositions() {}
 };
 
-using BoardFactory = std::function<std::unique_ptr<WheelBoard>(shell::Terminal &, display::Element &root, BoardHost &)>;
+using BoardFactory =
+    std::function<std::unique_ptr<WheelBoard>(const shell::ScreenContext &, display::Element &root, BoardHost &)>;
 
 }  // namespace terminal::wheel

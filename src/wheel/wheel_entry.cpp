@@ -106,11 +106,11 @@ void registerWheelGame(shell::Terminal &terminal, const WheelGame &game, BoardFa
         wheel_info::registerInfoGame(*game.info);
     const WheelGame *g = &game;
     terminal.registerScreen(game.screen, [g, board = std::move(board), layout = std::move(layout)](shell::Terminal &t) {
-        return std::make_unique<WheelScreen>(t, *g, board, layout);
+        return std::make_unique<WheelScreen>(t.context(), *g, board, layout);
     });
     auto entry = std::make_shared<const Entry>(Entry{game, terminal.api(), terminal.clock(), terminal.session().balance,
-                                                     terminal.games(), game.state(terminal),
-                                                     drawNumber(terminal, game)});
+                                                     terminal.games(), game.state(terminal.context()),
+                                                     drawNumber(terminal.context(), game)});
     terminal.games().add({game.screen, *game.description, [entry] { sendStart(entry); }});
 }
 

@@ -1,6 +1,7 @@
 #include "wheel/wheel_game.h"
 
-#include "shell/terminal.h"
+#include "shell/game_states.h"
+#include "shell/screen_context.h"
 #include "wheel/wheel_state.h"
 
 namespace terminal::wheel {
@@ -20,9 +21,9 @@ std::optional<int> WheelGame::positionOf(const QString &result) const
     return index >= 0 ? std::optional<int>(int(index)) : std::nullopt;
 }
 
-WheelState &WheelGame::state(shell::Terminal &terminal) const
+WheelState &WheelGame::state(const shell::ScreenContext &context) const
 {
-    return terminal.gameState<WheelState>(screen);
+    return context.states.get<WheelState>(screen);
 }
 
 QString clockText(const WheelGame &game, int remaining)

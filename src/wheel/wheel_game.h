@@ -14,7 +14,7 @@ namespace terminal::catalog {
 struct GameDescription;
 }
 namespace terminal::shell {
-class Terminal;
+class ScreenContext;
 }
 namespace terminal::wheel_info {
 struct InfoGame;
@@ -124,7 +124,7 @@ struct WheelGame {
     const wheel_info::InfoGame *info = nullptr;
 
     // The game's session state.
-    WheelState &state(shell::Terminal &terminal) const;
+    WheelState &state(const shell::ScreenContext &context) const;
     int positions() const { return int(codes.size()); }
     // The position a server result names, as its number (11, "42") or its
     // code ("QC"); nullopt when it names none.

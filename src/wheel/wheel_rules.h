@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 namespace terminal::shell {
-class Terminal;
+struct Session;
 }
 
 namespace terminal::wheel {
@@ -33,7 +33,7 @@ public:
     // The wheel starts to turn.
     virtual void spinStarting(WheelScreen &) const {}
     // The draw number the game shows and counts on after each spin.
-    virtual qint64 &drawNumber(shell::Terminal &terminal, WheelState &state) const = 0;
+    virtual qint64 &drawNumber(shell::Session &session, WheelState &state) const = 0;
 };
 
 }  // namespace terminal::wheel

@@ -7,7 +7,8 @@
 #include "platform/clock.h"
 #include "platform/display/element.h"
 #include "shell/date_text.h"
-#include "shell/terminal.h"
+#include "shell/screen_switch.h"
+#include "shell/session.h"
 #include "wheel/draw_clock.h"
 #include "wheel/history_strip.h"
 #include "wheel/ticket_printing.h"
@@ -24,16 +25,17 @@ namespace {
 
 constexpr int kLoopFrameMs = 100;
 
-display::Element *buildGameLayout(shell::Terminal &terminal, const WheelGame &game)
+display::Element *buildGameLayout(const shell::ScreenContext &context, const WheelGame &game)
 {
-    return terminal.buildLayout(game.layout);
+    return context.buildLayout(game.layout);
 }
 
 }  // namespace
 
-WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, BoardFactory boardFactory,
+WheelScreen::WheelScreen(const shell::ScreenContext &context, const WheelGame &game, BoardFactory boardFactory,
                          LayoutFactory layoutFactory)
-    : Screen(terminal, game.screen),
+    : Screen(context, game.screen),
+      context_(context),
       game_(game),
       rules_(*game.rules),
       boardFactory_(std::move(boardFactory)),
@@ -41,10 +43,10 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
       visit_(*this),
       cycle_(game, *this)
 {
-    setRoot(layoutFactory_(terminal, game));
+    setRoot(layoutFactory_(context_, game));
     elements_ = WheelElements::resolve(root(), game);
-    zoom_ = std::make_unique<WheelZoom>(terminal.clock(), elements_, game.zoomScale);
-    board_ = boardFactory_(terminal, root(), *this);
+    zoom_ = std::make_unique<WheelZoom>(context_.clock(), elements_, game.zoomScale);
+    board_ = boardFactory_(context_, root(), *this);
     restartDelay_ = &makeTimer();
     restartDelay_->onComplete(visit_.guard([this] { cycle_.onRestartDelayEnd(); }));
     pollDelay_ = &makeTimer();
@@ -53,7 +55,7 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
     followDrawClock();
     if (const wheel_info::InfoGame *info = wheel_info::infoGameOf(game.screen)) {
         info_ = std::make_unique<wheel_info::WheelInfo>(
-            *this, terminal, *info, root(),
+            *this, context_, *info, root(),
             wheel_info::WheelInfoHooks{.showMessage = [this](const QString &text) { showMessage(text); },
                                        .balanceChanged = [this](net::Money balance) { showRepliedBalance(balance); },
                                        .closeGame = [this] { cycle_.close(WheelExit::Lobby); }});
@@ -67,7 +69,7 @@ void WheelScreen::wirePieces()
 {
     using Reply = std::optional<net::ApiReply>;
     purchase_ = std::make_unique<TicketPurchase>(
-        terminal_.api(), terminal_.money(), game_.gameId, [this] { return drawNumber(terminal_, game_); }, visit_,
+        context_.api, context_.money, game_.gameId, [this] { return drawNumber(context_, game_); }, visit_,
         TicketPurchase::Outcomes{.leaving = [this] { cycle_.onTicketLeaving(); },
                                  .replied =
                                      [this](const Reply &reply) {
@@ -77,10 +79,10 @@ void WheelScreen::wirePieces()
                                  .failed = [this] { cycle_.onTicketFailed(); },
                                  .notRecorded = [this](const QString &message) { showMessage(message); }});
     retrieval_ = std::make_unique<ResultRetrieval>(
-        terminal_.api(), game_.gameId, visit_,
+        context_.api, game_.gameId, visit_,
         ResultRetrieval::Outcomes{.replied = [this](const Reply &reply) { cycle_.onResultReply(reply); },
                                   .failed = [this] { cycle_.onResultFailed(); }});
-    spin_ = std::make_unique<WheelSpin>(terminal_.clock(), *elements_.wheel, visit_);
+    spin_ = std::make_unique<WheelSpin>(context_.clock(), *elements_.wheel, visit_);
     connect(spin_.get(), &WheelSpin::stopped, this, [this] { cycle_.onSpinEnded(); });
 }
 
@@ -95,7 +97,7 @@ void WheelScreen::followDrawClock()
 
 WheelState &WheelScreen::state() const
 {
-    return game_.state(terminal_);
+    return game_.state(context_);
 }
 
 int WheelScreen::remaining() const
@@ -120,8 +122,8 @@ void WheelScreen::setUp()
 
 void WheelScreen::showSessionTexts()
 {
-    elements_.player->setText(terminal_.session().userName);
-    elements_.drawNumber->setText(QString::number(drawNumber(terminal_, game_)));
+    elements_.player->setText(context_.session.userName);
+    elements_.drawNumber->setText(QString::number(drawNumber(context_, game_)));
     elements_.totalWin->setText(QString());
 }
 
@@ -165,7 +167,7 @@ void WheelScreen::showMessage(const QString &text)
 
 void WheelScreen::play(SoundCue cue)
 {
-    terminal_.sound().play(cue);
+    context_.sound().play(cue);
 }
 
 void WheelScreen::stopDecoration()
@@ -175,7 +177,7 @@ void WheelScreen::stopDecoration()
 
 void WheelScreen::playLoop(display::Element &element)
 {
-    element.playLooks(terminal_.clock(), 1, element.lookCount(), kLoopFrameMs, true);
+    element.playLooks(context_.clock(), 1, element.lookCount(), kLoopFrameMs, true);
 }
 
 void WheelScreen::addBettingControl(std::function<void(bool)> control)
@@ -216,7 +218,7 @@ void WheelScreen::blinkIndicator(int remaining)
 
 void WheelScreen::restartCountdown(int ticks)
 {
-    state().countdown.start(terminal_.clock(), ticks);
+    state().countdown.start(context_.clock(), ticks);
 }
 
 void WheelScreen::stopCountdown()
@@ -230,7 +232,7 @@ void WheelScreen::sendTimeRequest()
     handlers.reply = visit_.guard([this](const net::ApiReply &reply) { cycle_.onTimeReply(reply); });
     handlers.unreadable = visit_.guard([this] { cycle_.onTimeReply(std::nullopt); });
     handlers.failed = [] {};
-    terminal_.api().send(net::Verb::Time, net::Form{}, game_.gameId, std::move(handlers));
+    context_.api.send(net::Verb::Time, net::Form{}, game_.gameId, std::move(handlers));
 }
 
 // The betting window: `add_betting_fortune2_fn` / `addjoker2_betting` and their removal.
@@ -277,7 +279,7 @@ void WheelScreen::sendTicket()
 {
     const QList<qint64> stakes = board_->stakeList();
     Q_ASSERT(stakes.size() == game_.stakeListSize);
-    purchase_->send(stakes, board_->total(), terminal_.session().balance.value());
+    purchase_->send(stakes, board_->total(), context_.session.balance.value());
 }
 
 void WheelScreen::ticketLeaving()
@@ -289,7 +291,7 @@ void WheelScreen::ticketLeaving()
 void WheelScreen::acceptTicket(const QString &ticketId)
 {
     showMessage(game_.acceptedMessage + ticketId);
-    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(), saleTime_,
+    printSoldTicket(context_, game_, ticketId, board_->stakeList(), board_->total(), saleTime_,
                     visit_.guard([this](const QString &text) { showMessage(text); }));
     board_->rebet();
     board_->reset();
@@ -300,7 +302,7 @@ void WheelScreen::acceptTicket(const QString &ticketId)
 // back only the draw's own credit while the wheel turns.
 void WheelScreen::showRepliedBalance(net::Money balance)
 {
-    terminal_.session().balance.set(balance);
+    context_.session.balance.set(balance);
     board_->releaseBalance();
 }
 
@@ -327,10 +329,10 @@ void WheelScreen::storeResult(const DrawResult &result)
     if (result.credit) {
         // The board shows the draw's credit once the wheel has stopped.
         board_->holdBalance();
-        terminal_.session().balance.set(*result.credit);
+        context_.session.balance.set(*result.credit);
     }
     if (result.drawNumber)
-        drawNumber(terminal_, game_) = *result.drawNumber;
+        drawNumber(context_, game_) = *result.drawNumber;
     if (result.nextDrawTime)
         s.nextDrawTime = *result.nextDrawTime;
     s.multiplier = result.multiplier;
@@ -351,7 +353,7 @@ void WheelScreen::startSpin(const DrawResult &result)
 {
     showSpinStart();
     play(game_.wheelCue);
-    int &counter = terminal_.gameState<SpinCounter>().fastPhaseFrames;
+    int &counter = context_.states.get<SpinCounter>().fastPhaseFrames;
     spin_->start(game_.baseAngles.value(result.position), game_.fastCounter, game_.stepFloor, counter);
 }
 
@@ -373,9 +375,9 @@ void WheelScreen::stopSpin()
 void WheelScreen::showDraw(const DrawResult &result)
 {
     WheelState &s = state();
-    terminal_.silenceAll();
+    context_.sound().stopAll();
     play(SoundCue::WheelStop);
-    qint64 &draw = drawNumber(terminal_, game_);
+    qint64 &draw = drawNumber(context_, game_);
     ++draw;
     elements_.drawNumber->setText(QString::number(draw));
     elements_.nextDraw->setText(shell::twelveHourText(s.nextDrawTime));
@@ -420,8 +422,8 @@ void WheelScreen::stopRestartDelay()
 // the login screen when the server ended the session.
 void WheelScreen::exitTo(WheelExit exit)
 {
-    terminal_.silenceAll();
-    terminal_.switchTo(exit == WheelExit::Login ? shell::ScreenId::Login : shell::ScreenId::Lobby);
+    context_.sound().stopAll();
+    context_.screens.switchTo(exit == WheelExit::Login ? shell::ScreenId::Login : shell::ScreenId::Lobby);
 }
 
 }  // namespace terminal::wheel

@@ -3,6 +3,7 @@
 #include "game/visit.h"
 #include "platform/sound_cue.h"
 #include "shell/screen.h"
+#include "shell/screen_context.h"
 #include "wheel/result_retrieval.h"
 #include "wheel/ticket_purchase.h"
 #include "wheel/wheel_board.h"
@@ -31,7 +32,7 @@ class WheelRules;
 class WheelState;
 
 // Builds a wheel screen's element tree; by default the game's layout.
-using LayoutFactory = std::function<display::Element *(shell::Terminal &, const WheelGame &)>;
+using LayoutFactory = std::function<display::Element *(const shell::ScreenContext &, const WheelGame &)>;
 
 // The scene of a wheel game, one design for both. The draw cycle decides
 // the timeline; the screen carries out its steps on the pieces (board,
@@ -45,7 +46,7 @@ class WheelScreen : public shell::Screen, public BoardHost, private WheelDrawCyc
 public:
     static constexpr int kRestartDelayMs = WheelDrawCycle::kRestartDelayMs;
 
-    WheelScreen(shell::Terminal &terminal, const WheelGame &game, BoardFactory boardFactory,
+    WheelScreen(const shell::ScreenContext &context, const WheelGame &game, BoardFactory boardFactory,
                 LayoutFactory layoutFactory = {});
     ~WheelScreen() override;
 
@@ -111,6 +112,7 @@ private:
     void stopRestartDelay() override;
     void exitTo(WheelExit exit) override;
 
+    const shell::ScreenContext context_;
     const WheelGame &game_;
     const WheelRules &rules_;
     BoardFactory boardFactory_;

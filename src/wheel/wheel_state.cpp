@@ -1,5 +1,6 @@
 #include "wheel/wheel_state.h"
 
+#include "shell/screen_context.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_rules.h"
 
@@ -17,9 +18,9 @@ void WheelState::reset()
     nextDrawTime.clear();
 }
 
-qint64 &drawNumber(shell::Terminal &terminal, const WheelGame &game)
+qint64 &drawNumber(const shell::ScreenContext &context, const WheelGame &game)
 {
-    return game.rules->drawNumber(terminal, game.state(terminal));
+    return game.rules->drawNumber(context.session, game.state(context));
 }
 
 }  // namespace terminal::wheel

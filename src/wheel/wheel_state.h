@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/draw_clock.h"
-#include "shell/terminal.h"
+#include "shell/game_states.h"
 #include "wheel/draw_clock.h"
 
 #include <QString>
@@ -9,7 +9,13 @@
 
 #include <optional>
 
+namespace terminal::shell {
+class ScreenContext;
+}
+
 namespace terminal::wheel {
+
+struct WheelGame;
 
 // What a wheel game keeps between visits to its screen: the last draw, the
 // histories, the next draw time and the draw clock that the lobby's `start`
@@ -37,6 +43,6 @@ public:
 };
 
 // The draw number the game shows: the session's draw count or its own.
-qint64 &drawNumber(shell::Terminal &terminal, const WheelGame &game);
+qint64 &drawNumber(const shell::ScreenContext &context, const WheelGame &game);
 
 }  // namespace terminal::wheel

@@ -67,7 +67,7 @@ protected:
         terminal_ = std::make_unique<shell::Terminal>(ports, shell::Settings{QStringLiteral("http://api.test"),
                                                                              QStringLiteral("game.test")});
         terminal_->registerScreen(shell::ScreenId::Lobby, [](shell::Terminal &t) { return std::make_unique<TestLobby>(t); });
-        registerWheelGame(*terminal_, game(), [this](shell::Terminal &, display::Element &, BoardHost &) {
+        registerWheelGame(*terminal_, game(), [this](const shell::ScreenContext &, display::Element &, BoardHost &) {
             auto made = std::make_unique<FakeBoard>(game().stakeListSize);
             board_ = made.get();
             return std::unique_ptr<WheelBoard>(std::move(made));

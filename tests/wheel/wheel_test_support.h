@@ -66,7 +66,7 @@ private:
 // outcome shown as the lobby shows it.
 class TestLobby : public shell::Screen {
 public:
-    explicit TestLobby(shell::Terminal &terminal) : Screen(terminal, shell::ScreenId::Lobby)
+    explicit TestLobby(shell::Terminal &terminal) : Screen(terminal, shell::ScreenId::Lobby), terminal_(terminal)
     {
         auto *root = new display::Element(QStringLiteral("lobby"));
         line_ = new display::Element(QStringLiteral("error_txt"), root);
@@ -88,6 +88,7 @@ private:
             terminal_.switchTo(outcome.kind == Kind::Ready ? outcome.game : shell::ScreenId::Login);
     }
     display::Element *line_;
+    shell::Terminal &terminal_;
 };
 
 inline QByteArray json(const QJsonObject &object)
@@ -137,7 +138,7 @@ protected:
         terminal().registerScreen(shell::ScreenId::Lobby,
                                   [](shell::Terminal &t) { return std::make_unique<TestLobby>(t); });
         auto factory = [this](const WheelGame &game) {
-            return [this, &game](shell::Terminal &, display::Element &, BoardHost &) {
+            return [this, &game](const shell::ScreenContext &, display::Element &, BoardHost &) {
                 auto made = std::make_unique<FakeBoard>(game.stakeListSize);
                 board = made.get();
                 return std::unique_ptr<WheelBoard>(std::move(made));

@@ -40,9 +40,9 @@ public:
         screen.showMessage(QString());
     }
     // The draw number is the session's.
-    qint64 &drawNumber(shell::Terminal &terminal, WheelState &) const override
+    qint64 &drawNumber(shell::Session &session, WheelState &) const override
     {
-        return terminal.session().gameCount;
+        return session.gameCount;
     }
 };
 

@@ -32,7 +32,7 @@ public:
         e.centreText->setText(QString());
     }
     // The draw number is the game's own.
-    qint64 &drawNumber(shell::Terminal &, WheelState &state) const override { return state.ownDrawNumber; }
+    qint64 &drawNumber(shell::Session &, WheelState &state) const override { return state.ownDrawNumber; }
 };
 
 WheelGame makeJoker()
