@@ -34,10 +34,17 @@ namespace {
 // made it. The build's copy serves only a program run from inside the build
 // tree: an installed program never loads code or looks from a build folder,
 // which may lie anywhere (a shared /tmp, say) and be written by anyone.
+#ifdef TERMINAL_BUILD_TREE
 bool runsInBuildTree()
 {
     return !QDir(QStringLiteral(TERMINAL_BUILD_TREE)).relativeFilePath(QCoreApplication::applicationDirPath()).startsWith(u"..");
 }
+#define TERMINAL_BUILT(path) QStringLiteral(path)
+#else
+// A packaged program: only the installed layout exists.
+constexpr bool runsInBuildTree() { return false; }
+#define TERMINAL_BUILT(path) QString()
+#endif
 
 QString besideProgram(const QString &installed, const QString &built)
 {
@@ -49,7 +56,7 @@ QString besideProgram(const QString &installed, const QString &built)
 // demo) reads the build's own, never the machine's.
 InstallationSettings installationSettings()
 {
-    const QString path = runsInBuildTree() ? QStringLiteral(TERMINAL_SETTINGS_BUILT) : QStringLiteral(TERMINAL_SETTINGS_INSTALLED);
+    const QString path = runsInBuildTree() ? TERMINAL_BUILT(TERMINAL_SETTINGS_BUILT) : QStringLiteral(TERMINAL_SETTINGS_INSTALLED);
     InstallationSettings settings = readInstallationSettings(
         platform::IniInstallationFile(path),
         shell::Settings{QStringLiteral(TERMINAL_API_BASE), QStringLiteral(TERMINAL_GAME_SERVER), {}});
@@ -60,13 +67,13 @@ InstallationSettings installationSettings()
 
 QString lateServicesPath()
 {
-    return besideProgram(QStringLiteral(TERMINAL_LATE_SERVICES_INSTALLED), QStringLiteral(TERMINAL_LATE_SERVICES_BUILT));
+    return besideProgram(QStringLiteral(TERMINAL_LATE_SERVICES_INSTALLED), TERMINAL_BUILT(TERMINAL_LATE_SERVICES_BUILT));
 }
 
 // The pack of the login's first looks.
 QString lookPackPath()
 {
-    return besideProgram(QStringLiteral(TERMINAL_LOOK_PACK_INSTALLED), QStringLiteral(TERMINAL_LOOK_PACK_BUILT));
+    return besideProgram(QStringLiteral(TERMINAL_LOOK_PACK_INSTALLED), TERMINAL_BUILT(TERMINAL_LOOK_PACK_BUILT));
 }
 
 // Runs `then` once, as soon as the first paint of `widget` is on its way to

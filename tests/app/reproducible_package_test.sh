@@ -1,26 +1,22 @@
 #!/usr/bin/env bash
 # Two `./run.sh package` runs of one commit, each in a fresh clone made at
-# its own time, give byte-identical .deb files. Both clones sit at the same
-# path, as a build machine's checkouts do: the build folder's path is compiled
-# into the program (its check for being run from its build tree).
+# its own time in a folder of its own, give byte-identical .deb files.
 #   reproducible_package_test.sh SOURCE_DIR [COMMIT]
 set -euo pipefail
 source=$1 commit=${2:-HEAD}
 commit=$(git -C "$source" rev-parse "$commit")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch" "$tree"' EXIT
-# A fixed path for each source tree, so that the compiler cache serves the
-# second run and later runs.
-tree=${TMPDIR:-/tmp}/tavrel-reproducible-package-$(printf %s "$(cd "$source" && pwd)" | sha1sum | cut -c1-12)
+trap 'rm -rf "$scratch"' EXIT
 unset SOURCE_DATE_EPOCH
 
 pack() {  # name
-  rm -rf "$tree"
+  local tree=$scratch/$1-clone
   git clone -q --no-local "$source" "$tree"
   git -C "$tree" checkout -q "$commit"
   (cd "$tree" && TERMINAL_JOBS=${TERMINAL_JOBS:-4} ./run.sh package >"$scratch/$1.log" 2>&1) \
     || { cat "$scratch/$1.log" >&2; exit 1; }
   cp "$tree"/build/package/tavrel-terminal_*.deb "$scratch/$1.deb"
+  rm -rf "$tree"
 }
 
 pack first
