@@ -1,6 +1,7 @@
 #include "wheel_test_support.h"
 
-#include "fake_printer.h"
+#include "receipt_lines.h"
+#include "platform/doubles/recording_printer.h"
 #include "platform/sound_cue.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     QString message() { return named(game().names.message).text(); }
     QString accepted() const { return game().acceptedMessage + QStringLiteral("6180731"); }
 
-    terminal::testing::FakePrinter fakePrinter;
+    terminal::platform::RecordingPrinter fakePrinter;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothGames, SalePrinting, ::testing::Values(&fortuneGame(), &jokerGame()),
@@ -88,7 +89,7 @@ protected:
         printer = std::get<1>(GetParam()).hasPrinter ? &fakePrinter : nullptr;
         WheelFixture::SetUp();
     }
-    terminal::testing::FakePrinter fakePrinter;
+    terminal::platform::RecordingPrinter fakePrinter;
 };
 
 TEST_P(SaleOutcome, TheSaleStandsWhateverThePrinterDoes)
