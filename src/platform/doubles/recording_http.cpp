@@ -1,5 +1,7 @@
 #include "platform/doubles/recording_http.h"
 
+#include <utility>
+
 namespace terminal::platform {
 
 Q_LOGGING_CATEGORY(doubleMisuse, "terminal.doubles.misuse")
