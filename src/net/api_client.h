@@ -45,7 +45,7 @@ public:
     ApiClient(platform::HttpClient &http, platform::RandomSource &random, QUrl apiBase,
               std::function<SessionValues()> session);
 
-    // `gameId` is "59", "58" or "420" for verbs that carry `game_id`.
+    // `gameId` is the game's id (its description's) for verbs that carry `game_id`.
     void send(Verb verb, Form variables, const QString &gameId, ApiHandlers handlers);
 
     // API base + /api/ + verb + query (random part for login and credit).

@@ -19,7 +19,7 @@ struct JournalEntry {
     QString requestId;
     QDateTime at;        // local time of the row
     qint64 uid = 0;
-    QString game;        // "59", "58", "420"
+    QString game;        // the game's id, as its description gives it
     qint64 draw = 0;     // the draw as the client knew it; 0 when it knew none
     QString verb;        // "bet", "cancelbet", "take", "claimall", "index"
     QString variables;   // compact JSON of the request's variables, never the token

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/game_description.h"
 #include "shell/screen_id.h"
 
 #include <QObject>
@@ -25,12 +26,13 @@ struct EntryOutcome {
 // A game as the lobby offers it.
 struct GameEntry {
     ScreenId game = ScreenId::None;
-    QString icon;                // the lobby's icon element
-    std::function<void()> enter;  // what the icon asks; its outcome is reported
+    catalog::GameDescription description;  // its icon, its login flag, its name
+    std::function<void()> enter;           // what the icon asks; its outcome is reported
 };
 
 // The games of the terminal, in the order the lobby lays their icons out.
-// Each game registers its entry; an entry reports its outcome here, and the
+// Each game registers its entry and description; the login and the lobby
+// iterate them and name no game. An entry reports its outcome here, and the
 // lobby that is current when the outcome comes shows it.
 class GameRegistry : public QObject {
     Q_OBJECT

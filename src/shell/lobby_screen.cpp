@@ -1,9 +1,11 @@
 #include "shell/lobby_screen.h"
 
 #include "platform/display/element.h"
+#include "net/api_client.h"
 #include "net/api_reply.h"
 #include "shell/game_registry.h"
-#include "shell/terminal.h"
+#include "shell/screen_switch.h"
+#include "shell/session.h"
 
 namespace terminal::shell {
 
@@ -18,10 +20,11 @@ const QList<QPointF> LobbyScreen::kIconSlots = {
     {260, 585}, {470, 585}, {680, 585}, {900, 585},
 };
 
-LobbyScreen::LobbyScreen(Terminal &terminal) : Screen(terminal, ScreenId::Lobby)
+LobbyScreen::LobbyScreen(const ScreenContext &context, GameRegistry &games)
+    : Screen(context, ScreenId::Lobby), context_(context), games_(games)
 {
-    setRoot(terminal.buildLayout(QStringLiteral("lobby")));
-    connect(&terminal.games(), &GameRegistry::reported, this, [this](const EntryOutcome &outcome) {
+    setRoot(context.buildLayout(QStringLiteral("lobby")));
+    connect(&games, &GameRegistry::reported, this, [this](const EntryOutcome &outcome) {
         if (isCurrent())
             showEntryOutcome(outcome);
     });
@@ -29,34 +32,34 @@ LobbyScreen::LobbyScreen(Terminal &terminal) : Screen(terminal, ScreenId::Lobby)
 
 void LobbyScreen::setUp()
 {
-    const Session &session = terminal_.session();
+    const Session &session = context_.session;
     root().at(QStringLiteral("user_name_txt")).setText(session.userName);
     balanceText_ = std::make_unique<BalanceText>(session.balance, root().at(QStringLiteral("balance_txt")),
                                                  [](net::Money balance) { return balance.toPlainString(); });
     root().at(QStringLiteral("mainmarkup/markup/admin_message_txt")).setText(session.welcomeMessage);
     showEnabledIcons();
     root().at(kDialog).hide();
-    terminal_.silenceAll();
+    context_.sound().stopAll();
     armIcons();
     askForBalance();
     root().at(QStringLiteral("changePwd")).arm(PointerEvent::Tap, [this] { openPasswordDialog(); });
     setChangeArmed(true);
     dialog(QStringLiteral("passwordClose")).arm(PointerEvent::Tap, [this] { closePasswordDialog(); });
     dialog(QStringLiteral("cancelpassword_btn")).arm(PointerEvent::Tap, [this] { closePasswordDialog(); });
-    root().at(QStringLiteral("closeLobby")).arm(PointerEvent::Press, [this] { terminal_.quit(); });
+    root().at(QStringLiteral("closeLobby")).arm(PointerEvent::Press, [this] { context_.screens.quit(); });
 }
 
 // The enabled games' icons fill the slots in the registry's order.
 void LobbyScreen::showEnabledIcons()
 {
-    const auto &games = terminal_.games().entries();
+    const auto &games = games_.entries();
     for (const GameEntry &game : games)
-        root().at(game.icon).hide();
+        root().at(game.description.lobbyIcon).hide();
     int slot = 0;
     for (const GameEntry &game : games) {
-        if (!terminal_.session().isEnabled(game.game) || slot >= kIconSlots.size())
+        if (!context_.session.isEnabled(game.game) || slot >= kIconSlots.size())
             continue;
-        display::Element &icon = root().at(game.icon);
+        display::Element &icon = root().at(game.description.lobbyIcon);
         icon.show();
         icon.setPos(kIconSlots[slot++]);
     }
@@ -64,9 +67,9 @@ void LobbyScreen::showEnabledIcons()
 
 void LobbyScreen::armIcons()
 {
-    for (const GameEntry &game : terminal_.games().entries()) {
+    for (const GameEntry &game : games_.entries()) {
         const ScreenId id = game.game;
-        root().at(game.icon).arm(PointerEvent::Press, [this, id] { terminal_.games().enter(id); });
+        root().at(game.description.lobbyIcon).arm(PointerEvent::Press, [this, id] { games_.enter(id); });
     }
 }
 
@@ -74,20 +77,20 @@ void LobbyScreen::showEntryOutcome(const EntryOutcome &outcome)
 {
     switch (outcome.kind) {
     case EntryOutcome::Kind::Ready:
-        terminal_.switchTo(outcome.game);
+        context_.screens.switchTo(outcome.game);
         return;
     case EntryOutcome::Kind::Refused:
         root().at(QStringLiteral("error_txt")).setText(outcome.message);
         return;
     case EntryOutcome::Kind::SessionOver:
-        terminal_.switchTo(ScreenId::Login);
+        context_.screens.switchTo(ScreenId::Login);
         return;
     }
 }
 
 void LobbyScreen::askForBalance()
 {
-    terminal_.api().send(net::Verb::Credit, {}, {},
+    context_.api.send(net::Verb::Credit, {}, {},
                          {whileCurrent([this](const net::ApiReply &reply) { onBalanceReply(reply); }), {}, {}});
 }
 
@@ -96,7 +99,7 @@ void LobbyScreen::onBalanceReply(const net::ApiReply &reply)
     if (reply.status() != net::ReplyStatus::True)
         return;
     if (const auto credit = reply.money(QStringLiteral("credit")))
-        terminal_.session().balance.set(*credit);
+        context_.session.balance.set(*credit);
 }
 
 display::Element &LobbyScreen::dialog(const QString &name) const
@@ -144,7 +147,7 @@ void LobbyScreen::sendPasswordChange()
     if (!changeGuard_.begin())
         return;
     net::Form form{{QStringLiteral("new_password"), fresh}, {QStringLiteral("old_password"), current}};
-    terminal_.api().send(net::Verb::ChangePassword, form, {},
+    context_.api.send(net::Verb::ChangePassword, form, {},
                          net::guarded(changeGuard_,
                                       {whileCurrent([this](const net::ApiReply &reply) { onPasswordReply(reply); }),
                                        whileCurrent([this] { onPasswordFailed(); }),

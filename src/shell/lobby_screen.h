@@ -3,6 +3,7 @@
 #include "net/send_guard.h"
 #include "shell/balance.h"
 #include "shell/screen.h"
+#include "shell/screen_context.h"
 
 #include <QList>
 #include <QPointF>
@@ -19,6 +20,7 @@ class ApiReply;
 namespace terminal::shell {
 
 struct EntryOutcome;
+class GameRegistry;
 
 // Screen 2: greeting, balance fresh from the server, one icon per enabled
 // game of the registry, and the change-password dialog. The lobby shows how
@@ -30,7 +32,7 @@ public:
     // Top-left corners of the icon slots, filled in order.
     static const QList<QPointF> kIconSlots;
 
-    explicit LobbyScreen(Terminal &terminal);
+    LobbyScreen(const ScreenContext &context, GameRegistry &games);
     void setUp() override;
 
 private:
@@ -48,6 +50,8 @@ private:
     void emptyPasswordFields();
     display::Element &dialog(const QString &name) const;
 
+    const ScreenContext context_;
+    GameRegistry &games_;
     std::unique_ptr<BalanceText> balanceText_;
     net::SendGuard changeGuard_{[this](bool armed) { setChangeArmed(armed); }};
 };

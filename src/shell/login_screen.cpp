@@ -1,10 +1,14 @@
 #include "shell/login_screen.h"
 
 #include "platform/display/element.h"
+#include "net/api_client.h"
 #include "net/api_reply.h"
 #include "shell/date_text.h"
 #include "shell/remembered_login.h"
-#include "shell/terminal.h"
+#include "shell/game_registry.h"
+#include "shell/game_states.h"
+#include "shell/screen_switch.h"
+#include "shell/session.h"
 
 namespace terminal::shell {
 
@@ -31,21 +35,12 @@ bool carriesSession(const net::ApiReply &reply)
     return token && !token->isEmpty() && reply.integer(QStringLiteral("uid"))
         && reply.money(QStringLiteral("credit"));
 }
-// The login reply's flag of each game.
-struct GameFlag {
-    const char *key;
-    ScreenId game;
-};
-const GameFlag kGameFlags[] = {
-    {"zindoapk", ScreenId::Fortune},
-    {"quilletapk", ScreenId::Joker},
-    {"hollinapk", ScreenId::Triple},
-};
 }  // namespace
 
-LoginScreen::LoginScreen(Terminal &terminal) : Screen(terminal, ScreenId::Login)
+LoginScreen::LoginScreen(const ScreenContext &context, const Settings &settings, const GameRegistry &games)
+    : Screen(context, ScreenId::Login), context_(context), settings_(settings), games_(games)
 {
-    setRoot(terminal.buildLayout(QStringLiteral("login")));
+    setRoot(context.buildLayout(QStringLiteral("login")));
 }
 
 bool LoginScreen::isExpectedVersion(const net::ApiReply &reply)
@@ -58,31 +53,31 @@ bool LoginScreen::isExpectedVersion(const net::ApiReply &reply)
 
 void LoginScreen::setUp()
 {
-    Session &session = terminal_.session();
+    Session &session = context_.session;
     session.printEnabled = true;
-    session.today = terminal_.clock().now();
+    session.today = context_.clock().now();
     setCurrentDate(session);
     fillRememberedLogin();
-    session.reset(terminal_.settings());
+    session.reset(settings_);
     root().at(QStringLiteral("version_available")).hide();
     root().at(QStringLiteral("agree_notes")).hide();
     root().at(QStringLiteral("agree_btn")).hide();
-    terminal_.sound().play(platform::SoundCue::LoginMusic, kLoginMusicLoops);
+    context_.sound().play(platform::SoundCue::LoginMusic, kLoginMusicLoops);
     armControls();
-    session.storeId = DeviceStoreId::loadOrCreate(*terminal_.platform().records, terminal_.clock(),
-                                                   *terminal_.platform().random);
+    session.storeId = DeviceStoreId::loadOrCreate(*context_.ports.records, context_.clock(),
+                                                   *context_.ports.random);
     versionTimer_ = &makeTimer();
-    versionTimer_->onComplete(whileCurrent([this] { terminal_.quit(); }));
+    versionTimer_->onComplete(whileCurrent([this] { context_.screens.quit(); }));
     root().at(QStringLiteral("version_available")).arm(PointerEvent::Tap, [this] { openDownload(); });
-    terminal_.resetGameStates();
-    root().at(QStringLiteral("closeLogin")).arm(PointerEvent::Press, [this] { terminal_.quit(); });
+    context_.states.resetAll();
+    root().at(QStringLiteral("closeLogin")).arm(PointerEvent::Press, [this] { context_.screens.quit(); });
     lockDown();
     showRefusedSettings();
 }
 
 bool LoginScreen::showRefusedSettings()
 {
-    const QString &refusal = terminal_.settings().refusal;
+    const QString &refusal = settings_.refusal;
     if (!refusal.isEmpty())
         root().at(QStringLiteral("error_txt")).setText(refusal);
     return !refusal.isEmpty();
@@ -109,12 +104,12 @@ void LoginScreen::lockDown()
 {
     // security() and fit_screen(): the stage view swallows keys and context
     // menus and fills the screen; the device is kept awake.
-    terminal_.platform().device->keepAwake();
+    context_.ports.device->keepAwake();
 }
 
 void LoginScreen::showAgreement()
 {
-    terminal_.sound().play(platform::SoundCue::LoginClick);
+    context_.sound().play(platform::SoundCue::LoginClick);
     root().at(QStringLiteral("play_now_btn")).hide();
     root().at(QStringLiteral("agree_btn")).show();
     root().at(QStringLiteral("agree_notes")).show();
@@ -122,7 +117,7 @@ void LoginScreen::showAgreement()
 
 void LoginScreen::agree()
 {
-    terminal_.sound().play(platform::SoundCue::LoginClick);
+    context_.sound().play(platform::SoundCue::LoginClick);
     root().at(QStringLiteral("agree_btn")).hide();
     root().at(QStringLiteral("agree_notes")).hide();
     root().at(QStringLiteral("login_baground")).hide();
@@ -147,20 +142,20 @@ void LoginScreen::sendLogin()
     const QString secret = password.text();
     net::Form form{{QStringLiteral("username"), name},
                    {QStringLiteral("password"), secret},
-                   {QStringLiteral("store_id"), terminal_.session().storeId}};
-    terminal_.api().send(net::Verb::Login, form, {},
+                   {QStringLiteral("store_id"), context_.session.storeId}};
+    context_.api.send(net::Verb::Login, form, {},
                          net::guarded(submitGuard_,
                                       {whileCurrent([this](const net::ApiReply &reply) { onLoginReply(reply); }),
                                        whileCurrent([this] { onLoginFailed(); }),
                                        whileCurrent([this] { onLoginFailed(); })}));
-    RememberedLogin remembered(*terminal_.platform().records, *terminal_.platform().secrets);
+    RememberedLogin remembered(*context_.ports.records, *context_.ports.secrets);
     if (root().at(QStringLiteral("remember_btn")).look() == 2)
         remembered.save(name, secret);
     else
         remembered.clear();
-    terminal_.sound().play(platform::SoundCue::LoginClick);
+    context_.sound().play(platform::SoundCue::LoginClick);
     message.setText(QStringLiteral("Loading ... "));
-    terminal_.session().userName = name;
+    context_.session.userName = name;
     password.setText({});
     loginSent_ = true;
 }
@@ -172,7 +167,7 @@ void LoginScreen::onLoginReply(const net::ApiReply &reply)
         if (!carriesSession(reply))
             return onLoginFailed();
         storeLogin(reply);
-        terminal_.switchTo(ScreenId::Lobby);
+        context_.screens.switchTo(ScreenId::Lobby);
     } else if (accepted) {
         // From here only the notice or closing remains.
         setSubmitArmed(false);
@@ -184,15 +179,15 @@ void LoginScreen::onLoginReply(const net::ApiReply &reply)
 
 void LoginScreen::storeLogin(const net::ApiReply &reply)
 {
-    Session &session = terminal_.session();
+    Session &session = context_.session;
     session.uid = reply.integer(QStringLiteral("uid")).value_or(0);
     session.balance.set(reply.money(QStringLiteral("credit")).value_or(net::Money()));
     session.apiToken = reply.text(QStringLiteral("api_token")).value_or(QString());
     session.agentName = reply.text(QStringLiteral("name")).value_or(QString());
     session.stockId = reply.text(QStringLiteral("stocke")).value_or(QString());
     session.welcomeMessage = reply.text(QStringLiteral("welcome_message")).value_or(QString());
-    for (const GameFlag &flag : kGameFlags)
-        session.setEnabled(flag.game, isEnabledByFlag(reply, QString::fromLatin1(flag.key)));
+    for (const GameEntry &game : games_.entries())
+        session.setEnabled(game.game, isEnabledByFlag(reply, game.description.loginFlag));
 }
 
 void LoginScreen::onLoginFailed()
@@ -202,7 +197,7 @@ void LoginScreen::onLoginFailed()
 
 void LoginScreen::openDownload()
 {
-    terminal_.platform().device->openInBrowser(terminal_.api().siteAddress("/downloads/tavrel.apk"_L1));
+    context_.ports.device->openInBrowser(context_.api.siteAddress("/downloads/tavrel.apk"_L1));
     // A second press must not put the end off.
     if (!versionTimer_->isRunning())
         versionTimer_->start(kVersionCloseMs, 1);
@@ -210,7 +205,7 @@ void LoginScreen::openDownload()
 
 void LoginScreen::fillRememberedLogin()
 {
-    RememberedLogin remembered(*terminal_.platform().records, *terminal_.platform().secrets);
+    RememberedLogin remembered(*context_.ports.records, *context_.ports.secrets);
     display::Element &toggle = root().at(QStringLiteral("remember_btn"));
     if (!remembered.isRemembered()) {
         toggle.setLook(1);

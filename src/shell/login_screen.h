@@ -2,6 +2,7 @@
 
 #include "net/send_guard.h"
 #include "shell/screen.h"
+#include "shell/screen_context.h"
 
 namespace terminal::net {
 class ApiReply;
@@ -9,13 +10,17 @@ class ApiReply;
 
 namespace terminal::shell {
 
+class GameRegistry;
+struct Settings;
+
 // Screen 1: cover, notes, the login form and the version gate. Its set-up is
 // also the start-up of the application and resets the session.
 class LoginScreen : public Screen {
     Q_OBJECT
 
 public:
-    explicit LoginScreen(Terminal &terminal);
+    // `games` names the login reply's flags that enable each game.
+    LoginScreen(const ScreenContext &context, const Settings &settings, const GameRegistry &games);
     void setUp() override;
 
     // Whether a login reply's `version` is this client's "1.0": the text must
@@ -38,6 +43,9 @@ private:
     // Shows why the installation's settings were refused, if they were.
     bool showRefusedSettings();
 
+    const ScreenContext context_;
+    const Settings &settings_;
+    const GameRegistry &games_;
     platform::Timer *versionTimer_ = nullptr;
     net::SendGuard submitGuard_{[this](bool armed) { setSubmitArmed(armed); }};
     bool loginSent_ = false;

@@ -1,18 +1,12 @@
 #include "shell/receipt_printing.h"
 
 #include "platform/printer.h"
-#include "shell/terminal.h"
+#include "shell/session.h"
 
 namespace terminal::shell {
 
-bool hasPrinter(const Terminal &terminal)
+void printReceipt(platform::Printer *printer, const platform::Receipt &receipt, std::function<void()> notPrinted)
 {
-    return terminal.platform().printer != nullptr;
-}
-
-void printReceipt(Terminal &terminal, const platform::Receipt &receipt, std::function<void()> notPrinted)
-{
-    platform::Printer *printer = terminal.platform().printer;
     if (!printer)
         return;
     printer->print(receipt, [notPrinted = std::move(notPrinted)](bool printed) {
@@ -31,9 +25,8 @@ QString receiptTime(const QDateTime &at)
     return at.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-platform::ReceiptSection counterSection(Terminal &terminal, const QString &game)
+platform::ReceiptSection counterSection(const Session &session, const QString &game)
 {
-    const Session &session = terminal.session();
     return {.heading = {},
             .lines = {{QStringLiteral("Terminal"), session.storeId},
                       {QStringLiteral("Agent"), session.userName},

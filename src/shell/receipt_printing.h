@@ -7,16 +7,19 @@
 
 #include <functional>
 
+namespace terminal::platform {
+class Printer;
+}
+
 namespace terminal::shell {
 
-class Terminal;
+struct Session;
 
 // Hands `receipt` to the terminal's printer. A terminal without a printer
-// prints nothing and says nothing, as one that never printed. `notPrinted`
-// runs on the event thread if the printer did not take the job; callers
-// guard it by their visit, so a screen left meanwhile hears nothing.
-void printReceipt(Terminal &terminal, const platform::Receipt &receipt, std::function<void()> notPrinted);
-bool hasPrinter(const Terminal &terminal);
+// (null) prints nothing and says nothing, as one that never printed.
+// `notPrinted` runs on the event thread if the printer did not take the job;
+// callers guard it by their visit, so a screen left meanwhile hears nothing.
+void printReceipt(platform::Printer *printer, const platform::Receipt &receipt, std::function<void()> notPrinted);
 
 // The message line's text for a job that did not print: "Printer not
 // ready: " and what became of the deed.
@@ -26,6 +29,6 @@ QString printerNotReady(const QString &outcome);
 QString receiptTime(const QDateTime &at);
 
 // Who sold: the terminal and its agent, and the game.
-platform::ReceiptSection counterSection(Terminal &terminal, const QString &game);
+platform::ReceiptSection counterSection(const Session &session, const QString &game);
 
 }  // namespace terminal::shell

@@ -2,9 +2,14 @@
 
 #include "platform/display/element.h"
 #include "platform/clock.h"
+#include "shell/screen_context.h"
 #include "shell/terminal.h"
 
 namespace terminal::shell {
+
+Screen::Screen(const ScreenContext &context, ScreenId id) : Screen(context.terminal_, id)
+{
+}
 
 Screen::Screen(Terminal &terminal, ScreenId id)
     : terminal_(terminal), id_(id), visit_(terminal.currentVisit())

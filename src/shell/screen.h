@@ -17,6 +17,7 @@ class Timer;
 
 namespace terminal::shell {
 
+class ScreenContext;
 class Terminal;
 
 // One visit to a screen: made anew on every entry, dropped when left. Its
@@ -25,6 +26,9 @@ class Screen : public QObject {
     Q_OBJECT
 
 public:
+    // A screen that works with what its context hands it.
+    Screen(const ScreenContext &context, ScreenId id);
+    // A screen on the whole terminal (the wheel screen, until it takes its context).
     Screen(Terminal &terminal, ScreenId id);
     ~Screen() override;
 
@@ -53,6 +57,9 @@ public:
     void retire();
 
 protected:
+    // Only for screens made by the constructor on the whole terminal; a
+    // screen made from its context does not include shell/terminal.h and
+    // reaches nothing through it.
     Terminal &terminal_;
     // Takes the screen's element tree (built from its layout).
     void setRoot(display::Element *root);

@@ -1,7 +1,6 @@
 #include "shell/terminal.h"
 
 #include "platform/display/element.h"
-#include "platform/display/layout.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
 #include "shell/remembered_login.h"
@@ -33,18 +32,12 @@ Terminal::~Terminal()
 
 display::Element *Terminal::buildLayout(const QString &name, QGraphicsItem *parent)
 {
-    return display::buildLayout(QStringLiteral(":/assets/layouts/%1.json").arg(name), *looks_, parent);
+    return context().buildLayout(name, parent);
 }
 
 void Terminal::registerScreen(ScreenId id, ScreenFactory factory)
 {
     factories_[id] = std::move(factory);
-}
-
-void Terminal::resetGameStates()
-{
-    for (auto &[type, state] : gameStates_)
-        state->reset();
 }
 
 void Terminal::start()

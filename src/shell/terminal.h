@@ -4,14 +4,16 @@
 #include "net/money_journal.h"
 #include "platform/platform.h"
 #include "shell/game_registry.h"
+#include "shell/game_states.h"
 #include "shell/screen.h"
+#include "shell/screen_context.h"
 #include "shell/screen_id.h"
+#include "shell/screen_switch.h"
 #include "shell/session.h"
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <typeindex>
 #include <utility>
 
 class QGraphicsItem;
@@ -24,18 +26,10 @@ class Stage;
 
 namespace terminal::shell {
 
-// State of a game that outlives a visit to its screen (last results,
-// histories, a draw clock started from the lobby). The login screen's set-up
-// puts every game state back to its start values.
-class GameState {
-public:
-    virtual ~GameState() = default;
-    virtual void reset() = 0;
-};
-
 // The terminal's spine: the platform, the session record, the request layer,
 // the stage with exactly one current screen, and the games' session state.
-class Terminal {
+// Screens and their pieces are handed a ScreenContext, not the terminal.
+class Terminal : public ScreenSwitch {
 public:
     using ScreenFactory = std::function<std::unique_ptr<Screen>(Terminal &)>;
 
@@ -60,10 +54,9 @@ public:
 
     // Screens.
     void registerScreen(ScreenId id, ScreenFactory factory);
-    // Leaves the current screen and enters `id`, running its set-up from the start.
-    void switchTo(ScreenId id);
-    ScreenId currentScreen() const { return currentId_; }
-    quint64 currentVisit() const { return visit_; }
+    void switchTo(ScreenId id) override;
+    ScreenId currentScreen() const override { return currentId_; }
+    quint64 currentVisit() const override { return visit_; }
     bool isCurrent(ScreenId id) const { return currentId_ == id; }
     Screen *screen() const { return screen_.get(); }
     // Starts the application on the login screen.
@@ -72,23 +65,21 @@ public:
     // The games the lobby offers.
     GameRegistry &games() { return games_; }
 
-    // Games' session state, one object per type and owning game (None for
-    // state that games share), reset by the login set-up.
+    // Games' session state, reset by the login set-up.
+    GameStates &gameStates() { return gameStates_; }
     template <class T>
     T &gameState(ScreenId owner = ScreenId::None)
     {
-        auto &slot = gameStates_[{std::type_index(typeid(T)), owner}];
-        if (!slot)
-            slot = std::make_unique<T>();
-        return static_cast<T &>(*slot);
+        return gameStates_.get<T>(owner);
     }
-    void resetGameStates();
+    void resetGameStates() { gameStates_.resetAll(); }
+
+    // What a screen is handed in place of the terminal.
+    ScreenContext context() { return ScreenContext(*this); }
 
     // Stops every sound now playing.
     void silenceAll() { platform_.sound->stopAll(); }
-    // Ends the application, with the device's records written to storage
-    // first, whichever control or timer asked for the end.
-    void quit();
+    void quit() override;
 
 private:
     void dropRetired();
@@ -102,7 +93,7 @@ private:
     std::unique_ptr<display::LookRenderer> looks_;
     std::map<ScreenId, ScreenFactory> factories_;
     GameRegistry games_;
-    std::map<std::pair<std::type_index, ScreenId>, std::unique_ptr<GameState>> gameStates_;
+    GameStates gameStates_;
     std::unique_ptr<Screen> screen_;
     std::vector<std::unique_ptr<Screen>> retired_;
     ScreenId currentId_ = ScreenId::None;

@@ -17,8 +17,6 @@ namespace terminal::triple {
 class TripleBoard;
 
 inline constexpr quint16 kBetPostPort = 17140;
-// The game's id with the API host (`init`, the journal's rows).
-inline constexpr char kTripleGameId[] = "420";
 
 // The whole board as the game server takes it: the totals always, the stake
 // arrays only when something is staked.

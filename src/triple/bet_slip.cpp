@@ -1,7 +1,8 @@
 #include "triple/bet_slip.h"
 
 #include "shell/receipt_printing.h"
-#include "shell/terminal.h"
+#include "shell/session.h"
+#include "triple/triple_description.h"
 #include "triple/triple_board.h"
 
 namespace terminal::triple {
@@ -46,11 +47,13 @@ platform::ReceiptSection windowSection(const TripleBoard &board, const WindowSha
 
 }  // namespace
 
-platform::Receipt betSlip(shell::Terminal &terminal, const TripleBoard &board, qint64 drawId)
+platform::Receipt betSlip(const shell::Session &session, const QDateTime &now, const TripleBoard &board,
+                          qint64 drawId)
 {
+    const QString &game = tripleDescription().name;
     platform::Receipt slip;
-    slip.title = QStringLiteral("TRIPLE BET SLIP");
-    slip.sections.append(shell::counterSection(terminal, QStringLiteral("Triple")));
+    slip.title = game.toUpper() + QStringLiteral(" BET SLIP");
+    slip.sections.append(shell::counterSection(session, game));
     slip.sections.append({.heading = {}, .lines = {{QStringLiteral("Draw"), QString::number(drawId)}}});
     for (const WindowShape &shape : kWindows)
         if (board.windowTotal(shape.window) > 0)
@@ -58,17 +61,17 @@ platform::Receipt betSlip(shell::Terminal &terminal, const TripleBoard &board, q
     slip.sections.append({.heading = {},
                           .lines = {{QStringLiteral("Total"), QString::number(board.total()), true},
                                     {QStringLiteral("Posted"),
-                                     shell::receiptTime(terminal.clock().now())}}});
+                                     shell::receiptTime(now)}}});
     slip.footer = QStringLiteral("Wins are paid at the draw");
     return slip;
 }
 
-void printBetSlip(shell::Terminal &terminal, const TripleBoard &board, qint64 drawId,
-                  std::function<void(const QString &)> say)
+void printBetSlip(platform::Printer *printer, const shell::Session &session, const QDateTime &now,
+                  const TripleBoard &board, qint64 drawId, std::function<void(const QString &)> say)
 {
-    if (!terminal.session().printEnabled || !shell::hasPrinter(terminal) || board.total() <= 0)
+    if (!session.printEnabled || !printer || board.total() <= 0)
         return;
-    shell::printReceipt(terminal, betSlip(terminal, board, drawId), [say = std::move(say), drawId] {
+    shell::printReceipt(printer, betSlip(session, now, board, drawId), [say = std::move(say), drawId] {
         say(shell::printerNotReady(QStringLiteral("bets on draw %1 posted, slip not printed").arg(drawId)));
     });
 }

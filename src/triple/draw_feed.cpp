@@ -49,12 +49,12 @@ void DrawFeed::onMessage(const FeedMessage &message)
 {
     if (!acting())
         return;
-    if (const auto *m = std::get_if<InitialStart>(&message))
-        onInitialStart(*m);
-    else if (const auto *m = std::get_if<StartTimer>(&message))
-        onStartTimer(*m);
-    else if (const auto *m = std::get_if<AngleNo>(&message))
-        onAngleNo(*m);
+    if (const auto *initial = std::get_if<InitialStart>(&message))
+        onInitialStart(*initial);
+    else if (const auto *timer = std::get_if<StartTimer>(&message))
+        onStartTimer(*timer);
+    else if (const auto *result = std::get_if<AngleNo>(&message))
+        onAngleNo(*result);
     else if (std::holds_alternative<BetNotAccepted>(message))
         onBetNotAccepted();
     // "time_reset", unknown types and unreadable frames: no action.

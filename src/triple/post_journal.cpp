@@ -2,6 +2,7 @@
 
 #include "net/money_journal.h"
 #include "triple/bet_post.h"
+#include "triple/triple_description.h"
 #include "platform/http_client.h"
 
 #include <QJsonArray>
@@ -11,7 +12,6 @@ namespace terminal::triple {
 
 namespace {
 
-const QString kTripleGame = QString::fromLatin1(kTripleGameId);
 const QString kPostVerb = QStringLiteral("index");
 
 // The staked cells of one list: index (plus `first`) -> points.
@@ -45,7 +45,7 @@ std::optional<PostOutcome> journalPost(net::MoneyJournal &journal, qint64 uid, q
                                        QString *why)
 {
     const net::MoneyRequest request{
-        uid, kTripleGame, playId, kPostVerb,
+        uid, tripleDescription().gameId, playId, kPostVerb,
         QString::fromUtf8(QJsonDocument(journaledPostVariables(post)).toJson(QJsonDocument::Compact))};
     const auto id = journal.begin(request, why);
     if (!id)
@@ -65,7 +65,7 @@ int settleTriplePosts(net::MoneyJournal &journal, PostVerdict verdict)
     if (!rows)
         return 0;
     int settled = 0;
-    for (const platform::JournalEntry &post : rows->unsettled(kTripleGame)) {
+    for (const platform::JournalEntry &post : rows->unsettled(tripleDescription().gameId)) {
         const QString time = post.at.toString(QStringLiteral("HH:mm:ss"));
         const bool refused = verdict == PostVerdict::NotAccepted;
         const QString note = refused ? QStringLiteral("Bet post of %1 was not accepted").arg(time)

@@ -5,8 +5,10 @@
 #include "platform/display/element.h"
 #include "platform/text_socket.h"
 #include "shell/balance.h"
-#include "shell/terminal.h"
+#include "shell/screen_switch.h"
+#include "shell/session.h"
 #include "triple/bet_slip.h"
+#include "triple/triple_description.h"
 #include "triple/board_geometry.h"
 #include "triple/board_steps.h"
 #include "triple/board_view.h"
@@ -17,7 +19,8 @@ namespace terminal::triple {
 
 using display::PointerEvent;
 
-TripleScreen::TripleScreen(shell::Terminal &terminal) : Screen(terminal, shell::ScreenId::Triple), visit_(*this)
+TripleScreen::TripleScreen(const shell::ScreenContext &context)
+    : Screen(context, shell::ScreenId::Triple), context_(context), visit_(*this)
 {
     build();
 }
@@ -30,24 +33,24 @@ TripleScreen::~TripleScreen()
 
 void TripleScreen::build()
 {
-    setRoot(terminal_.buildLayout(QStringLiteral("triple")));
-    const auto cells = addBoardElements(root(), terminal_.looks());
+    setRoot(context_.buildLayout(QStringLiteral("triple")));
+    const auto cells = addBoardElements(root(), context_.looks);
     auto target = [this] {
-        const shell::Session &s = terminal_.session();
+        const shell::Session &s = context_.session;
         return BetPostTarget{s.apiToken, s.gameServerHost, quint16(s.betPostPort), s.uid};
     };
-    steps_ = std::make_unique<BoardSteps>(static_cast<DrawFeedOutput &>(*this), board_, *terminal_.platform().http,
-                                          terminal_.money(), target,
+    steps_ = std::make_unique<BoardSteps>(static_cast<DrawFeedOutput &>(*this), board_, *context_.ports.http,
+                                          context_.money, target,
                                           [this](const BoardChange &change) { showChange(change); });
     feed_ = std::make_unique<DrawFeed>(*steps_);
     steps_->setFeed(feed_.get());
     BoardView::Hooks hooks{[this](const BoardChange &change) { showChange(change); },
                            [this] { return feed_->remaining(); }, [this] { infoPage_->show(InfoPage::Tab::History); }};
-    boardView_ = std::make_unique<BoardView>(root(), cells, board_, terminal_.clock(), *terminal_.platform().random,
+    boardView_ = std::make_unique<BoardView>(root(), cells, board_, context_.clock(), *context_.ports.random,
                                              std::move(hooks));
-    display_ = std::make_unique<DrawDisplay>(root(), terminal_.clock());
-    infoPage_ = std::make_unique<InfoPage>(root(), terminal_.looks(), stakedDraws_);
-    balanceText_ = std::make_unique<shell::BalanceText>(terminal_.session().balance,
+    display_ = std::make_unique<DrawDisplay>(root(), context_.clock());
+    infoPage_ = std::make_unique<InfoPage>(root(), context_.looks, stakedDraws_);
+    balanceText_ = std::make_unique<shell::BalanceText>(context_.session.balance,
                                                         root().at(QStringLiteral("tripple_balance_txt")),
                                                         [](net::Money m) { return m.toFixed2(); });
     waitLimit_ = &makeTimer();
@@ -61,7 +64,7 @@ void TripleScreen::build()
 void TripleScreen::setUp()
 {
     display_->reset();
-    showChange(board_.setUp(terminal_.session().balance.value()));
+    showChange(board_.setUp(context_.session.balance.value()));
     boardView_->showAll();
     showChange(board_.close());
     showChange(board_.closeWindows());
@@ -76,13 +79,13 @@ void TripleScreen::setUp()
 
 void TripleScreen::openSocket()
 {
-    const auto &makeSocket = terminal_.platform().makeSocket;
+    const auto &makeSocket = context_.ports.makeSocket;
     if (!makeSocket)
         return;
     socket_ = makeSocket();
-    const shell::Session &s = terminal_.session();
+    const shell::Session &s = context_.session;
     socket_->onConnected = visit_.guard([this] {
-        const shell::Session &session = terminal_.session();
+        const shell::Session &session = context_.session;
         socket_->send(helloMessage(session.apiToken, session.deviceCode));
     });
     socket_->onMessage = visit_.guard([this](const QByteArray &frame) { feed_->onMessage(readFeedMessage(frame)); });
@@ -107,7 +110,7 @@ void TripleScreen::showChange(const BoardChange &change)
     for (Cue cue : change.cues)
         play(cue);
     if (change.totals || change.cells.size() > 0)
-        terminal_.session().balance.set(board_.balance());
+        context_.session.balance.set(board_.balance());
 }
 
 // Leaving to the lobby: everything stopped, the connection closed. Stakes
@@ -124,11 +127,11 @@ void TripleScreen::leave()
     boardView_->stopSlides();
     showChange(board_.close());
     boardView_->setReacting(false);
-    terminal_.silenceAll();
+    context_.sound().stopAll();
     if (socket_)
         socket_->close();
     visit_.end();
-    terminal_.switchTo(shell::ScreenId::Lobby);
+    context_.screens.switchTo(shell::ScreenId::Lobby);
 }
 
 void TripleScreen::stopMotion()
@@ -144,7 +147,7 @@ void TripleScreen::stopMotion()
 
 void TripleScreen::startCountdown(int ticks)
 {
-    countdown_.start(terminal_.clock(), ticks, visit_.guard([this] { feed_->onCountdownTick(); }),
+    countdown_.start(context_.clock(), ticks, visit_.guard([this] { feed_->onCountdownTick(); }),
                      visit_.guard([this] { feed_->onCountdownEnd(); }));
 }
 
@@ -173,7 +176,8 @@ void TripleScreen::openBetting(bool)
 // The board just went to the game server: its slip, if printing is on.
 std::optional<QString> TripleScreen::postBets()
 {
-    printBetSlip(terminal_, board_, feed_->playId(), whileCurrent([this](const QString &text) { setInfoText(text); }));
+    printBetSlip(context_.ports.printer, context_.session, context_.clock().now(), board_, feed_->playId(),
+                 whileCurrent([this](const QString &text) { setInfoText(text); }));
     return std::nullopt;
 }
 
@@ -237,7 +241,7 @@ void TripleScreen::setClockColour(QRgb colour)
 
 void TripleScreen::play(Cue cue)
 {
-    terminal_.sound().play(soundCueOf(cue));
+    context_.sound().play(soundCueOf(cue));
 }
 
 void TripleScreen::hideInfoPage()
@@ -344,7 +348,7 @@ void TripleScreen::frame()
 void TripleScreen::endDraw(const AngleNo &result)
 {
     frames_->stop();
-    terminal_.silenceAll();
+    context_.sound().stopAll();
     play(Cue::Stop);
     shownResult_ = result;
     const Digits &d = result.result;
@@ -375,7 +379,7 @@ void TripleScreen::endDraw(const AngleNo &result)
     if (result.win > net::Money())
         popupDelay_->start(kWinPopupDelayMs, 1);
     if (stake > 0) {
-        const QString id = QString::number(terminal_.session().uid) + QStringLiteral("RT6")
+        const QString id = QString::number(context_.session.uid) + QStringLiteral("RT6")
                            + QString::number(feed_->playId());
         stakedDraws_.push_back({id, stake, result.win});
     }
@@ -399,12 +403,12 @@ void TripleScreen::sendInit()
     handlers.reply = visit_.guard([this](const net::ApiReply &reply) { feed_->onInitReply(reply); });
     handlers.unreadable = visit_.guard([this] { feed_->onInitReply(std::nullopt); });
     handlers.failed = visit_.guard([this] { feed_->onInitFailed(); });
-    terminal_.api().send(net::Verb::Init, net::Form{}, kGameId, std::move(handlers));
+    context_.api.send(net::Verb::Init, net::Form{}, tripleDescription().gameId, std::move(handlers));
 }
 
 void TripleScreen::setBalance(net::Money)
 {
-    terminal_.session().balance.set(board_.balance());
+    context_.session.balance.set(board_.balance());
 }
 
 // Nothing reconnects: the popup's press leads back to the lobby.
@@ -415,17 +419,8 @@ void TripleScreen::stopOnNetworkError()
     stopMotion();
     popupDelay_->stop();
     boardView_->setReacting(false);
-    terminal_.silenceAll();
+    context_.sound().stopAll();
     display_->showNetworkError();
-}
-
-void registerTriple(shell::Terminal &terminal)
-{
-    using shell::ScreenId;
-    terminal.registerScreen(ScreenId::Triple, [](shell::Terminal &t) { return std::make_unique<TripleScreen>(t); });
-    terminal.games().add({ScreenId::Triple, QStringLiteral("Tavrel_Hollin"), [&terminal] {
-                              terminal.games().report({shell::EntryOutcome::Kind::Ready, ScreenId::Triple, {}});
-                          }});
 }
 
 }  // namespace terminal::triple

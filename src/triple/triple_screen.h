@@ -3,6 +3,7 @@
 #include "game/countdown.h"
 #include "game/visit.h"
 #include "shell/screen.h"
+#include "shell/screen_context.h"
 #include "triple/bet_post.h"
 #include "triple/draw_feed.h"
 #include "triple/info_page.h"
@@ -40,9 +41,7 @@ class TripleScreen : public shell::Screen, private DrawFeedOutput {
 public:
     static constexpr int kWinPopupDelayMs = 1000;
     static constexpr int kBigWin = 1000;
-    static inline const QString kGameId = QString::fromLatin1(kTripleGameId);
-
-    explicit TripleScreen(shell::Terminal &terminal);
+    explicit TripleScreen(const shell::ScreenContext &context);
     ~TripleScreen() override;
 
     void setUp() override;
@@ -97,6 +96,7 @@ private:
     void clearResultTexts();
     void stopMotion();
 
+    const shell::ScreenContext context_;
     game::Visit visit_;
     TripleBoard board_;
     std::unique_ptr<BoardSteps> steps_;
@@ -116,8 +116,5 @@ private:
     std::vector<StakedDraw> stakedDraws_;
     bool left_ = false;
 };
-
-// The Triple screen and its lobby entry, which shows the screen at once.
-void registerTriple(shell::Terminal &terminal);
 
 }  // namespace terminal::triple

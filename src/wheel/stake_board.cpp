@@ -1,18 +1,20 @@
 #include "wheel/stake_board.h"
 
 #include "platform/display/element.h"
-#include "shell/terminal.h"
+#include "shell/screen_context.h"
+#include "shell/session.h"
 #include "wheel/wheel_elements.h"
 
 namespace terminal::wheel {
 
-StakeBoard::StakeBoard(shell::Terminal &terminal, display::Element &root, BoardHost &host,
+StakeBoard::StakeBoard(const shell::ScreenContext &context, display::Element &root, BoardHost &host,
                        const StakeBoardLayout &layout)
-    : terminal_(terminal),
+    : sound_(context.sound()),
+      balance_(context.session.balance),
       host_(host),
-      stakes_(layout.positions, terminal.session().balance),
+      stakes_(layout.positions, balance_),
       coins_(root, layout.coinPrefix, layout.coins),
-      texts_(root, layout.texts, layout.totalFormat, terminal.session().balance),
+      texts_(root, layout.texts, layout.totalFormat, balance_),
       doubleButton_(requiredElement(root, layout.doubleButton)),
       clearButton_(requiredElement(root, layout.clearButton)),
       rebetButton_(requiredElement(root, layout.rebetButton))
@@ -52,7 +54,7 @@ void StakeBoard::disarm()
 
 net::Money StakeBoard::balance() const
 {
-    return terminal_.session().balance.value();
+    return balance_.value();
 }
 
 void StakeBoard::showPositions()

@@ -11,6 +11,13 @@
 namespace terminal::display {
 class Element;
 }
+namespace terminal::platform {
+class SoundPlayer;
+}
+namespace terminal::shell {
+class Balance;
+class ScreenContext;
+}
 
 namespace terminal::wheel {
 
@@ -35,7 +42,8 @@ public:
     // The previous bet is laid again only while this many seconds remain.
     static constexpr int kMinSecondsToRebet = 11;
 
-    StakeBoard(shell::Terminal &terminal, display::Element &root, BoardHost &host, const StakeBoardLayout &layout);
+    StakeBoard(const shell::ScreenContext &context, display::Element &root, BoardHost &host,
+               const StakeBoardLayout &layout);
 
     void enter() override;
     void setOpen(bool open) override;
@@ -56,7 +64,8 @@ protected:
     void writeMoney();
     bool mayRestorePrevious() const;
 
-    shell::Terminal &terminal_;
+    platform::SoundPlayer &sound_;
+    shell::Balance &balance_;
     BoardHost &host_;
     BoardStakes stakes_;
     CoinRack coins_;

@@ -8,6 +8,7 @@
 #include "wheel/history_strip.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_state.h"
+#include "wheel_info/info_game.h"
 
 #include <algorithm>
 
@@ -16,6 +17,26 @@ namespace terminal::wheel {
 namespace {
 
 using shell::EntryOutcome;
+
+// What a game's lobby entry works with: the request layer, the clock the
+// draw clock runs on, the balance, the registry it reports to, and the
+// game's own session state and draw number.
+struct Entry {
+    const WheelGame &game;
+    net::ApiClient &api;
+    platform::Clock &clock;
+    shell::Balance &balance;
+    shell::GameRegistry &games;
+    WheelState &state;
+    qint64 &drawNumber;
+
+    void onReply(const net::ApiReply &reply) const;
+    int storeDrawState(const net::ApiReply &reply) const;
+    void report(EntryOutcome::Kind kind, QString message = {}) const
+    {
+        games.report({kind, game.screen, std::move(message)});
+    }
+};
 
 // A reply that does not carry the draw state cannot start the game.
 bool readable(const WheelGame &game, const net::ApiReply &reply)
@@ -26,44 +47,38 @@ bool readable(const WheelGame &game, const net::ApiReply &reply)
 }
 
 // Stores the draw state of a `start` reply; returns the seconds remaining.
-int storeDrawState(shell::Terminal &terminal, const WheelGame &game, const net::ApiReply &reply)
+int Entry::storeDrawState(const net::ApiReply &reply) const
 {
-    WheelState &state = game.state(terminal);
     if (const auto credit = reply.money(QStringLiteral("credit")))
-        terminal.session().balance.set(*credit);
+        balance.set(*credit);
     state.lastResult = game.positionOf(reply.text(QStringLiteral("win_position")).value_or(QString()));
     state.multiplier = int(std::clamp<qint64>(reply.integer(QStringLiteral("bonus")).value_or(1), -1, 1000));
     storeHistories(game, state, reply.value(game.historyKey), reply.value(QStringLiteral("history_bonus")));
     if (const auto draw = reply.integer(QStringLiteral("game_play")))
-        drawNumber(terminal, game) = *draw;
+        drawNumber = *draw;
     state.nextDrawTime = shell::timeOfDay(*reply.text(QStringLiteral("next_draw")));
     return game::remainingFromElapsed(reply.number(game.elapsedKey).value_or(0), kDrawSeconds);
 }
 
-void report(shell::Terminal &terminal, EntryOutcome::Kind kind, const WheelGame &game, QString message = {})
-{
-    terminal.games().report({kind, game.screen, std::move(message)});
-}
-
-void onStartReply(shell::Terminal &terminal, const WheelGame &game, const net::ApiReply &reply)
+void Entry::onReply(const net::ApiReply &reply) const
 {
     switch (reply.status()) {
     case net::ReplyStatus::True:
         if (!readable(game, reply)) {
-            report(terminal, EntryOutcome::Kind::SessionOver, game);
+            report(EntryOutcome::Kind::SessionOver);
             return;
         }
-        game.state(terminal).countdown.start(terminal.clock(), storeDrawState(terminal, game, reply));
-        report(terminal, EntryOutcome::Kind::Ready, game);
+        state.countdown.start(clock, storeDrawState(reply));
+        report(EntryOutcome::Kind::Ready);
         return;
     case net::ReplyStatus::False: {
         const QString message = reply.text(QStringLiteral("message")).value_or(QString());
         if (message == QStringLiteral("User blocked"))
-            report(terminal, EntryOutcome::Kind::SessionOver, game);
+            report(EntryOutcome::Kind::SessionOver);
         else if (message == QStringLiteral("Game blocked"))
-            report(terminal, EntryOutcome::Kind::Refused, game, QStringLiteral("Could Not Connect To Server"));
+            report(EntryOutcome::Kind::Refused, QStringLiteral("Could Not Connect To Server"));
         else
-            report(terminal, EntryOutcome::Kind::Refused, game, message);
+            report(EntryOutcome::Kind::Refused, message);
         return;
     }
     case net::ReplyStatus::Wait:
@@ -72,24 +87,31 @@ void onStartReply(shell::Terminal &terminal, const WheelGame &game, const net::A
     }
 }
 
-}  // namespace
-
-void sendStart(shell::Terminal &terminal, const WheelGame &game)
+// The `start` request, as the lobby's icon sends it. Its handlers share the
+// entry, which a game registered again would otherwise drop under them.
+void sendStart(const std::shared_ptr<const Entry> &entry)
 {
     net::ApiHandlers handlers;
-    handlers.reply = [&terminal, &game](const net::ApiReply &reply) { onStartReply(terminal, game, reply); };
-    handlers.unreadable = [&terminal, &game] { report(terminal, EntryOutcome::Kind::SessionOver, game); };
+    handlers.reply = [entry](const net::ApiReply &reply) { entry->onReply(reply); };
+    handlers.unreadable = [entry] { entry->report(EntryOutcome::Kind::SessionOver); };
     handlers.failed = [] {};
-    terminal.api().send(net::Verb::Start, net::Form{}, game.gameId, std::move(handlers));
+    entry->api.send(net::Verb::Start, net::Form{}, entry->game.gameId, std::move(handlers));
 }
+
+}  // namespace
 
 void registerWheelGame(shell::Terminal &terminal, const WheelGame &game, BoardFactory board, LayoutFactory layout)
 {
+    if (game.info)
+        wheel_info::registerInfoGame(*game.info);
     const WheelGame *g = &game;
     terminal.registerScreen(game.screen, [g, board = std::move(board), layout = std::move(layout)](shell::Terminal &t) {
         return std::make_unique<WheelScreen>(t, *g, board, layout);
     });
-    terminal.games().add({game.screen, game.lobbyIcon, [&terminal, g] { sendStart(terminal, *g); }});
+    auto entry = std::make_shared<const Entry>(Entry{game, terminal.api(), terminal.clock(), terminal.session().balance,
+                                                     terminal.games(), game.state(terminal),
+                                                     drawNumber(terminal, game)});
+    terminal.games().add({game.screen, *game.description, [entry] { sendStart(entry); }});
 }
 
 }  // namespace terminal::wheel

@@ -10,8 +10,14 @@
 
 #include <optional>
 
+namespace terminal::catalog {
+struct GameDescription;
+}
 namespace terminal::shell {
 class Terminal;
+}
+namespace terminal::wheel_info {
+struct InfoGame;
 }
 
 namespace terminal::wheel {
@@ -66,9 +72,10 @@ enum class HistoryForm {
 // clock, one purchase and one spin read them; no behaviour is copied per game.
 struct WheelGame {
     shell::ScreenId screen;
-    QString gameId;
+    // What the lobby, the login and the journal know of it.
+    const catalog::GameDescription *description = nullptr;
+    QString gameId;  // the description's
     QString layout;
-    QString lobbyIcon;
     WheelElementNames names;
     HistoryStripShape strip;
 
@@ -113,6 +120,8 @@ struct WheelGame {
     QStringList codes;
 
     const WheelRules *rules = nullptr;
+    // The information popup's table; none: the screen has no popup.
+    const wheel_info::InfoGame *info = nullptr;
 
     // The game's session state.
     WheelState &state(shell::Terminal &terminal) const;

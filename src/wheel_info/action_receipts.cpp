@@ -20,14 +20,14 @@ QString saleForm(const QString &historyText)
 
 void ActionReceipts::print(const platform::Receipt &receipt, const QString &outcome)
 {
-    shell::printReceipt(context_.terminal(), receipt, context_.whileCurrent([this, outcome] {
+    shell::printReceipt(context_.printer(), receipt, context_.whileCurrent([this, outcome] {
         context_.mainMessage(shell::printerNotReady(outcome));
     }));
 }
 
 void ActionReceipts::reprinted(const QString &ticketId, const std::optional<TicketRow> &ticket)
 {
-    if (!shell::hasPrinter(context_.terminal()))
+    if (!context_.printer())
         return;
     net::Form form;
     form.add(QStringLiteral("unique_id"), ticketId);
@@ -65,7 +65,7 @@ void ActionReceipts::printReprint(const QString &ticketId, const std::optional<T
         facts.drawTime = saleForm(ticket->drawTime);
         facts.soldAt = saleForm(ticket->ticketTime);
     }
-    print(ticketReceipt(context_.terminal(), game, facts, true),
+    print(ticketReceipt(context_.session(), context_.now(), game, facts, true),
           QStringLiteral("ticket ") + ticketId + QStringLiteral(" not reprinted"));
 }
 
@@ -74,13 +74,14 @@ void ActionReceipts::claimed(const QString &ticketId, const std::optional<Ticket
 {
     // The ticket's win as listed; else what the claim added to the balance.
     const auto listed = ticket ? net::Money::parse(ticket->win) : std::nullopt;
-    print(claimReceipt(context_.terminal(), context_.game(), ticketId, listed.value_or(after - before), after),
+    print(claimReceipt(context_.session(), context_.now(), context_.game(), ticketId, listed.value_or(after - before),
+                       after),
           QStringLiteral("win paid, receipt not printed"));
 }
 
 void ActionReceipts::report(const SalesReport &report)
 {
-    print(reportReceipt(context_.terminal(), context_.game(), report), QStringLiteral("report not printed"));
+    print(reportReceipt(context_.session(), context_.now(), context_.game(), report), QStringLiteral("report not printed"));
 }
 
 }  // namespace terminal::wheel_info

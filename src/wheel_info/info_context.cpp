@@ -2,8 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/display/element.h"
+#include "net/money_journal.h"
 #include "shell/screen.h"
-#include "shell/terminal.h"
+#include "shell/session.h"
 
 namespace terminal::wheel_info {
 
@@ -17,9 +18,15 @@ F orNothing(F f)
 
 }  // namespace
 
-InfoContext::InfoContext(shell::Screen &screen, shell::Terminal &terminal, const InfoGame &game, WheelInfoHooks hooks)
-    : screen_(screen), terminal_(terminal), game_(game), hooks_(std::move(hooks))
+InfoContext::InfoContext(shell::Screen &screen, const shell::ScreenContext &context, const InfoGame &game,
+                         WheelInfoHooks hooks)
+    : screen_(screen), context_(context), game_(game), hooks_(std::move(hooks))
 {
+}
+
+display::Element *InfoContext::buildLayout(const QString &name, display::Element &parent) const
+{
+    return context_.buildLayout(name, &parent);
 }
 
 net::ApiHandlers InfoContext::whileCurrent(net::ApiHandlers handlers) const
@@ -36,13 +43,18 @@ std::function<void()> InfoContext::whileCurrent(std::function<void()> f) const
 
 void InfoContext::send(net::Verb verb, net::Form form, net::ApiHandlers handlers) const
 {
-    terminal_.api().send(verb, std::move(form), game_.gameId, whileCurrent(std::move(handlers)));
+    sendGuarded(verb, std::move(form), whileCurrent(std::move(handlers)));
+}
+
+void InfoContext::sendGuarded(net::Verb verb, net::Form form, net::ApiHandlers handlers) const
+{
+    context_.api.send(verb, std::move(form), game_.gameId, std::move(handlers));
 }
 
 bool InfoContext::sendMoney(net::Verb verb, net::Form form, net::ApiHandlers handlers) const
 {
     QString why;
-    if (terminal_.money().send(terminal_.api(), verb, std::move(form), game_.gameId, 0, std::move(handlers), &why))
+    if (context_.money.send(context_.api, verb, std::move(form), game_.gameId, 0, std::move(handlers), &why))
         return true;
     bothMessages(net::MoneyJournal::notSent(why));
     return false;
@@ -50,7 +62,7 @@ bool InfoContext::sendMoney(net::Verb verb, net::Form form, net::ApiHandlers han
 
 void InfoContext::play(platform::SoundCue cue) const
 {
-    terminal_.sound().play(cue);
+    context_.sound().play(cue);
 }
 
 void InfoContext::popupMessage(const QString &text) const
@@ -67,14 +79,14 @@ void InfoContext::bothMessages(const QString &text) const
 
 QString InfoContext::loginDate() const
 {
-    const shell::Session &session = terminal_.session();
+    const shell::Session &session = context_.session;
     return session.currentDay + QLatin1Char('/') + session.currentMonth + QLatin1Char('/') +
            QString::number(session.today.date().year());
 }
 
 QDateTime InfoContext::now() const
 {
-    return terminal_.clock().now();
+    return context_.clock().now();
 }
 
 }  // namespace terminal::wheel_info

@@ -3,6 +3,7 @@
 #include "platform/sound_cue.h"
 #include "net/api_client.h"
 #include "net/money.h"
+#include "shell/screen_context.h"
 #include "wheel_info/info_game.h"
 
 #include <QString>
@@ -12,9 +13,12 @@
 namespace terminal::display {
 class Element;
 }
+namespace terminal::net {
+class MoneyJournal;
+}
 namespace terminal::shell {
+class GameStates;
 class Screen;
-class Terminal;
 }
 
 namespace terminal::wheel_info {
@@ -37,14 +41,23 @@ inline net::ApiHandlers replyOnly(std::function<void(const net::ApiReply &)> rep
 // popup message line and the hooks to the game screen.
 class InfoContext {
 public:
-    InfoContext(shell::Screen &screen, shell::Terminal &terminal, const InfoGame &game, WheelInfoHooks hooks);
+    InfoContext(shell::Screen &screen, const shell::ScreenContext &context, const InfoGame &game,
+                WheelInfoHooks hooks);
 
     const InfoGame &game() const { return game_; }
-    shell::Terminal &terminal() const { return terminal_; }
+    shell::Session &session() const { return context_.session; }
+    net::MoneyJournal &money() const { return context_.money; }
+    shell::GameStates &states() const { return context_.states; }
+    display::Stage &stage() const { return context_.stage; }
+    // None when the installation names no printer.
+    platform::Printer *printer() const { return context_.ports.printer; }
+    display::Element *buildLayout(const QString &name, display::Element &parent) const;
 
     // Sends `verb` for this game; each handler runs only while the game
     // screen's visit that sent it is current. A missing handler does nothing.
     void send(net::Verb verb, net::Form form, net::ApiHandlers handlers) const;
+    // The same with handlers the caller guards itself.
+    void sendGuarded(net::Verb verb, net::Form form, net::ApiHandlers handlers) const;
     // A money request of this game, journaled before it leaves; `handlers`
     // run as given (wrap them with whileCurrent). False, nothing sent and
     // both message lines saying why, when the journal could not record it.
@@ -68,7 +81,7 @@ public:
 
 private:
     shell::Screen &screen_;
-    shell::Terminal &terminal_;
+    const shell::ScreenContext context_;
     const InfoGame &game_;
     WheelInfoHooks hooks_;
     display::Element *popupMessage_ = nullptr;

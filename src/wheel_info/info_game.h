@@ -6,24 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace terminal::wheel_info {
 
 // How a game's `gamesummary` reply lists its tickets.
 enum class SummaryShape {
     Lists,    // eight top-level lists of equal length, ticket i at index i
     Records,  // `data`: one record per ticket
-};
-
-// How a game writes the result text of a draw.
-enum class ResultForm {
-    Plain,      // the result and "X"
-    CardCodes,  // the card name of the leading two-digit code, the rest, "X"
-};
-
-// How the bet-details window names the positions of a ticket's amounts.
-enum class PositionNames {
-    Singles,  // "Singles : " and the number, positions 0 to 9
-    Joker,    // the suit, rank and card names of the Joker stake list
 };
 
 // Names of the elements the information piece puts on its game screen.
@@ -38,7 +28,8 @@ struct InfoElementNames {
 };
 
 // Everything in which the two wheel games' information popups differ. One
-// popup, one history, one set of ticket actions and one report read these.
+// popup, one history, one set of ticket actions and one report read these;
+// each wheel game fills its own in its folder and registers it.
 struct InfoGame {
     shell::ScreenId screen;
     QString gameId;
@@ -46,8 +37,13 @@ struct InfoGame {
 
     QChar drawTimeSeparator;  // the `dt` of `drawtime`
     SummaryShape summaryShape;
-    ResultForm resultForm;
-    PositionNames positionNames;
+    // The Results grid text of a draw's `result`.
+    QString (*drawResult)(const QString &result);
+    // The bet-details window's name of each position of a ticket's amounts.
+    QStringList detailsPositions;
+    // How many of a ticket's amounts the window reads; nullopt: every one
+    // listed, those past the positions unnamed.
+    std::optional<qsizetype> detailsAmountsRead;
     QString detailsKey;        // `play_details` / `bet_values`
     QString ticketBalanceKey;  // new balance in `cancelbet` and `take` replies
     int rulesPage;
@@ -71,9 +67,10 @@ struct InfoGame {
     QStringList receiptPositions;
 };
 
-const InfoGame &fortuneInfo();
-const InfoGame &jokerInfo();
-// The table of the game shown on `screen`; nullptr for a screen without a popup.
+// Adds the table of a game's popup; a game registered again keeps one table.
+void registerInfoGame(const InfoGame &game);
+// The table registered for the game shown on `screen`; nullptr for a screen
+// without a popup.
 const InfoGame *infoGameOf(shell::ScreenId screen);
 
 }  // namespace terminal::wheel_info

@@ -197,8 +197,7 @@ Read<std::vector<BetRow>> readBetDetails(const ApiReply &reply, const InfoGame &
     const auto amounts = reply.array(game.detailsKey);
     if (!amounts)
         return Unreadable{};
-    const qsizetype positions = game.positionNames == PositionNames::Singles ? std::min<qsizetype>(10, amounts->size())
-                                                                            : amounts->size();
+    const qsizetype positions = std::min(game.detailsAmountsRead.value_or(amounts->size()), amounts->size());
     std::vector<BetRow> rows;
     for (qsizetype p = 0; p < positions; ++p) {
         const QJsonValue value = amounts->at(p);

@@ -21,14 +21,7 @@ QString reportDate(const QString &serverDate);
 // joined by `separator`; an empty text gives the two separators.
 QString requestDate(const QString &dateText, QChar separator);
 
-// `joker2_findWinCard`: the rank letter of the units digit (1 J, 2 Q, 3 K),
-// a blank, the suit letter of the tens digit (1 H, 2 S, 3 D, 4 C). A digit
-// outside these gives no letter; the blank stays.
-QString cardName(int code);
-
-// The Results grid text of a draw's `result`: Fortune the result and "X";
-// Joker the card name of the number in its first two characters, its
-// characters 3 to 7, and "X".
+// The Results grid text of a draw's `result`, as the game writes it.
 QString drawResultText(const InfoGame &game, const QString &result);
 // The history grid's: the same, but empty while the draw is to come.
 QString resultText(const InfoGame &game, const QString &result);

@@ -1,7 +1,6 @@
 #include "wheel_info/receipts.h"
 
 #include "shell/receipt_printing.h"
-#include "shell/terminal.h"
 #include "wheel_info/info_texts.h"
 
 namespace terminal::wheel_info {
@@ -16,11 +15,11 @@ QString slotName(const InfoGame &game, int slot)
     return game.receiptPositions.value(slot);
 }
 
-platform::Receipt withCounter(shell::Terminal &terminal, const InfoGame &game, QString title)
+platform::Receipt withCounter(const shell::Session &session, const InfoGame &game, QString title)
 {
     platform::Receipt receipt;
     receipt.title = std::move(title);
-    receipt.sections.append(shell::counterSection(terminal, gameName(game)));
+    receipt.sections.append(shell::counterSection(session, gameName(game)));
     return receipt;
 }
 
@@ -50,10 +49,10 @@ TicketFacts soldTicket(const InfoGame &game, const QString &ticketId, const QLis
     return ticket;
 }
 
-platform::Receipt ticketReceipt(shell::Terminal &terminal, const InfoGame &game, const TicketFacts &ticket,
-                                bool reprint)
+platform::Receipt ticketReceipt(const shell::Session &session, const QDateTime &now, const InfoGame &game,
+                                const TicketFacts &ticket, bool reprint)
 {
-    platform::Receipt receipt = withCounter(terminal, game, gameName(game).toUpper() + QStringLiteral(" TICKET"));
+    platform::Receipt receipt = withCounter(session, game, gameName(game).toUpper() + QStringLiteral(" TICKET"));
     if (reprint)
         receipt.mark = QStringLiteral("REPRINT");
     receipt.sections.append(ReceiptSection{
@@ -66,15 +65,16 @@ platform::Receipt ticketReceipt(shell::Terminal &terminal, const InfoGame &game,
     receipt.sections.append(stakes);
     receipt.sections.append(ReceiptSection{.heading = {}, .lines = {{QStringLiteral("Sold"), ticket.soldAt}}});
     if (reprint)
-        receipt.sections.last().lines.append({QStringLiteral("Reprinted"), shell::receiptTime(terminal.clock().now())});
+        receipt.sections.last().lines.append({QStringLiteral("Reprinted"), shell::receiptTime(now)});
     receipt.code = ticket.ticketId;
     receipt.footer = QStringLiteral("Keep this ticket: a win is paid against it");
     return receipt;
 }
 
-platform::Receipt reportReceipt(shell::Terminal &terminal, const InfoGame &game, const SalesReport &report)
+platform::Receipt reportReceipt(const shell::Session &session, const QDateTime &now, const InfoGame &game,
+                                const SalesReport &report)
 {
-    platform::Receipt receipt = withCounter(terminal, game, QStringLiteral("SALES REPORT"));
+    platform::Receipt receipt = withCounter(session, game, QStringLiteral("SALES REPORT"));
     receipt.sections.append(ReceiptSection{
         .heading = {}, .lines = {{QStringLiteral("From"), report.from}, {QStringLiteral("To"), report.to}}});
     receipt.sections.append(ReceiptSection{.heading = QStringLiteral("Points"),
@@ -83,14 +83,14 @@ platform::Receipt reportReceipt(shell::Terminal &terminal, const InfoGame &game,
                                                      {QStringLiteral("Commission"), report.commission},
                                                      {QStringLiteral("NTP"), report.ntp},
                                                      {QStringLiteral("Operator"), report.operatorPoints}}});
-    receipt.footer = QStringLiteral("Printed ") + shell::receiptTime(terminal.clock().now());
+    receipt.footer = QStringLiteral("Printed ") + shell::receiptTime(now);
     return receipt;
 }
 
-platform::Receipt claimReceipt(shell::Terminal &terminal, const InfoGame &game, const QString &ticketId,
-                               net::Money amount, net::Money balance)
+platform::Receipt claimReceipt(const shell::Session &session, const QDateTime &now, const InfoGame &game,
+                               const QString &ticketId, net::Money amount, net::Money balance)
 {
-    platform::Receipt receipt = withCounter(terminal, game, QStringLiteral("WIN PAID"));
+    platform::Receipt receipt = withCounter(session, game, QStringLiteral("WIN PAID"));
     ReceiptSection paid{.heading = {}, .lines = {}};
     paid.lines.append({ticketId.isEmpty() ? QStringLiteral("All open wins") : QStringLiteral("Ticket"),
                        ticketId.isEmpty() ? QString() : ticketId});
@@ -98,7 +98,7 @@ platform::Receipt claimReceipt(shell::Terminal &terminal, const InfoGame &game, 
     paid.lines.append({QStringLiteral("New balance"), balance.toFixed2()});
     receipt.sections.append(paid);
     receipt.code = ticketId;
-    receipt.footer = QStringLiteral("Paid ") + shell::receiptTime(terminal.clock().now());
+    receipt.footer = QStringLiteral("Paid ") + shell::receiptTime(now);
     return receipt;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace terminal::shell {
-class Terminal;
+struct Session;
 }
 
 namespace terminal::wheel_info {
@@ -34,12 +34,15 @@ TicketFacts soldTicket(const InfoGame &game, const QString &ticketId, const QLis
 // The game's name on a receipt.
 QString gameName(const InfoGame &game);
 
-platform::Receipt ticketReceipt(shell::Terminal &terminal, const InfoGame &game, const TicketFacts &ticket,
-                                bool reprint);
-platform::Receipt reportReceipt(shell::Terminal &terminal, const InfoGame &game, const SalesReport &report);
+// Each receipt names who sold (the session's terminal and agent) and is
+// printed `now`.
+platform::Receipt ticketReceipt(const shell::Session &session, const QDateTime &now, const InfoGame &game,
+                                const TicketFacts &ticket, bool reprint);
+platform::Receipt reportReceipt(const shell::Session &session, const QDateTime &now, const InfoGame &game,
+                                const SalesReport &report);
 // A paid claim: one ticket's (`ticketId`), or every open win's (empty).
-platform::Receipt claimReceipt(shell::Terminal &terminal, const InfoGame &game, const QString &ticketId,
-                               net::Money amount, net::Money balance);
+platform::Receipt claimReceipt(const shell::Session &session, const QDateTime &now, const InfoGame &game,
+                               const QString &ticketId, net::Money amount, net::Money balance);
 
 // A position of the stake list as a receipt names it ("Number 7", "Queen of
 // Spades"), from the bet-details name the popup shows for it.

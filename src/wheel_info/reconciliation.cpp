@@ -2,7 +2,7 @@
 
 #include "net/money.h"
 #include "net/money_journal.h"
-#include "shell/terminal.h"
+#include "shell/game_states.h"
 #include "wheel_info/info_context.h"
 
 #include <QJsonDocument>
@@ -176,7 +176,7 @@ Reconciled reconcile(const std::vector<JournalEntry> &open, const std::vector<Ti
 
 void reconcileTickets(InfoContext &context, const std::vector<TicketRow> &tickets)
 {
-    net::MoneyJournal &money = context.terminal().money();
+    net::MoneyJournal &money = context.money();
     platform::Journal *journal = money.journal();
     if (!journal)
         return;
@@ -192,7 +192,7 @@ void reconcileTickets(InfoContext &context, const std::vector<TicketRow> &ticket
         if (money.settle(s.request, s.status, s.message, s.ticketId))
             messages.append(s.message);
     }
-    QSet<QString> &told = context.terminal().gameState<UndecidedTold>().requests;
+    QSet<QString> &told = context.states().get<UndecidedTold>().requests;
     for (const auto &[request, message] : found.undecided) {
         if (!told.contains(request.requestId)) {
             told.insert(request.requestId);

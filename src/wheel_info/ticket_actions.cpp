@@ -3,7 +3,7 @@
 #include "platform/display/element.h"
 #include "platform/display/stage.h"
 #include "platform/sound_cue.h"
-#include "shell/terminal.h"
+#include "shell/session.h"
 #include "wheel_info/history_page.h"
 #include "wheel_info/info_context.h"
 #include "wheel_info/info_replies.h"
@@ -46,7 +46,7 @@ TicketActions::TicketActions(InfoContext &context, HistoryPage &history, Control
 void TicketActions::enter()
 {
     showPrintLook();
-    context_.terminal().stage().setTypingTarget(&controls_.claimBox);
+    context_.stage().setTypingTarget(&controls_.claimBox);
     controls_.claimButton.arm(PointerEvent::Tap, [this] { claimFromBox(); });
     if (context_.game().cancelAndClaimArmedAtSetUp) {
         controls_.cancel.arm(PointerEvent::Tap, [this] { cancel(); });
@@ -142,8 +142,8 @@ void TicketActions::reprint()
     net::ApiHandlers handlers{.reply = [this, id = *id](const net::ApiReply &reply) { onReprintReply(reply, id); },
                               .unreadable = [this] { context_.closeGame(); },
                               .failed = {}};
-    context_.terminal().api().send(net::Verb::Reprint, std::move(form), context_.game().gameId,
-                                   net::guarded(reprintGuard_, context_.whileCurrent(std::move(handlers))));
+    context_.sendGuarded(net::Verb::Reprint, std::move(form),
+                         net::guarded(reprintGuard_, context_.whileCurrent(std::move(handlers))));
 }
 
 void TicketActions::onReprintReply(const net::ApiReply &reply, const QString &ticketId)
@@ -220,7 +220,7 @@ void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &bala
             context_.closeGame();
             return;
         }
-        const net::Money before = context_.terminal().session().balance.value();
+        const net::Money before = context_.session().balance.value();
         context_.bothMessages(QStringLiteral("Win Added Successfully"));
         context_.takeBalance(*balance);
         history_.requestSummary();
@@ -242,14 +242,14 @@ void TicketActions::onClaimReply(const net::ApiReply &reply, const QString &bala
 
 void TicketActions::flipPrint()
 {
-    bool &enabled = context_.terminal().session().printEnabled;
+    bool &enabled = context_.session().printEnabled;
     enabled = !enabled;
     showPrintLook();
 }
 
 void TicketActions::showPrintLook()
 {
-    controls_.printToggle.setLook(context_.terminal().session().printEnabled ? 2 : 1);
+    controls_.printToggle.setLook(context_.session().printEnabled ? 2 : 1);
 }
 
 }  // namespace terminal::wheel_info

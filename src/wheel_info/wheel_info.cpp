@@ -2,7 +2,6 @@
 
 #include "platform/display/element.h"
 #include "platform/sound_cue.h"
-#include "shell/terminal.h"
 
 namespace terminal::wheel_info {
 
@@ -17,9 +16,9 @@ constexpr double kInfoLayer = 65;
 const QColor kShownTabText(0x2a, 0x1a, 0x00);
 const QColor kOtherTabText(0xff, 0xf6, 0xdc);
 
-display::Element &buildOn(shell::Terminal &terminal, const InfoGame &game, display::Element &screenRoot)
+display::Element &buildOn(const InfoContext &context, display::Element &screenRoot)
 {
-    display::Element *root = terminal.buildLayout(game.names.layout, &screenRoot);
+    display::Element *root = context.buildLayout(context.game().names.layout, screenRoot);
     root->setZValue(kInfoLayer);
     return *root;
 }
@@ -38,10 +37,10 @@ TicketActions::Controls controlsOf(display::Element &root, const InfoGame &game)
 
 }  // namespace
 
-WheelInfo::WheelInfo(shell::Screen &screen, shell::Terminal &terminal, const InfoGame &game,
+WheelInfo::WheelInfo(shell::Screen &screen, const shell::ScreenContext &context, const InfoGame &game,
                      display::Element &screenRoot, WheelInfoHooks hooks)
-    : context_(screen, terminal, game, std::move(hooks)),
-      root_(buildOn(terminal, game, screenRoot)),
+    : context_(screen, context, game, std::move(hooks)),
+      root_(buildOn(context_, screenRoot)),
       popup_(root_.at(game.names.popup)),
       infoButton_(root_.at(game.names.infoButton)),
       tabButtons_{&popup_.at(QStringLiteral("result_btn")), &popup_.at(QStringLiteral("history_btn")),

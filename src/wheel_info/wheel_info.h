@@ -23,8 +23,8 @@ class WheelInfo {
 public:
     enum class Tab { Results, History, Rules, Report };
 
-    WheelInfo(shell::Screen &screen, shell::Terminal &terminal, const InfoGame &game, display::Element &screenRoot,
-              WheelInfoHooks hooks);
+    WheelInfo(shell::Screen &screen, const shell::ScreenContext &context, const InfoGame &game,
+              display::Element &screenRoot, WheelInfoHooks hooks);
 
     // The screen's set-up: popup and window hidden, lists emptied, the first
     // history request out, the controls that set-up arms armed.

@@ -2,7 +2,9 @@
 // tampered with through SQLite itself, as someone with the file could.
 
 #include "app/journal_command/journal_command.h"
+#include "catalog/game_catalog.h"
 #include "platform/qt/sqlite_journal.h"
+#include "wheel/joker/joker_description.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -140,6 +142,25 @@ TEST_F(JournalCommandTest, ListsWhatIsUnsettled)
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << "r3 never had its outcome";
     EXPECT_TRUE(lines[1].contains(QLatin1String("2024-03-06 13:05:00")));
+}
+
+TEST_F(JournalCommandTest, ListsTheUnsettledOfTheGamesItIsGivenOnly)
+{
+    catalog::GameDescription fortuneAlike;
+    fortuneAlike.gameId = QStringLiteral("59");
+    const struct { catalog::GameCatalog games; qsizetype lines; const char *what; } cases[] = {
+        {{}, 1, "no game: the header alone"},
+        {{wheel::joker::jokerDescription()}, 1, "another game's"},
+        {{fortuneAlike}, 2, "a game known by its id alone"},
+        {terminalGames(), 2, "the terminal's own"},
+    };
+    for (const auto &c : cases) {
+        Outcome r;
+        QTextStream out(&r.out), err(&r.err);
+        r.status = runJournalCommand({"tavrel-journal", "--unsettled", "--file", path()}, c.games, out, err);
+        ASSERT_EQ(r.status, 0) << c.what;
+        EXPECT_EQ(r.out.split(u'\n', Qt::SkipEmptyParts).size(), c.lines) << c.what;
+    }
 }
 
 TEST_F(JournalCommandTest, RefusesAnUnreadableDayOrAMissingFile)

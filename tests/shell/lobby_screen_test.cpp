@@ -2,6 +2,8 @@
 
 #include "app/terminal_wiring.h"
 #include "shell/lobby_screen.h"
+#include "wheel/fortune/fortune_description.h"
+#include "wheel/joker/joker_description.h"
 
 using namespace terminal;
 using shell::ScreenId;
@@ -87,8 +89,9 @@ TEST_F(LobbyScreenTest, IconsFillTheSlotsInOrderForEveryCombinationOfFlags)
 TEST_F(LobbyScreenTest, TripleIconSwitchesAtOnceAndWheelIconsAskTheirEntry)
 {
     QList<ScreenId> entered;
-    terminal().games().add({ScreenId::Fortune, QStringLiteral("Tavrel_Zindo2"), [&] { entered << ScreenId::Fortune; }});
-    terminal().games().add({ScreenId::Joker, QStringLiteral("Tavrel_Mirabo2"), [&] { entered << ScreenId::Joker; }});
+    terminal().games().add(
+        {ScreenId::Fortune, wheel::fortune::fortuneDescription(), [&] { entered << ScreenId::Fortune; }});
+    terminal().games().add({ScreenId::Joker, wheel::joker::jokerDescription(), [&] { entered << ScreenId::Joker; }});
     enter();
     ASSERT_TRUE(el("Tavrel_Zindo2").press());
     ASSERT_TRUE(el("Tavrel_Mirabo2").press());

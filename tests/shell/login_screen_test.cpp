@@ -5,6 +5,7 @@
 #include "platform/sound_cue.h"
 #include "shell/login_screen.h"
 #include "shell/remembered_login.h"
+#include "triple/triple_description.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -248,6 +249,28 @@ TEST_F(LoginScreenTest, AnotherVersionShowsTheNoticeThatDownloadsAndEnds)
     EXPECT_EQ(device.quits, 0);
     clock.advance(1);
     EXPECT_EQ(device.quits, 1);
+}
+
+TEST_F(LoginScreenTest, EachGameIsEnabledByTheFlagItsRegisteredDescriptionNames)
+{
+    catalog::GameDescription renamed = triple::tripleDescription();
+    renamed.loginFlag = QStringLiteral("tripleflag");
+    terminal().games().add({ScreenId::Triple, renamed, {}});
+    const struct { const char *flags; bool triple; } cases[] = {
+        {R"("tripleflag":0)", true},
+        {R"("hollinapk":0)", false},
+        {R"("hollinapk":0,"tripleflag":1)", false},
+    };
+    for (const auto &c : cases) {
+        terminal().switchTo(ScreenId::Login);
+        passCover();
+        submit(QStringLiteral("agent9"), QStringLiteral("pw"), false);
+        http.replyLastOf("login", QByteArray(R"({"status":true,"version":"1.0","uid":9,"credit":1,"api_token":"t",)")
+                                      + c.flags + R"(,"zindoapk":0})");
+        ASSERT_TRUE(terminal().isCurrent(ScreenId::Lobby)) << c.flags;
+        EXPECT_EQ(session().isEnabled(ScreenId::Triple), c.triple) << c.flags;
+        EXPECT_TRUE(session().isEnabled(ScreenId::Fortune)) << c.flags;
+    }
 }
 
 TEST_F(LoginScreenTest, EnableFlagsCountZeroInAnyNumericSpelling)

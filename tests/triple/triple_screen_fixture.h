@@ -14,6 +14,7 @@
 #include "triple/drag_scroll.h"
 #include "triple/scroll_bar.h"
 #include "triple/landing_spin.h"
+#include "triple/triple_entry.h"
 #include "triple/triple_screen.h"
 #include "triple_test_print.h"
 

@@ -24,7 +24,7 @@ protected:
         historyView().selectRow(0);
     }
     void press(const char *button) { popupEl(QStringLiteral("info_gamehistory/") + QLatin1String(button)).tap(); }
-    bool isFortune() const { return GetParam()->positionNames == PositionNames::Singles; }
+    bool isFortune() const { return GetParam()->screen == shell::ScreenId::Fortune; }
     QByteArray details() const
     {
         return isFortune() ? R"({"status":true,"play_details":[0,0,0,10,0,0,0,20,0,0]})"

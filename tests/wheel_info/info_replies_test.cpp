@@ -1,5 +1,6 @@
 #include "wheel_info/info_replies.h"
 
+#include "info_games.h"
 #include "net/api_reply.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "info_games.h"
 #include "terminal_fixture.h"
 
 #include "net/money.h"

@@ -1,5 +1,8 @@
 #include "wheel_info/info_texts.h"
 
+#include "info_games.h"
+#include "wheel/joker/joker_cards.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -67,7 +70,7 @@ TEST(CardName, RankOfTheUnitsSuitOfTheTens)
         {15, " H"}, {51, "J "}, {0, " "}, {99, " "}, {10, " H"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(cardName(c.code), QString::fromLatin1(c.name)) << c.code;
+        EXPECT_EQ(wheel::joker::cardName(c.code), QString::fromLatin1(c.name)) << c.code;
 }
 
 TEST(ResultText, FortuneAddsAnXJokerNamesTheCard)

@@ -1,5 +1,6 @@
 #include "app/journal_command/journal_command.h"
 
+#include "catalog/game_catalog.h"
 #include "platform/qt/sqlite_journal.h"
 
 #include <QCommandLineParser>
@@ -93,6 +94,12 @@ int verify(platform::SqliteJournal &journal, QTextStream &out, QTextStream &err)
 
 int runJournalCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    return runJournalCommand(arguments, terminalGames(), out, err);
+}
+
+int runJournalCommand(const QStringList &arguments, const catalog::GameCatalog &games, QTextStream &out,
+                      QTextStream &err)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The terminal's money journal."));
     const QCommandLineOption file(QStringLiteral("file"), QStringLiteral("The journal file."), QStringLiteral("path"));
@@ -125,8 +132,8 @@ int runJournalCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     }
     std::vector<QStringList> rows;
     if (parser.isSet(unsettled)) {
-        for (const QString &game : {QStringLiteral("59"), QStringLiteral("58"), QStringLiteral("420")}) {
-            for (const JournalEntry &entry : journal.unsettled(game))
+        for (const catalog::GameDescription &game : games.games()) {
+            for (const JournalEntry &entry : journal.unsettled(game.gameId))
                 rows.push_back(cellsOf(0, entry));
         }
     } else {

@@ -5,6 +5,8 @@
 #include "app/screenshot/staged_steps.h"
 #include "platform/display/element.h"
 #include "shell/terminal.h"
+#include "wheel/fortune/fortune_info.h"
+#include "wheel/joker/joker_info.h"
 #include "wheel_info/info_game.h"
 #include "wheel_info/text_grid.h"
 #include "widgets/calendar.h"
@@ -91,7 +93,7 @@ QByteArray drawTimes(const QStringList &results)
 const InfoStaging &fortune()
 {
     static const InfoStaging staging{
-        wheel_info::fortuneInfo(), QStringLiteral("fortune"), QStringLiteral("Fortune"), QStringLiteral("Tavrel_Zindo2"),
+        wheel::fortune::fortuneInfo(), QStringLiteral("fortune"), QStringLiteral("Fortune"), QStringLiteral("Tavrel_Zindo2"),
         R"({"status":true,"credit":"12500.5","win_position":4,"bonus":2,
             "fortune_history":[4,9,0,7,2,2,5,8,1,6],"history_bonus":[2,1,1,5,1,1,3,1,1,10],
             "fortune_time":80,"game_play":618,"next_draw":"2026-12-22 13:04:00"})",
@@ -107,7 +109,7 @@ const InfoStaging &fortune()
 const InfoStaging &joker()
 {
     static const InfoStaging staging{
-        wheel_info::jokerInfo(), QStringLiteral("joker"), QStringLiteral("Joker"), QStringLiteral("Tavrel_Mirabo2"),
+        wheel::joker::jokerInfo(), QStringLiteral("joker"), QStringLiteral("Joker"), QStringLiteral("Tavrel_Mirabo2"),
         R"({"status":true,"credit":"12500.5","win_position":"KD","bonus":1,
             "history":[{"win_no":"33","draw_time":"13:02"},{"win_no":"12","draw_time":"13:00"},
                        {"win_no":"41","draw_time":"12:58"},{"win_no":"23","draw_time":"12:56"},

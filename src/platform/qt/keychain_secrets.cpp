@@ -90,14 +90,14 @@ void KeychainSecrets::run(QKeychain::Job *job, std::function<void(const QKeychai
     limit->setSingleShot(true);
     QObject::connect(limit, &QTimer::timeout, &context_, [once, limit] {
         limit->deleteLater();
-        if (auto settle = std::exchange(*once, nullptr))
-            settle(nullptr);
+        if (auto pending = std::exchange(*once, nullptr))
+            pending(nullptr);
     });
     QObject::connect(job, &QKeychain::Job::finished, &context_, [once, limit](QKeychain::Job *done) {
         if (limit)
             limit->deleteLater();
-        if (auto settle = std::exchange(*once, nullptr))
-            settle(done);
+        if (auto pending = std::exchange(*once, nullptr))
+            pending(done);
     });
     limit->start(timeLimitMs_);
     job->start();

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/display/element.h"
-#include "shell/terminal.h"
+#include "shell/screen_context.h"
 #include "wheel/stake_board.h"
 #include "wheel/wheel_elements.h"
 
@@ -45,7 +45,7 @@ const StakeBoardLayout kLayout = {
 
 class FortuneBoard final : public StakeBoard {
 public:
-    FortuneBoard(shell::Terminal &terminal, Element &root, BoardHost &host);
+    FortuneBoard(const shell::ScreenContext &context, Element &root, BoardHost &host);
 
     void reset() override;
     QList<qint64> stakeList() const override { return stakes_.values(); }
@@ -74,8 +74,8 @@ private:
     int held_ = -1;
 };
 
-FortuneBoard::FortuneBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
-    : StakeBoard(terminal, root, host, kLayout), repeat_(terminal.clock().createTimer())
+FortuneBoard::FortuneBoard(const shell::ScreenContext &context, Element &root, BoardHost &host)
+    : StakeBoard(context, root, host, kLayout), repeat_(context.clock().createTimer())
 {
     for (int i = 0; i < kPositionCount; ++i) {
         positions_[size_t(i)].element = &requiredElement(root, QStringLiteral("fortune2_bet%1").arg(i));
@@ -108,7 +108,7 @@ void FortuneBoard::lay(int index)
     stakes_.lay(index, coins_.value());
     showPosition(index);
     writeMoney();
-    terminal_.sound().play(SoundCue::CoinDrop);
+    sound_.play(SoundCue::CoinDrop);
 }
 
 void FortuneBoard::showPosition(int index)
@@ -145,7 +145,7 @@ void FortuneBoard::disarm()
 
 void FortuneBoard::selectCoin(qint64 value)
 {
-    terminal_.sound().play(SoundCue::CoinSelect);
+    sound_.play(SoundCue::CoinSelect);
     coins_.select(value);
 }
 
@@ -176,7 +176,7 @@ void FortuneBoard::removeStake(int index)
         return;
     stopRepeat();
     stakes_.takeOff(index);
-    terminal_.sound().play(SoundCue::StakeRemoved);
+    sound_.play(SoundCue::StakeRemoved);
     writeMoney();
     showPosition(index);
 }
@@ -200,7 +200,7 @@ void FortuneBoard::doubleBoard()
     // Only the doubled positions change look: an untouched one keeps its highlight.
     for (int index : stakes_.doubleUpTo(kMaxDoubled))
         showPosition(index);
-    terminal_.sound().play(SoundCue::BoardClick);
+    sound_.play(SoundCue::BoardClick);
     writeMoney();
 }
 
@@ -211,7 +211,7 @@ void FortuneBoard::clearBoard()
     stopRepeat();
     stakes_.giveBack();
     showPositions();
-    terminal_.sound().play(SoundCue::BoardClick);
+    sound_.play(SoundCue::BoardClick);
     writeMoney();
 }
 
@@ -222,15 +222,15 @@ void FortuneBoard::previousBet()
     stakes_.restorePrevious();
     showPositions();
     texts_.clearWin();
-    terminal_.sound().play(SoundCue::BoardClick);
+    sound_.play(SoundCue::BoardClick);
     writeMoney();
 }
 
 }  // namespace
 
-std::unique_ptr<WheelBoard> makeFortuneBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
+std::unique_ptr<WheelBoard> makeFortuneBoard(const shell::ScreenContext &context, Element &root, BoardHost &host)
 {
-    return std::make_unique<FortuneBoard>(terminal, root, host);
+    return std::make_unique<FortuneBoard>(context, root, host);
 }
 
 }  // namespace terminal::wheel::fortune

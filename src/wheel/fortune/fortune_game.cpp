@@ -3,6 +3,8 @@
 #include "platform/display/element.h"
 #include "shell/terminal.h"
 #include "wheel/fortune/fortune_board.h"
+#include "wheel/fortune/fortune_description.h"
+#include "wheel/fortune/fortune_info.h"
 #include "wheel/wheel_entry.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_rules.h"
@@ -49,10 +51,11 @@ WheelGame makeFortune()
     static const FortuneRules rules;
     WheelGame g;
     g.screen = shell::ScreenId::Fortune;
-    g.gameId = QStringLiteral("59");
+    g.description = &fortuneDescription();
+    g.gameId = g.description->gameId;
     g.layout = QStringLiteral("fortune");
-    g.lobbyIcon = QStringLiteral("Tavrel_Zindo2");
     g.rules = &rules;
+    g.info = &fortuneInfo();
     g.names = {
         .countdown = QStringLiteral("fortune2_time_txt"),
         .nextDraw = QStringLiteral("nextDraw_time"),

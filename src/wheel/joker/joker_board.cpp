@@ -2,7 +2,7 @@
 
 #include "platform/display/element.h"
 #include "platform/random_source.h"
-#include "shell/terminal.h"
+#include "shell/screen_context.h"
 #include "wheel/joker/joker_cards.h"
 #include "wheel/stake_board.h"
 #include "wheel/wheel_elements.h"
@@ -53,7 +53,7 @@ const StakeBoardLayout kLayout = {
 
 class JokerBoard final : public StakeBoard {
 public:
-    JokerBoard(shell::Terminal &terminal, Element &root, BoardHost &host);
+    JokerBoard(const shell::ScreenContext &context, Element &root, BoardHost &host);
 
     QList<qint64> stakeList() const override;
 
@@ -74,13 +74,14 @@ private:
     void clearAll();
     void repeatBet();
 
+    platform::RandomSource &random_;
     std::array<CardView, kCardCount> cards_;
     QList<LineButton> lines_;
     QList<std::pair<Element *, int>> randomButtons_;
 };
 
-JokerBoard::JokerBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
-    : StakeBoard(terminal, root, host, kLayout)
+JokerBoard::JokerBoard(const shell::ScreenContext &context, Element &root, BoardHost &host)
+    : StakeBoard(context, root, host, kLayout), random_(*context.ports.random)
 {
     for (int i = 0; i < kCardCount; ++i) {
         CardView &card = cards_[size_t(i)];
@@ -108,7 +109,7 @@ void JokerBoard::layCoin(int index)
         return;
     stakes_.lay(index, coins_.value());
     showPosition(index);
-    terminal_.sound().play(SoundCue::CardStake);
+    sound_.play(SoundCue::CardStake);
     writeMoney();
     texts_.clearMessages();
 }
@@ -161,14 +162,14 @@ void JokerBoard::disarm()
 
 void JokerBoard::selectCoin(qint64 value)
 {
-    terminal_.sound().play(SoundCue::CoinDrop);
+    sound_.play(SoundCue::CoinDrop);
     coins_.select(value);
-    terminal_.sound().play(SoundCue::CoinSelect);
+    sound_.play(SoundCue::CoinSelect);
 }
 
 void JokerBoard::pressCard(int index)
 {
-    terminal_.sound().play(SoundCue::CoinDrop);
+    sound_.play(SoundCue::CoinDrop);
     layCoin(index);
 }
 
@@ -176,7 +177,7 @@ void JokerBoard::removeCard(int index)
 {
     if (stakes_.at(index) <= 0)
         return;
-    terminal_.sound().play(SoundCue::StakeRemoved);
+    sound_.play(SoundCue::StakeRemoved);
     takeOff(index);
 }
 
@@ -202,16 +203,16 @@ void JokerBoard::randomBet(int count)
     for (int i = 0; i < kCardCount; ++i)
         left.append(i);
     for (int n = 0; n < count && !left.isEmpty(); ++n) {
-        const int pick = std::clamp(terminal_.platform().random->below(int(left.size())), 0, int(left.size()) - 1);
+        const int pick = std::clamp(random_.below(int(left.size())), 0, int(left.size()) - 1);
         layCoin(left.takeAt(pick));
     }
-    terminal_.sound().play(SoundCue::CardStake);
+    sound_.play(SoundCue::CardStake);
     writeMoney();
 }
 
 void JokerBoard::doubleUp()
 {
-    terminal_.sound().play(SoundCue::BoardClick);
+    sound_.play(SoundCue::BoardClick);
     if (stakes_.total() <= 0 || balance() <= Money::points(stakes_.total()) * 2)
         return;
     for (int index : stakes_.doubleUpTo(kMaxDoubled))
@@ -221,7 +222,7 @@ void JokerBoard::doubleUp()
 
 void JokerBoard::clearAll()
 {
-    terminal_.sound().play(SoundCue::BoardClick);
+    sound_.play(SoundCue::BoardClick);
     stakes_.giveBack();
     writeMoney();
     showPositions();
@@ -229,7 +230,7 @@ void JokerBoard::clearAll()
 
 void JokerBoard::repeatBet()
 {
-    terminal_.sound().play(SoundCue::BoardClick);
+    sound_.play(SoundCue::BoardClick);
     if (!mayRestorePrevious())
         return;
     stakes_.restorePrevious();
@@ -240,9 +241,9 @@ void JokerBoard::repeatBet()
 
 }  // namespace
 
-std::unique_ptr<WheelBoard> makeJokerBoard(shell::Terminal &terminal, Element &root, BoardHost &host)
+std::unique_ptr<WheelBoard> makeJokerBoard(const shell::ScreenContext &context, Element &root, BoardHost &host)
 {
-    return std::make_unique<JokerBoard>(terminal, root, host);
+    return std::make_unique<JokerBoard>(context, root, host);
 }
 
 }  // namespace terminal::wheel::joker

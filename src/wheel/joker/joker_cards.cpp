@@ -45,4 +45,16 @@ const QList<Line> &lines()
     return table;
 }
 
+QString cardName(int code)
+{
+    static const QString ranks[] = {QString(), QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K")};
+    static const QString suits[] = {QString(), QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("D"),
+                                    QStringLiteral("C")};
+    const int rank = code % 10;
+    const int suit = (code / 10) % 10;
+    const QString rankLetter = rank >= 1 && rank <= 3 ? ranks[rank] : QString();
+    const QString suitLetter = suit >= 1 && suit <= 4 ? suits[suit] : QString();
+    return rankLetter + QLatin1Char(' ') + suitLetter;
+}
+
 }  // namespace terminal::wheel::joker

@@ -31,4 +31,9 @@ struct Line {
 // hearts, spades, diamonds, clubs rows, then the jacks, queens, kings columns.
 const QList<Line> &lines();
 
+// `joker2_findWinCard`: the rank letter of the units digit (1 J, 2 Q, 3 K),
+// a blank, the suit letter of the tens digit (1 H, 2 S, 3 D, 4 C). A digit
+// outside these gives no letter; the blank stays.
+QString cardName(int code);
+
 }  // namespace terminal::wheel::joker

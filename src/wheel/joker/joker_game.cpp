@@ -3,6 +3,8 @@
 #include "platform/display/element.h"
 #include "shell/terminal.h"
 #include "wheel/joker/joker_board.h"
+#include "wheel/joker/joker_description.h"
+#include "wheel/joker/joker_info.h"
 #include "wheel/wheel_entry.h"
 #include "wheel/wheel_game.h"
 #include "wheel/wheel_rules.h"
@@ -38,10 +40,11 @@ WheelGame makeJoker()
     static const JokerRules rules;
     WheelGame g;
     g.screen = shell::ScreenId::Joker;
-    g.gameId = QStringLiteral("58");
+    g.description = &jokerDescription();
+    g.gameId = g.description->gameId;
     g.layout = QStringLiteral("joker");
-    g.lobbyIcon = QStringLiteral("Tavrel_Mirabo2");
     g.rules = &rules;
+    g.info = &jokerInfo();
     g.names = {
         .countdown = QStringLiteral("joker2Timer_txt"),
         .nextDraw = QStringLiteral("joker2DrawTime"),
