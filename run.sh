@@ -17,7 +17,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6sql6-sqlite qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 openssl python3
   xvfb xserver-xephyr x11-utils x11-xserver-utils x11vnc xdotool openbox weston qt6-wayland
-  dpkg-dev file desktop-file-utils iproute2 lintian adduser
+  dpkg-dev file desktop-file-utils iproute2 lintian adduser systemd
   libzint-dev cups-daemon cups-client poppler-utils zbar-tools
 )
 
@@ -37,7 +37,7 @@ install_missing() {
   fi
 }
 
-cores() { nproc 2>/dev/null || echo 2; }
+cores() { echo "${TERMINAL_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }  # TERMINAL_JOBS: fewer on a shared machine
 
 build() {  # preset [targets...]
   local preset=$1; shift
@@ -101,8 +101,12 @@ run_package() {
   for name in TERMINAL_API_BASE TERMINAL_GAME_SERVER TERMINAL_PACKAGE_MAINTAINER; do
     if [ -n "${!name:-}" ]; then settings+=("-D$name=${!name}"); else settings+=("-U$name"); fi
   done
+  # One commit, one package: every date in it (the changelog, the archive's
+  # files, the resources compiled in) is the commit's.
+  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+  export SOURCE_DATE_EPOCH
   cmake --preset package "${settings[@]}" >/dev/null
-  cmake --build --preset package -j "$(cores)" --target terminal tavrel-journal
+  cmake --build --preset package -j "$(cores)" --target terminal tavrel-journal tavrel-check
   (cd build/package && cpack)
   echo "Package: $(ls build/package/*.deb)"
 }

@@ -23,24 +23,31 @@ empty_cache="rm -rf $XDG_CACHE_HOME"
 # all four alike; the cold run empties the cache first, untimed.
 cp -a "$XDG_CACHE_HOME" "$out/filled"
 python3 - "$runs" "$plain" "$probe" "$XDG_CACHE_HOME" "$out/filled" >"$out/t.json" <<'PY'
-import json, shutil, subprocess, sys, time
+import json, os, shutil, subprocess, sys, time
 runs, plain, probe, cache, filled = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
 commands = {"plain": [plain], "linked": [probe, "--baseline"], "warm": [probe], "cold": [probe]}
-times = {name: [] for name in commands}
+figures = {name: {"wall": [], "user": [], "cpu": []} for name in commands}
 for round in range(runs + 3):  # the first three rounds warm up
     for name, command in commands.items():
         if name == "cold":
             shutil.rmtree(cache, ignore_errors=True)
         start = time.perf_counter()
-        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # wait4: the CPU of this child alone, its threads included.
+        _, status, usage = os.wait4(child.pid, 0)
+        elapsed = time.perf_counter() - start
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"{' '.join(command)} failed")
         if round >= 3:
-            times[name].append(time.perf_counter() - start)
+            figures[name]["wall"].append(elapsed)
+            figures[name]["user"].append(usage.ru_utime)
+            figures[name]["cpu"].append(usage.ru_utime + usage.ru_stime)
     # The cold run ended before the cache was filled: the warm one's is put back.
     shutil.rmtree(cache, ignore_errors=True)
     shutil.copytree(filled, cache)
-json.dump({"results": [{"command": n, "median": sorted(t)[len(t) // 2]} for n, t in times.items()]}, sys.stdout)
+median = lambda t: sorted(t)[len(t) // 2] * 1000
+json.dump({n: {k: median(v) for k, v in f.items()} for n, f in figures.items()}, sys.stdout)
 PY
-median() { python3 -c "import json,sys; r=json.load(open('$out/t.json'))['results']; print([x['median'] for x in r if x['command']=='$1'][0]*1000)"; }
 # Median of five peaks. The terminal's is taken a second after its first frame,
 # once what start-up puts off has run too.
 peak() {
@@ -49,14 +56,21 @@ peak() {
     "${@:2}" 2>/dev/null | awk '/peak_rss_kib/ {print $2}'
   done | sort -n | sed -n 3p
 }
-p=$(median plain); b=$(median linked); w=$(median warm); c=$(median cold)
 "$probe" --settled >/dev/null 2>&1  # fills the cache for the warm peak
 pm=$(peak warm "$plain"); wm=$(peak warm "$probe" --settled); cm=$(peak cold "$probe" --settled)
-python3 - "$p" "$b" "$w" "$c" "$pm" "$wm" "$cm" "$runs" <<'PY'
-import sys
-p, b, w, c, pm, wm, cm = map(float, sys.argv[1:8])
-print(f"start-up to first paint, median of {int(sys.argv[8])} interleaved rounds: plain Qt scene {p:.1f} ms; scene linking the core {b:.1f} ms ({b/p:.2f} x plain)")
-print(f"  terminal warm {w:.1f} ms: {w/p:.2f} x plain, {w/b:.2f} x linked")
-print(f"  terminal cold {c:.1f} ms: {c/p:.2f} x plain, {c/b:.2f} x linked")
-print(f"peak RSS, median of 5: plain {pm/1024:.1f} MiB, terminal warm {wm/1024:.1f} MiB (+{(wm-pm)/1024:.1f}), cold {cm/1024:.1f} MiB (+{(cm-pm)/1024:.1f}), both a second after the first frame")
+python3 - "$out/t.json" "$runs" "$pm" "$wm" "$cm" <<'PY'
+import json, sys
+t = json.load(open(sys.argv[1]))
+runs = int(sys.argv[2])
+pm, wm, cm = (float(x) / 1024 for x in sys.argv[3:6])
+print(f"start-up to first paint, medians of {runs} interleaved rounds; wall, user CPU, CPU (user + system):")
+def line(label, name):
+    f, p, b = t[name], t["plain"], t["linked"]
+    ratios = lambda base: " ".join(f"{f[k] / base[k]:.2f}" for k in ("wall", "user", "cpu"))
+    print(f"  {label:<21} {f['wall']:5.1f} {f['user']:5.1f} {f['cpu']:5.1f} ms   x plain {ratios(p)}   x linked {ratios(b)}")
+line("plain Qt scene", "plain")
+line("scene linking core", "linked")
+line("terminal warm", "warm")
+line("terminal cold", "cold")
+print(f"peak RSS, median of 5: plain {pm:.1f} MiB, terminal warm {wm:.1f} MiB (+{wm - pm:.1f}), cold {cm:.1f} MiB (+{cm - pm:.1f}), both a second after the first frame")
 PY

@@ -2,27 +2,23 @@
 
 #include "app/installation_settings.h"
 #include "app/terminal_wiring.h"
-#include "platform/deferred_ports.h"
 #include "platform/display/element.h"
 #include "platform/display/look_disk_cache.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
 #include "platform/qt/ini_installation_file.h"
-#include "platform/qt/late_services.h"
-#include "platform/qt/cups_printer.h"
+#include "platform/qt/late_services_ports.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_device.h"
 #include "platform/qt/qt_random_source.h"
 #include "platform/qt/screen_cover.h"
 #include "platform/qt/settings_records.h"
-#include "platform/qt/sqlite_journal.h"
 #include "shell/terminal.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -105,16 +101,14 @@ struct TerminalApp::Parts {
 
     InstallationSettings settings = installationSettings();
     platform::QtClock clock;
-    platform::DeferredHttpClient http;
-    platform::DeferredSoundPlayer sound;
     platform::SettingsRecords records;
-    platform::DeferredSecrets secrets;
     platform::QtDevice device;
     platform::QtRandomSource random;
-    platform::SqliteJournal journal;
+    // Sound, the key store, the network, the journal and the printer.
+    platform::LateServicesPorts late{
+        platform::moduleServices(lateServicesPath(), platform::LateServicesSettings{settings.apiCaFile, settings.printer}),
+        settings.printer.isSet()};
     bool afterFirstFrameDone = false;
-    std::unique_ptr<platform::CupsPrinter> printer;  // none without a print queue
-    std::unique_ptr<platform::LateServices> late;
     std::unique_ptr<shell::Terminal> terminal;
     std::unique_ptr<display::StageView> view;
     std::unique_ptr<platform::ScreenCover> cover;
@@ -122,9 +116,12 @@ struct TerminalApp::Parts {
 
     platform::Platform ports()
     {
-        platform::Platform p = platform::portsOf(*this);
-        p.makeSocket = [this] { return lateServices().makeSocket(); };
-        p.printer = printer.get();
+        platform::Platform p;
+        p.clock = &clock;
+        p.records = &records;
+        p.device = &device;
+        p.random = &random;
+        late.wire(p);
         return p;
     }
 
@@ -138,41 +135,16 @@ struct TerminalApp::Parts {
         // Looks scaled from the pack give way to looks drawn for this screen.
         if (terminal->looks().settle())
             view->viewport()->update();
-        lateServices();
-        openJournal();
-    }
-
-    // The money journal opens, and prunes its old rows, once the first frame
-    // is up; a journal that cannot serve refuses the first money request.
-    void openJournal()
-    {
+        // The money journal opens, and prunes its old rows, with the services;
+        // a journal that cannot serve refuses the first money request.
         QString why;
-        if (!journal.open(clock.now().date(), &why))
+        if (!late.load().openJournal(clock.now().date(), &why))
             qWarning("Money journal: %s", qPrintable(why));
-    }
-
-    // Loads the module at the first need; the ports' calls made until then
-    // are handed on. A module that does not load is a broken installation.
-    platform::LateServices &lateServices()
-    {
-        if (late)
-            return *late;
-        QLibrary module(lateServicesPath());
-        auto make = reinterpret_cast<platform::MakeLateServices>(module.resolve(platform::kMakeLateServices));
-        if (!make)
-            qFatal("Cannot load the terminal's services: %s", qPrintable(module.errorString()));
-        late.reset(make(platform::LateServicesSettings{settings.apiCaFile}));
-        http.attach(late->http());
-        sound.attach(late->sound());
-        secrets.attach(late->secrets());
-        return *late;
     }
 };
 
 TerminalApp::TerminalApp() : parts_(std::make_unique<Parts>())
 {
-    if (parts_->settings.printer.isSet())
-        parts_->printer = std::make_unique<platform::CupsPrinter>(parts_->settings.printer);
     parts_->terminal = std::make_unique<shell::Terminal>(parts_->ports(), parts_->settings.terminal);
     registerScreens(*parts_->terminal);
     // Big looks rendered by an earlier run are read back instead of rendered again.
@@ -191,14 +163,12 @@ TerminalApp::~TerminalApp()
     parts_->cover.reset();
     parts_->view.reset();
     parts_->terminal.reset();
-    parts_->printer.reset();
 }
 
 void TerminalApp::start()
 {
     Parts &parts = *parts_;
-    // Sound, the key store, the network and the login's text inputs follow
-    // the first frame.
+    // The late services and the login's text inputs follow the first frame.
     parts.firstPaint = std::make_unique<AfterFirstPaint>(parts.view->viewport(), [&parts] { parts.afterFirstFrame(); });
     QTimer::singleShot(Parts::kAfterFirstFrameLimitMs, parts.firstPaint.get(), [&parts] { parts.afterFirstFrame(); });
     display::Element::holdInputs();

@@ -4,20 +4,59 @@
 
 namespace terminal::shell {
 
+namespace {
+const QString kServerDate = QStringLiteral("yyyy-MM-dd");
+const QString kServerDateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kTimeOfDay = QStringLiteral("HH:mm:ss");
+const QString kDateText = QStringLiteral("dd/MM/yyyy");
+}  // namespace
+
+QDateTime readServerDateTime(const QString &text)
+{
+    return QDateTime::fromString(text, kServerDateTime);
+}
+
+QDate readServerDate(const QString &text)
+{
+    return QDate::fromString(text, kServerDate);
+}
+
+QDate readDateText(const QString &text)
+{
+    return QDate::fromString(text, kDateText);
+}
+
+QString dateText(QDate date)
+{
+    return date.toString(kDateText);
+}
+
+QString serverDateText(QDate date, QChar separator)
+{
+    const QString sep(separator);
+    return date.toString(QStringLiteral("yyyy'%1'MM'%1'dd").arg(sep));
+}
+
+QString twelveHourText(QTime time, ClockText form)
+{
+    const int hour = time.hour();
+    const int shown = hour > 12 ? hour - 12 : hour;
+    const bool twoDigits = form == ClockText::NextDraw || hour <= 12;
+    const QString hourText = twoDigits ? QStringLiteral("%1").arg(shown, 2, 10, QLatin1Char('0')) : QString::number(shown);
+    const QString rest = time.toString(form == ClockText::Grid ? QStringLiteral(":mm:ss") : QStringLiteral(":mm "));
+    return hourText + rest + (hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
 QString twelveHourText(const QString &time)
 {
-    bool ok = false;
-    const int hour = time.left(2).toInt(&ok);
-    if (!ok)
-        return time.left(5);
-    if (hour > 12)
-        return QStringLiteral("%1%2 PM").arg(hour - 12, 2, 10, QLatin1Char('0')).arg(time.mid(2, 3));
-    return time.left(5) + (hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    const QTime read = QTime::fromString(time, kTimeOfDay);
+    return read.isValid() ? twelveHourText(read, ClockText::NextDraw) : time;
 }
 
 QString timeOfDay(const QString &serverDateTime)
 {
-    return serverDateTime.mid(11, 8);
+    const QDateTime read = readServerDateTime(serverDateTime);
+    return read.isValid() ? read.time().toString(kTimeOfDay) : QString();
 }
 
 void setCurrentDate(Session &session)

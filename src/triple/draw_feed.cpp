@@ -2,6 +2,8 @@
 
 #include "net/api_reply.h"
 
+#include <utility>
+
 namespace terminal::triple {
 
 namespace {
@@ -25,7 +27,7 @@ void DrawFeed::enter()
 {
     phase_ = Phase::Joining;
     countdownLength_ = ticks_ = remaining_ = 0;
-    clockReceived_ = initReceived_ = resultReceived_ = postedThisDraw_ = false;
+    clockReceived_ = initReceived_ = resultReceived_ = postedThisDraw_ = endedWhileLanding_ = false;
     closedInfo_.clear();
     last_ = {};
     result_.reset();
@@ -187,6 +189,7 @@ void DrawFeed::onConnectionLost()
 
 void DrawFeed::startCountdown(int ticks)
 {
+    endedWhileLanding_ = false;
     countdownLength_ = ticks;
     ticks_ = 0;
     remaining_ = ticks;
@@ -248,6 +251,12 @@ void DrawFeed::onCountdownEnd()
         return;
     remaining_ = 0;
     out_.setClockText(clockText(0));
+    // A clock that ends while the wheels land waits for them: the landing
+    // settles its own draw first.
+    if (phase_ == Phase::Landing) {
+        endedWhileLanding_ = true;
+        return;
+    }
     if (resultReceived_) {
         startLanding();
         return;
@@ -279,12 +288,18 @@ void DrawFeed::onSpinEnded()
     if (phase_ != Phase::Landing)
         return;
     phase_ = Phase::ResultShown;
-    resultReceived_ = false;
+    // A draw whose clock ended meanwhile keeps the result it got (its clock
+    // message cleared the landed one's) and ends now.
+    const bool nextEnded = std::exchange(endedWhileLanding_, false);
+    if (!nextEnded)
+        resultReceived_ = false;
     out_.endDraw(landing_);
     if (remaining_ >= kReopensFrom)
         openBettingWindow(false);
     out_.showWinningCells(landing_);
     out_.sendInit();
+    if (nextEnded)
+        onCountdownEnd();
 }
 
 void DrawFeed::networkError()

@@ -140,6 +140,7 @@ private:
     bool initReceived_ = false;   // server_value_recieved
     bool resultReceived_ = false; // tripple90_win_recieved
     bool postedThisDraw_ = false;  // and not refused yet
+    bool endedWhileLanding_ = false;  // a countdown ended under the landing spin
     QString closedInfo_;  // the info line through the closed seconds, when not "No More Play"
     Digits last_;
     std::optional<AngleNo> result_;

@@ -1,7 +1,7 @@
 #include "triple/info_page.h"
 
 #include "platform/display/element.h"
-#include "triple/drag_scroll.h"
+#include "platform/display/scroll_pane.h"
 #include "triple/scroll_bar.h"
 
 #include <QColor>
@@ -58,7 +58,7 @@ InfoPage::InfoPage(Element &root, display::LookRenderer &looks, const std::vecto
                                           QStringLiteral("Payout_Mc")};
     for (size_t i = 0; i < 3; ++i) {
         Element &pane = page_->at(panes[i]);
-        scrolls_[i] = new DragScroll(pane, pane.at(contents[i]));
+        scrolls_[i] = new display::ScrollPane(pane, pane.at(contents[i]), kRowPitch);  // a row a wheel notch
         new ScrollBar(pane, *scrolls_[i]);  // owned by the pane
     }
     page_->hide();
@@ -80,7 +80,7 @@ void InfoPage::show(Tab tab)
 void InfoPage::hide()
 {
     page_->hide();
-    for (DragScroll *scroll : scrolls_)
+    for (display::ScrollPane *scroll : scrolls_)
         scroll->setOn(false);
 }
 

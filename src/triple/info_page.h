@@ -10,11 +10,10 @@
 namespace terminal::display {
 class Element;
 class LookRenderer;
+class ScrollPane;
 }
 
 namespace terminal::triple {
-
-class DragScroll;
 
 // A draw staked on this screen, as the information page lists it.
 struct StakedDraw {
@@ -38,8 +37,8 @@ public:
     void hide();
     bool isShown() const;
     int rowCount() const { return int(rows_.size()); }
-    // The drag scrolling of each tab's pane, on only for the tab shown.
-    const DragScroll &scroll(Tab tab) const { return *scrolls_[size_t(tab)]; }
+    // The scrolling of each tab's pane, on only for the tab shown.
+    const display::ScrollPane &scroll(Tab tab) const { return *scrolls_[size_t(tab)]; }
 
 private:
     void rebuildHistory();
@@ -52,7 +51,7 @@ private:
     display::Element *totalStake_, *totalWin_;
     std::array<display::Element *, 3> tabs_{};
     std::array<display::Element *, 3> panels_{};
-    std::array<DragScroll *, 3> scrolls_{};  // owned by their panes
+    std::array<display::ScrollPane *, 3> scrolls_{};  // owned by their panes
     std::vector<display::Element *> rows_;  // summaryObjects
 };
 

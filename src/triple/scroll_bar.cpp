@@ -1,7 +1,7 @@
 #include "triple/scroll_bar.h"
 
 #include "platform/display/element.h"
-#include "triple/drag_scroll.h"
+#include "platform/display/scroll_pane.h"
 
 #include <QGraphicsSceneMouseEvent>
 
@@ -10,10 +10,11 @@
 namespace terminal::triple {
 
 namespace {
-constexpr double kOverDragLayer = 1001;  // takes the strip's presses before the drag layer does
+constexpr double kOverDragLayer = 1001;  // takes the strip's presses before the scrolling layer does
 }
 
-ScrollBar::ScrollBar(display::Element &pane, DragScroll &scroll) : QGraphicsObject(&pane), pane_(pane), scroll_(scroll)
+ScrollBar::ScrollBar(display::Element &pane, display::ScrollPane &scroll)
+    : QGraphicsObject(&pane), pane_(pane), scroll_(scroll)
 {
     setZValue(kOverDragLayer);
     setAcceptedMouseButtons(Qt::LeftButton);

@@ -4,11 +4,10 @@
 
 namespace terminal::display {
 class Element;
+class ScrollPane;
 }
 
 namespace terminal::triple {
-
-class DragScroll;
 
 // A pane's vertical scroll bar that is never seen but still works: a strip
 // along the pane's right edge where a finger sets the position directly
@@ -17,7 +16,7 @@ class ScrollBar : public QGraphicsObject {
 public:
     static constexpr double kWidth = 28;
 
-    ScrollBar(display::Element &pane, DragScroll &scroll);
+    ScrollBar(display::Element &pane, display::ScrollPane &scroll);
 
     QRectF boundingRect() const override;
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
@@ -31,7 +30,7 @@ private:
     void follow(QPointF scenePos);
 
     display::Element &pane_;
-    DragScroll &scroll_;
+    display::ScrollPane &scroll_;
 };
 
 }  // namespace terminal::triple

@@ -4,17 +4,14 @@
 #include "net/money.h"
 
 #include <QJsonValue>
-#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace terminal::net {
 class ApiClient;
 class ApiReply;
-}
-namespace terminal::platform {
-class Timer;
 }
 
 namespace terminal::wheel {
@@ -33,57 +30,32 @@ struct DrawResult {
     QJsonValue bonuses;
 };
 
-// The draw's result: the `win` request, polled while the server answers
-// "wait", retried at once on a failed transfer while attempts remain. The
-// result held and the waiting flag decide whether the countdown's end or the
-// reply makes the spin due: whichever comes second does.
-class ResultRetrieval : public QObject {
-    Q_OBJECT
+// The result of an accepted `win` reply; nullopt when it names no position
+// of the game's wheel.
+std::optional<DrawResult> readDrawResult(const WheelGame &game, const net::ApiReply &reply);
 
+// The `win` request. What its replies mean, the polling and the retries
+// belong to the draw cycle; this only sends and hands each outcome on.
+class ResultRetrieval {
 public:
-    static constexpr int kAttempts = 5;
+    static constexpr int kAttempts = 5;  // failed transfers in a row before the screen closes
     static constexpr int kPollDelayMs = 1000;
 
-    // Replies and the poll delay count only while `visit` lasts.
-    ResultRetrieval(net::ApiClient &api, const WheelGame &game, game::Visit visit, platform::Timer &pollDelay);
+    struct Outcomes {
+        std::function<void(const std::optional<net::ApiReply> &reply)> replied;  // nullopt: unreadable
+        std::function<void()> failed;
+    };
 
-    // Screen set-up: nothing held, not waiting, a full budget.
-    void enter();
-    // Sends `win`.
+    // Outcomes count only while `visit` lasts.
+    ResultRetrieval(net::ApiClient &api, QString gameId, game::Visit visit, Outcomes outcomes);
+
     void request();
-    // The draw's own request at 5 s, with a full budget. It replaces a wait
-    // for an earlier draw whose result never came: whatever it brings is
-    // this draw's, spun when this countdown ends.
-    void requestForThisDraw();
-    // The countdown has reached 0: the spin is due now, or once the result comes.
-    void countdownEnded();
-    // The spin has shown the result: it is no longer held.
-    void spinEnded();
-    bool isWaiting() const { return waiting_; }
-    int attemptsLeft() const { return attemptsLeft_; }
-
-signals:
-    // A request goes out.
-    void requesting();
-    // A result came; it is held until the spin has shown it.
-    void arrived(const terminal::wheel::DrawResult &result);
-    void spinDue(int position, terminal::net::Money winAmount);
-    // Unreadable, refused with "fail", naming no position, or out of attempts.
-    void lost();
 
 private:
-    void onReply(const net::ApiReply &reply);
-    void onFailed();
-    std::optional<DrawResult> read(const net::ApiReply &reply) const;
-    void pollLater();
-
     net::ApiClient &api_;
-    const WheelGame &game_;
+    QString gameId_;
     game::Visit visit_;
-    platform::Timer &pollDelay_;
-    int attemptsLeft_ = kAttempts;
-    std::optional<DrawResult> held_;
-    bool waiting_ = false;
+    Outcomes outcomes_;
 };
 
 }  // namespace terminal::wheel

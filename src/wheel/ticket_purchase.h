@@ -4,10 +4,10 @@
 #include "net/money.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace terminal::net {
 class ApiClient;
@@ -17,56 +17,40 @@ class MoneyJournal;
 
 namespace terminal::wheel {
 
-// The buy button: the board's stakes sent as one `bet` ticket. While a
-// ticket is in flight a second press sends nothing. It reports each step;
-// the screen decides what the screen does.
-class TicketPurchase : public QObject {
-    Q_OBJECT
-
+// The `bet` request: the board's stakes as one ticket, journaled before it
+// leaves. When a ticket may go and what its reply means belong to the draw
+// cycle; this builds, journals, sends and hands each outcome on.
+class TicketPurchase {
 public:
     static constexpr int kMinimumTotal = 2;
     static inline const QString kBelowMinimum = QStringLiteral("Bet must be 2 or more !");
 
-    // Replies count only while `visit` lasts; the journal records them
+    struct Outcomes {
+        // The journal holds the ticket and it is about to go: nothing can
+        // have answered it yet.
+        std::function<void()> leaving;
+        std::function<void(const std::optional<net::ApiReply> &reply)> replied;  // nullopt: unreadable
+        std::function<void()> failed;
+        // The journal could not record the ticket: nothing is sent; `message` says why.
+        std::function<void(const QString &message)> notRecorded;
+    };
+
+    // Outcomes count only while `visit` lasts; the journal records replies
     // whatever the visit. `draw` is the draw the screen shows.
     TicketPurchase(net::ApiClient &api, net::MoneyJournal &journal, QString gameId, std::function<qint64()> draw,
-                   game::Visit visit);
+                   game::Visit visit, Outcomes outcomes);
 
-    void enter() { inFlight_ = false; }
-    // A press of the buy button with the board as it stands: the stakes as
-    // the request lists them, their total, and the balance left beside them.
-    void buy(const QList<qint64> &stakes, net::Money total, net::Money balance);
-    bool inFlight() const { return inFlight_; }
-
-signals:
-    // Every press, before the checks.
-    void pressed();
-    // The board holds less than the minimum; nothing is sent.
-    void belowMinimum();
-    // The checks passed but the journal could not record the ticket: nothing
-    // is sent, board and betting stay as they are; `message` says why.
-    void notRecorded(const QString &message);
-    // The checks passed and the journal holds the ticket: it is about to go.
-    void sending();
-    // Any reply; its verdict follows.
-    void answered();
-    void accepted(const QString &ticketId);
-    // The server ended the session.
-    void expired();
-    // Refused, unreadable or not delivered.
-    void lost();
+    // The stakes as the request lists them, their total, and the balance
+    // left beside them.
+    void send(const QList<qint64> &stakes, net::Money total, net::Money balance);
 
 private:
-    void send(const QList<qint64> &stakes, net::Money total, net::Money balance);
-    void onReply(const net::ApiReply &reply);
-    void onFailed();
-
     net::ApiClient &api_;
     net::MoneyJournal &journal_;
     QString gameId_;
     std::function<qint64()> draw_;
     game::Visit visit_;
-    bool inFlight_ = false;
+    Outcomes outcomes_;
 };
 
 }  // namespace terminal::wheel

@@ -3,6 +3,7 @@
 #include "game/draw_clock.h"
 #include "game/win_cues.h"
 #include "net/api_client.h"
+#include "net/api_reply.h"
 #include "platform/clock.h"
 #include "platform/display/element.h"
 #include "shell/date_text.h"
@@ -22,8 +23,6 @@ using platform::SoundCue;
 namespace {
 
 constexpr int kLoopFrameMs = 100;
-// The backdrop is one flat tint: a raster of a sixteenth of its side draws it alike.
-constexpr qreal kBackdropLookScale = 1.0 / 16;
 
 display::Element *buildGameLayout(shell::Terminal &terminal, const WheelGame &game)
 {
@@ -40,17 +39,16 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
       boardFactory_(std::move(boardFactory)),
       layoutFactory_(layoutFactory ? std::move(layoutFactory) : LayoutFactory(buildGameLayout)),
       visit_(*this),
-      warmer_(terminal.clock())
+      cycle_(game, *this)
 {
     setRoot(layoutFactory_(terminal, game));
     elements_ = WheelElements::resolve(root(), game);
-    groupPlace_ = elements_.wheelGroup->pos();
-    elements_.backdrop->setLookScale(kBackdropLookScale);
-    messageRoom_ = std::make_unique<MessageRoom>(*elements_.message);
+    zoom_ = std::make_unique<WheelZoom>(terminal.clock(), elements_, game.zoomScale);
     board_ = boardFactory_(terminal, root(), *this);
     restartDelay_ = &makeTimer();
-    restartDelay_->onComplete(visit_.guard([this] { restartDelayEnded(); }));
+    restartDelay_->onComplete(visit_.guard([this] { cycle_.onRestartDelayEnd(); }));
     pollDelay_ = &makeTimer();
+    pollDelay_->onComplete(visit_.guard([this] { cycle_.onPollDelayEnd(); }));
     wirePieces();
     followDrawClock();
     if (const wheel_info::InfoGame *info = wheel_info::infoGameOf(game.screen)) {
@@ -58,7 +56,7 @@ WheelScreen::WheelScreen(shell::Terminal &terminal, const WheelGame &game, Board
             *this, terminal, *info, root(),
             wheel_info::WheelInfoHooks{.showMessage = [this](const QString &text) { showMessage(text); },
                                        .balanceChanged = [this](net::Money balance) { showRepliedBalance(balance); },
-                                       .closeGame = [this] { closeScreen(); }});
+                                       .closeGame = [this] { cycle_.close(WheelExit::Lobby); }});
         addBettingControl([this](bool open) { info_->setBettingOpen(open); });
     }
 }
@@ -67,35 +65,28 @@ WheelScreen::~WheelScreen() = default;
 
 void WheelScreen::wirePieces()
 {
-    purchase_ = std::make_unique<TicketPurchase>(terminal_.api(), terminal_.money(), game_.gameId,
-                                                 [this] { return drawNumber(terminal_, game_); }, visit_);
-    connect(purchase_.get(), &TicketPurchase::pressed, this, [this] { rules_.buyPressed(*this); });
-    connect(purchase_.get(), &TicketPurchase::belowMinimum, this,
-            [this] { showMessage(TicketPurchase::kBelowMinimum); });
-    connect(purchase_.get(), &TicketPurchase::sending, this, &WheelScreen::onTicketSending);
-    connect(purchase_.get(), &TicketPurchase::notRecorded, this, &WheelScreen::showMessage);
-    connect(purchase_.get(), &TicketPurchase::answered, this, &WheelScreen::onTicketAnswered);
-    connect(purchase_.get(), &TicketPurchase::accepted, this, &WheelScreen::onTicketAccepted);
-    connect(purchase_.get(), &TicketPurchase::expired, this, &WheelScreen::endSession);
-    connect(purchase_.get(), &TicketPurchase::lost, this, &WheelScreen::closeScreen);
-
-    retrieval_ = std::make_unique<ResultRetrieval>(terminal_.api(), game_, visit_, *pollDelay_);
-    connect(retrieval_.get(), &ResultRetrieval::requesting, this, &WheelScreen::zoomIn);
-    connect(retrieval_.get(), &ResultRetrieval::arrived, this, &WheelScreen::storeResult);
-    connect(retrieval_.get(), &ResultRetrieval::spinDue, this, &WheelScreen::startSpin);
-    connect(retrieval_.get(), &ResultRetrieval::lost, this, &WheelScreen::closeScreen);
-
+    using Reply = std::optional<net::ApiReply>;
+    purchase_ = std::make_unique<TicketPurchase>(
+        terminal_.api(), terminal_.money(), game_.gameId, [this] { return drawNumber(terminal_, game_); }, visit_,
+        TicketPurchase::Outcomes{.leaving = [this] { cycle_.onTicketLeaving(); },
+                                 .replied = [this](const Reply &reply) { cycle_.onTicketReply(reply); },
+                                 .failed = [this] { cycle_.onTicketFailed(); },
+                                 .notRecorded = [this](const QString &message) { showMessage(message); }});
+    retrieval_ = std::make_unique<ResultRetrieval>(
+        terminal_.api(), game_.gameId, visit_,
+        ResultRetrieval::Outcomes{.replied = [this](const Reply &reply) { cycle_.onResultReply(reply); },
+                                  .failed = [this] { cycle_.onResultFailed(); }});
     spin_ = std::make_unique<WheelSpin>(terminal_.clock(), *elements_.wheel, visit_);
-    connect(spin_.get(), &WheelSpin::stopped, this, &WheelScreen::showDraw);
+    connect(spin_.get(), &WheelSpin::stopped, this, [this] { cycle_.onSpinEnded(); });
 }
 
 // The draw clock outlives the screen: its ticks and its end reach the
-// screen only while this visit lasts.
+// cycle only while this visit lasts.
 void WheelScreen::followDrawClock()
 {
     game::DrawClock &clock = state().countdown;
-    connect(&clock, &game::DrawClock::ticked, this, visit_.guard([this] { countdownTick(); }));
-    connect(&clock, &game::DrawClock::ended, this, visit_.guard([this] { countdownEnded(); }));
+    connect(&clock, &game::DrawClock::ticked, this, visit_.guard([this] { cycle_.onCountdownTick(remaining()); }));
+    connect(&clock, &game::DrawClock::ended, this, visit_.guard([this] { cycle_.onCountdownEnd(); }));
 }
 
 WheelState &WheelScreen::state() const
@@ -111,17 +102,13 @@ int WheelScreen::remaining() const
 void WheelScreen::setUp()
 {
     showSessionTexts();
-    purchase_->enter();
-    retrieval_->enter();
     board_->enter();
     showLastDraw();
-    bettingByRemaining();
-    if (remaining() <= kResultRequestAt)
-        retrieval_->request();
+    cycle_.enter(remaining());
     if (info_)
         info_->enter();
     armButtons();
-    zoomOut();
+    setWheelZoomed(false);
     if (elements_.blink)
         elements_.blink->stopLooks(1);
     rules_.entered(*this);
@@ -158,11 +145,11 @@ void WheelScreen::showCentre()
 void WheelScreen::armButtons()
 {
     using display::PointerEvent;
-    elements_.close->arm(PointerEvent::Tap, [this] { closeScreen(); });
+    elements_.close->arm(PointerEvent::Tap, [this] { cycle_.close(WheelExit::Lobby); });
     if (elements_.exit) {
         elements_.exit->arm(PointerEvent::Tap, [this] {
             play(SoundCue::Exit);
-            closeScreen();
+            cycle_.close(WheelExit::Lobby);
         });
     }
 }
@@ -187,101 +174,22 @@ void WheelScreen::playLoop(display::Element &element)
     element.playLooks(terminal_.clock(), 1, element.lookCount(), kLoopFrameMs, true);
 }
 
-// The betting window.
-
-// At entry and at the end of the restart delay.
-void WheelScreen::bettingByRemaining()
-{
-    if (remaining() < kBettingOpenFrom) {
-        closeBetting();
-        return;
-    }
-    openBetting();
-    play(SoundCue::PlaceYourBets);
-    rules_.bettingRestarted(*this);
-}
-
-void WheelScreen::openBetting()
-{
-    board_->setOpen(true);
-    elements_.buy->arm(display::PointerEvent::Tap, [this] { buy(); });
-    for (const auto &control : bettingControls_)
-        control(true);
-    rules_.bettingOpened(*this);
-}
-
-void WheelScreen::closeBetting()
-{
-    board_->setOpen(false);
-    elements_.buy->disarm(display::PointerEvent::Tap);
-    for (const auto &control : bettingControls_)
-        control(false);
-}
-
 void WheelScreen::addBettingControl(std::function<void(bool)> control)
 {
     bettingControls_.push_back(std::move(control));
 }
 
-// A ticket reply may open betting again: 11 s or more left, and the draw
-// has not ended (after its end betting waits for the restart delay).
-bool WheelScreen::bettingMayReopen() const
-{
-    return !drawOver_ && remaining() >= kBettingOpenFrom;
-}
+// The clock.
 
-// The ticket.
-
-void WheelScreen::buy()
-{
-    const QList<qint64> stakes = board_->stakeList();
-    Q_ASSERT(stakes.size() == game_.stakeListSize);
-    purchase_->buy(stakes, board_->total(), terminal_.session().balance.value());
-}
-
-void WheelScreen::onTicketSending()
-{
-    showMessage(QString());
-    closeBetting();
-    rules_.ticketSending(*this);
-}
-
-void WheelScreen::onTicketAnswered()
-{
-    if (bettingMayReopen())
-        openBetting();
-}
-
-void WheelScreen::onTicketAccepted(const QString &ticketId)
-{
-    showMessage(game_.acceptedMessage + ticketId);
-    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(),
-                    visit_.guard([this](const QString &text) { showMessage(text); }));
-    board_->rebet();
-    board_->reset();
-    play(SoundCue::TicketDone);
-}
-
-// The countdown.
-
-void WheelScreen::countdownTick()
-{
-    const int r = remaining();
-    if (!retrieval_->isWaiting() && r < kDrawSeconds)
-        writeClock(r);
-    lastSeconds(r);
-    blinkIndicator(r);
-    if (r == kBettingCloses)
-        bettingCloses();
-    if (r == kResultRequestAt)
-        retrieval_->requestForThisDraw();
-    if (r == kTimeCheckAt)
-        checkTime();
-}
-
-void WheelScreen::writeClock(int remaining)
+void WheelScreen::setClock(int remaining)
 {
     elements_.countdown->setText(clockText(game_, remaining));
+}
+
+void WheelScreen::secondPassed(int remaining)
+{
+    lastSeconds(remaining);
+    blinkIndicator(remaining);
 }
 
 void WheelScreen::lastSeconds(int remaining)
@@ -302,58 +210,86 @@ void WheelScreen::blinkIndicator(int remaining)
         playLoop(*blink);
 }
 
-void WheelScreen::bettingCloses()
+void WheelScreen::restartCountdown(int ticks)
 {
-    prepareZoom(true);
-    closeBetting();
-    play(SoundCue::NoMoreBets);
-    rules_.bettingClosedByClock(*this);
+    state().countdown.start(terminal_.clock(), ticks);
 }
 
-void WheelScreen::countdownEnded()
+void WheelScreen::stopCountdown()
 {
-    drawOver_ = true;
-    retrieval_->countdownEnded();
+    state().countdown.stop();
 }
 
-// The time check: the server's clock pulls ours back when ours is behind
-// and closes the screen when ours runs too far ahead.
-void WheelScreen::checkTime()
+void WheelScreen::sendTimeRequest()
 {
     net::ApiHandlers handlers;
-    handlers.reply = visit_.guard([this](const net::ApiReply &reply) { onTimeReply(reply); });
-    handlers.unreadable = visit_.guard([this] { closeScreen(); });
+    handlers.reply = visit_.guard([this](const net::ApiReply &reply) { cycle_.onTimeReply(reply); });
+    handlers.unreadable = visit_.guard([this] { cycle_.onTimeReply(std::nullopt); });
     handlers.failed = [] {};
     terminal_.api().send(net::Verb::Time, net::Form{}, game_.gameId, std::move(handlers));
 }
 
-void WheelScreen::onTimeReply(const net::ApiReply &reply)
+// The betting window: `add_betting_fortune2_fn` / `addjoker2_betting` and their removal.
+
+void WheelScreen::openBetting()
 {
-    const auto seconds = reply.number(QStringLiteral("seconds"));
-    if (!seconds) {
-        closeScreen();
-        return;
-    }
-    const int server = game::remainingFromElapsed(*seconds, kDrawSeconds);
-    const int local = remaining();
-    if (local - server >= game_.restartWhenBehindBy) {
-        catchUp(local, server);
-        state().countdown.start(terminal_.clock(), server);
-    } else if (server - local >= game_.closeWhenAheadBy) {
-        closeScreen();
-    }
+    board_->setOpen(true);
+    elements_.buy->arm(display::PointerEvent::Tap, [this] { buy(); });
+    for (const auto &control : bettingControls_)
+        control(true);
+    rules_.bettingOpened(*this);
 }
 
-// A countdown restarted from `local` down to `server` seconds skips the
-// ticks between them: closing betting at 10 s and asking for the result at
-// 5 s are done now if they fall in that gap.
-void WheelScreen::catchUp(int local, int server)
+void WheelScreen::closeBetting()
 {
-    const auto skipped = [&](int moment) { return server <= moment && moment < local; };
-    if (skipped(kBettingCloses))
-        bettingCloses();
-    if (skipped(kResultRequestAt))
-        retrieval_->requestForThisDraw();
+    board_->setOpen(false);
+    elements_.buy->disarm(display::PointerEvent::Tap);
+    for (const auto &control : bettingControls_)
+        control(false);
+}
+
+void WheelScreen::announceBetting()
+{
+    play(SoundCue::PlaceYourBets);
+    rules_.bettingRestarted(*this);
+}
+
+void WheelScreen::noMoreBets()
+{
+    zoom_->prepare(true);
+    play(SoundCue::NoMoreBets);
+    rules_.bettingClosedByClock(*this);
+}
+
+// The ticket.
+
+void WheelScreen::buy()
+{
+    rules_.buyPressed(*this);
+    cycle_.onBuyPressed(board_->total());
+}
+
+void WheelScreen::sendTicket()
+{
+    const QList<qint64> stakes = board_->stakeList();
+    Q_ASSERT(stakes.size() == game_.stakeListSize);
+    purchase_->send(stakes, board_->total(), terminal_.session().balance.value());
+}
+
+void WheelScreen::ticketLeaving()
+{
+    showMessage(QString());
+    rules_.ticketSending(*this);
+}
+
+void WheelScreen::acceptTicket(const QString &ticketId)
+{
+    showMessage(game_.acceptedMessage + ticketId);
+    printSoldTicket(terminal_, game_, ticketId, board_->stakeList(), board_->total(),
+                    visit_.guard([this](const QString &text) { showMessage(text); }));
+    board_->rebet();
+    board_->reset();
+    play(SoundCue::TicketDone);
 }
 
 // A balance brought by a claim or a cancel shows at once: the board holds
@@ -364,7 +300,22 @@ void WheelScreen::showRepliedBalance(net::Money balance)
     board_->releaseBalance();
 }
 
-// The draw.
+// The result.
+
+void WheelScreen::sendResultRequest()
+{
+    retrieval_->request();
+}
+
+void WheelScreen::startPollDelay()
+{
+    pollDelay_->start(ResultRetrieval::kPollDelayMs, 1);
+}
+
+void WheelScreen::stopPollDelay()
+{
+    pollDelay_->stop();
+}
 
 void WheelScreen::storeResult(const DrawResult &result)
 {
@@ -382,80 +333,22 @@ void WheelScreen::storeResult(const DrawResult &result)
     storeHistories(game_, s, result.results, result.bonuses);
 }
 
-void WheelScreen::zoomIn()
+void WheelScreen::setWheelZoomed(bool zoomedIn)
 {
-    display::Element &group = *elements_.wheelGroup;
-    elements_.backdrop->show();
-    const QRectF box = group.size().isEmpty() ? group.childrenBoundingRect() : group.boundingRect();
-    const QPointF centre(kStageCentreX, kStageCentreY);
-    const QPointF target = group.parentItem() ? group.parentItem()->mapFromScene(centre) : centre;
-    group.setTransformOriginPoint(box.center());
-    group.setScale(game_.zoomScale);
-    group.setPos(target - box.center());
-    messageRoom_->keepLeftOf(group.mapRectToScene(box));
-    releaseOtherZoom();
-    warmer_.warmAll(*elements_.decoration);
+    if (zoomedIn)
+        zoom_->zoomIn();
+    else
+        zoom_->zoomOut();
     if (info_)
-        info_->setWheelZoomed(true);
+        info_->setWheelZoomed(zoomedIn);
 }
 
-void WheelScreen::zoomOut()
+void WheelScreen::startSpin(const DrawResult &result)
 {
-    elements_.backdrop->hide();
-    elements_.wheelGroup->setScale(1);
-    elements_.wheelGroup->setPos(groupPlace_);
-    messageRoom_->restore();
-    releaseOtherZoom();
-    if (info_)
-        info_->setWheelZoomed(false);
-}
-
-// Each zoom draws the wheel group at its own size. The coming zoom's looks
-// are made ahead, a band a frame, and the other zoom's are let go of once
-// the group is there: one size of each is held, not two. On the way in
-// that is the spin overlay's loop and what shows as the zoom begins; the
-// decoration's loop, which plays only once the wheel stops, follows when
-// the old zoom's is gone. On the way out it is every look but the
-// overlay's, which shows in the zoom alone.
-void WheelScreen::prepareZoom(bool zoomingIn)
-{
-    const qreal scale = zoomingIn ? game_.zoomScale : 1 / elements_.wheelGroup->scale();
-    if (zoomingIn)
-        warmer_.warm(*elements_.backdrop);
-    for (display::Element *element : groupElements()) {
-        const bool overlay = element == elements_.spinOverlay;
-        if (overlay && !zoomingIn)
-            continue;
-        if (zoomingIn && !overlay)
-            warmer_.warm(*element, element->look(), scale);
-        else
-            warmer_.warmAll(*element, scale);
-    }
-}
-
-void WheelScreen::releaseOtherZoom()
-{
-    for (display::Element *element : groupElements())
-        element->releaseOtherSizes();
-}
-
-QList<display::Element *> WheelScreen::groupElements() const
-{
-    QList<display::Element *> group;
-    for (QGraphicsItem *child : elements_.wheelGroup->childItems())
-        if (auto *element = qobject_cast<display::Element *>(child->toGraphicsObject()))
-            group.append(element);
-    return group;
-}
-
-void WheelScreen::startSpin(int position, net::Money winAmount)
-{
-    spinPosition_ = position;
-    spinWin_ = winAmount;
     showSpinStart();
     play(game_.wheelCue);
     int &counter = terminal_.gameState<SpinCounter>().fastPhaseFrames;
-    spin_->start(game_.baseAngles.value(position), game_.fastCounter, game_.stepFloor, counter);
+    spin_->start(game_.baseAngles.value(result.position), game_.fastCounter, game_.stepFloor, counter);
 }
 
 void WheelScreen::showSpinStart()
@@ -467,8 +360,13 @@ void WheelScreen::showSpinStart()
     playLoop(*elements_.spinOverlay);
 }
 
-// The wheel has stopped: the draw shows, and betting waits for the restart delay.
-void WheelScreen::showDraw()
+void WheelScreen::stopSpin()
+{
+    spin_->stop();
+    elements_.spinOverlay->stopLooks(elements_.spinOverlay->look());
+}
+
+void WheelScreen::showDraw(const DrawResult &result)
 {
     WheelState &s = state();
     terminal_.silenceAll();
@@ -477,17 +375,17 @@ void WheelScreen::showDraw()
     ++draw;
     elements_.drawNumber->setText(QString::number(draw));
     elements_.nextDraw->setText(shell::twelveHourText(s.nextDrawTime));
-    elements_.totalWin->setText(game_.winPrefix + spinWin_.toPlainString());
+    elements_.totalWin->setText(game_.winPrefix + result.winAmount.toPlainString());
 
     display::Element &overlay = *elements_.spinOverlay;
     overlay.stopLooks(game_.overlayLookAfterSpin > 0 ? game_.overlayLookAfterSpin : overlay.look());
     overlay.hide();
     // Shown again only in the next spin, made ready at its close.
     overlay.releaseLooks();
-    prepareZoom(false);
-    s.lastResult = spinPosition_;
+    zoom_->prepare(false);
+    s.lastResult = result.position;
     showCentre();
-    if (s.multiplier != 1 && spinWin_ != net::Money()) {
+    if (s.multiplier != 1 && result.winAmount != net::Money()) {
         if (const auto cue = game::bonusWinCue(s.multiplier))
             play(*cue);
     }
@@ -495,42 +393,31 @@ void WheelScreen::showDraw()
     playLoop(*elements_.decoration);
 
     drawHistoryStrip(game_, s, elements_);
-    board_->reset();
     if (!game_.gameOverMessage.isEmpty())
         showMessage(game_.gameOverMessage);
-    retrieval_->spinEnded();
+}
+
+void WheelScreen::emptyBoard()
+{
+    board_->reset();
+}
+
+void WheelScreen::startRestartDelay()
+{
     restartDelay_->start(kRestartDelayMs, 1);
 }
 
-void WheelScreen::restartDelayEnded()
+void WheelScreen::stopRestartDelay()
 {
-    drawOver_ = false;
-    zoomOut();
-    bettingByRemaining();
-}
-
-// Leaving.
-
-void WheelScreen::closeScreen()
-{
-    leaveTo(shell::ScreenId::Lobby);
-}
-
-void WheelScreen::endSession()
-{
-    leaveTo(shell::ScreenId::Login);
-}
-
-void WheelScreen::leaveTo(shell::ScreenId screen)
-{
-    state().countdown.stop();
-    spin_->stop();
-    elements_.spinOverlay->stopLooks(elements_.spinOverlay->look());
-    closeBetting();
     restartDelay_->stop();
-    pollDelay_->stop();
+}
+
+// Leaving: `close_fortune2_game_fn` / `closeFrom_joker2` to the lobby, or
+// the login screen when the server ended the session.
+void WheelScreen::exitTo(WheelExit exit)
+{
     terminal_.silenceAll();
-    terminal_.switchTo(screen);
+    terminal_.switchTo(exit == WheelExit::Login ? shell::ScreenId::Login : shell::ScreenId::Lobby);
 }
 
 }  // namespace terminal::wheel

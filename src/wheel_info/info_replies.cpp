@@ -1,6 +1,7 @@
 #include "wheel_info/info_replies.h"
 
 #include "net/api_reply.h"
+#include "shell/date_text.h"
 #include "wheel_info/info_texts.h"
 
 #include <QJsonArray>
@@ -35,11 +36,6 @@ std::optional<QString> ticketIdOf(const QJsonValue &value)
     return std::nullopt;
 }
 
-QDateTime serverDateTime(const QString &text)
-{
-    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 const std::array<QString, 8> &summaryFields()
 {
     static const std::array<QString, 8> fields = {
@@ -70,8 +66,8 @@ std::optional<TicketRow> ticketOf(const std::array<QJsonValue, 8> &values, const
                      .result = resultText(game, texts[4]),
                      .drawTime = gridDateTime(texts[5]),
                      .ticketTime = gridDateTime(texts[6]),
-                     .drawAt = serverDateTime(texts[5]),
-                     .soldAt = serverDateTime(texts[6])};
+                     .drawAt = shell::readServerDateTime(texts[5]),
+                     .soldAt = shell::readServerDateTime(texts[6])};
 }
 
 Read<std::vector<TicketRow>> ticketsFromRecords(const ApiReply &reply, const InfoGame &game)

@@ -1,38 +1,32 @@
 #include "wheel_info/info_texts.h"
 
 #include "net/money.h"
+#include "shell/date_text.h"
 
 #include <QStringList>
 
 namespace terminal::wheel_info {
 
-namespace {
-
-// Positions count from 0 here; the characters of DD/MM/YYYY and
-// YYYY-MM-DD are taken where they stand, whatever they hold.
-QString dayMonthYear(const QString &serverDate)
+QString gridDateTime(const QString &serverDateTime)
 {
-    return serverDate.mid(8, 2) + QLatin1Char('/') + serverDate.mid(5, 2) + QLatin1Char('/') + serverDate.left(4);
+    const QDateTime read = shell::readServerDateTime(serverDateTime);
+    if (!read.isValid())
+        return serverDateTime;
+    return shell::dateText(read.date()) + QLatin1Char(' ') + shell::twelveHourText(read.time(), shell::ClockText::Grid);
 }
 
-}  // namespace
-
-QString gridDateTime(const QString &s)
+QString reportDate(const QString &serverDate)
 {
-    const int hour = s.mid(11, 2).toInt();
-    if (hour > 12)
-        return dayMonthYear(s) + QLatin1Char(' ') + QString::number(hour - 12) + s.mid(13, 10) + QStringLiteral("PM");
-    return dayMonthYear(s) + s.mid(10, 10) + (hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-}
-
-QString reportDate(const QString &s)
-{
-    return dayMonthYear(s) + s.mid(10, 10);
+    if (const QDateTime read = shell::readServerDateTime(serverDate); read.isValid())
+        return shell::dateText(read.date()) + read.time().toString(QStringLiteral(" HH:mm:ss"));
+    const QDate day = shell::readServerDate(serverDate);
+    return day.isValid() ? shell::dateText(day) : serverDate;
 }
 
 QString requestDate(const QString &dateText, QChar separator)
 {
-    return dateText.mid(6, 4) + separator + dateText.mid(3, 2) + separator + dateText.left(2);
+    const QDate day = shell::readDateText(dateText);
+    return day.isValid() ? shell::serverDateText(day, separator) : QString(2, separator);
 }
 
 QString resultText(const InfoGame &game, const QString &result)

@@ -7,18 +7,20 @@
 
 namespace terminal::wheel_info {
 
-// The grid text of a server date-time "YYYY-MM-DD HH:MM:SS": DD/MM/YYYY and a
-// 12-hour clock with AM or PM right after the seconds. Hours 13 to 23 lose
-// their leading zero, 00 to 12 keep theirs, midnight stays 00:
-// 2024-03-05 15:07:30 gives "05/03/2024 3:07:30PM".
+// The grid text of a server date-time "YYYY-MM-DD HH:MM:SS": DD/MM/YYYY and
+// the grid's 12-hour clock (shell::ClockText::Grid): 2024-03-05 15:07:30
+// gives "05/03/2024 3:07:30PM". A text that is no server date-time is shown
+// as it came.
 QString gridDateTime(const QString &serverDateTime);
 
-// The report text of a server date "YYYY-MM-DD", possibly with a time:
-// DD/MM/YYYY, then the rest in 24-hour form.
+// The report text of a server date "YYYY-MM-DD", possibly with a time
+// HH:MM:SS: DD/MM/YYYY, then the time in 24-hour form. Any other text is
+// shown as it came.
 QString reportDate(const QString &serverDate);
 
-// A date text DD/MM/YYYY rearranged by position to year, month and day
-// joined by `separator`; an empty text gives the two separators.
+// The request date of a date text DD/MM/YYYY: year, month and day joined by
+// `separator`. An empty text, or one that is no date, gives the two
+// separators alone.
 QString requestDate(const QString &dateText, QChar separator);
 
 // The Results grid text of a draw's `result`, as the game writes it.

@@ -1,10 +1,10 @@
 #include "wheel_info/text_grid.h"
 
+#include "platform/display/drag_scrolling.h"
 #include "platform/display/element.h"
 
 #include <QGraphicsProxyWidget>
 #include <QHeaderView>
-#include <QScroller>
 #include <QTableView>
 
 #include <numeric>
@@ -96,7 +96,7 @@ TextGrid::TextGrid(display::Element &slot, QStringList headers, QList<int> width
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->setStyleSheet(kGridStyle);
-    QScroller::grabGesture(view_->viewport(), QScroller::LeftMouseButtonGesture);
+    display::grabDragScrolling(view_->viewport());
 
     slot.embed(view_);
     const int total = std::accumulate(widthShares.begin(), widthShares.end(), 0);

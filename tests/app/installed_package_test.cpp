@@ -70,12 +70,16 @@ TEST_F(InstalledPackageTest, HoldsTheProgramTheLauncherEntryAndTheKioskSession)
                                   Installed{"/usr/share/applications/tavrel-terminal.desktop", false},
                                   Installed{"/usr/share/icons/hicolor/scalable/apps/tavrel-terminal.svg", false},
                                   Installed{"/usr/lib/systemd/system/tavrel-kiosk.service", false},
-                                  Installed{"/usr/lib/tavrel-terminal/kiosk-session", true},
+                                  Installed{"/usr/libexec/tavrel-terminal/kiosk-session", true},
                                   Installed{"/etc/pam.d/tavrel-kiosk", false},
                                   Installed{"/etc/tavrel-terminal/terminal.conf", false},
                                   Installed{"/usr/share/doc/tavrel-terminal/copyright", false},
                                   Installed{"/usr/share/doc/tavrel-terminal/changelog.gz", false},
-                                  Installed{"/usr/share/man/man1/tavrel-terminal.1.gz", false}}) {
+                                  Installed{"/usr/share/man/man1/tavrel-terminal.1.gz", false},
+                                  Installed{"/usr/bin/tavrel-journal", true},
+                                  Installed{"/usr/share/man/man1/tavrel-journal.1.gz", false},
+                                  Installed{"/usr/bin/tavrel-check", true},
+                                  Installed{"/usr/share/man/man1/tavrel-check.1.gz", false}}) {
         const QFileInfo info(installed(QString::fromLatin1(file.path)));
         EXPECT_TRUE(info.isFile()) << file.path;
         EXPECT_EQ(info.isExecutable(), file.executable) << file.path;
@@ -87,17 +91,17 @@ TEST_F(InstalledPackageTest, HoldsTheProgramTheLauncherEntryAndTheKioskSession)
     QFile unit(installed(QStringLiteral("/usr/lib/systemd/system/tavrel-kiosk.service")));
     ASSERT_TRUE(unit.open(QIODevice::ReadOnly));
     const QString unitText = QString::fromUtf8(unit.readAll());
-    EXPECT_TRUE(unitText.contains(u"\nExecStart=/usr/lib/tavrel-terminal/kiosk-session\n"));
+    EXPECT_TRUE(unitText.contains(u"\nExecStart=/usr/libexec/tavrel-terminal/kiosk-session\n"));
     EXPECT_TRUE(unitText.contains(u"\nRestart=always\n"));
     EXPECT_TRUE(unitText.contains(u"\nPAMName=tavrel-kiosk\n"));
-    QFile session(installed(QStringLiteral("/usr/lib/tavrel-terminal/kiosk-session")));
+    QFile session(installed(QStringLiteral("/usr/libexec/tavrel-terminal/kiosk-session")));
     ASSERT_TRUE(session.open(QIODevice::ReadOnly));
     EXPECT_TRUE(session.readAll().contains("exec cage -d -- /usr/bin/tavrel-terminal"));
 
     // Every shell script the package runs parses.
     const QString control = root_.path() + QStringLiteral("/DEBIAN");
     ASSERT_TRUE(runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-e"), deb_, control}));
-    for (const QString &script : {installed(QStringLiteral("/usr/lib/tavrel-terminal/kiosk-session")),
+    for (const QString &script : {installed(QStringLiteral("/usr/libexec/tavrel-terminal/kiosk-session")),
                                   control + QStringLiteral("/postinst"), control + QStringLiteral("/prerm"),
                                   control + QStringLiteral("/postrm")})
         EXPECT_TRUE(runTool(QStringLiteral("sh"), {QStringLiteral("-n"), script})) << script.toStdString();
@@ -113,20 +117,75 @@ TEST_F(InstalledPackageTest, HoldsTheProgramTheLauncherEntryAndTheKioskSession)
         EXPECT_TRUE(names.contains(QString::fromLatin1(needed))) << needed << " in " << depends->toStdString();
 }
 
-// Debian's checks: no error and no warning. A tag the package must keep is
-// overridden in the package itself, with its reason.
-TEST_F(InstalledPackageTest, LintianFindsNoErrorOrWarning)
+// Debian's checks: no error, warning, information or experimental tag. A
+// tag the package must keep is overridden in the package itself, with its
+// reason (packaging/lintian-overrides).
+TEST_F(InstalledPackageTest, LintianFindsNothing)
 {
     QProcess lintian;
     lintian.setProcessChannelMode(QProcess::MergedChannels);
-    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
-                                              QStringLiteral("--no-tag-display-limit"), deb_});
+    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning,info"),
+                                              QStringLiteral("--display-info"), QStringLiteral("--display-experimental"),
+                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb_});
     ASSERT_TRUE(lintian.waitForFinished(120000)) << "lintian did not run: " << lintian.errorString().toStdString();
     const QString output = QString::fromLocal8Bit(lintian.readAll());
     EXPECT_EQ(lintian.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(lintian.exitCode(), 0) << output.toStdString();
-    const QStringList tags = output.split(u'\n').filter(QRegularExpression(QStringLiteral("^[EW]: ")));
+    const QStringList tags = output.split(u'\n').filter(QRegularExpression(QStringLiteral("^[EWIX]: ")));
     EXPECT_EQ(tags, QStringList()) << output.toStdString();
+}
+
+// What apt brings with the package, recommendations included, onto a machine
+// that holds nothing yet (an empty package status): no service discovery, no
+// network printer browsing, and no print system at all until a shop asks for it.
+TEST_F(InstalledPackageTest, InstallsNoNetworkServiceItDoesNotUse)
+{
+    QTemporaryDir state;
+    QFile status(state.filePath(QStringLiteral("status")));
+    ASSERT_TRUE(status.open(QIODevice::WriteOnly));
+    status.close();
+    QProcess apt;
+    apt.setProcessChannelMode(QProcess::MergedChannels);
+    apt.start(QStringLiteral("apt-get"), {QStringLiteral("install"), QStringLiteral("--simulate"),
+                                          QStringLiteral("-o"), QStringLiteral("Dir::State::status=") + status.fileName(),
+                                          QStringLiteral("-o"), QStringLiteral("Debug::NoLocking=1"), deb_});
+    ASSERT_TRUE(apt.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(apt.readAll());
+    if (apt.exitCode() != 0 && output.contains(QStringLiteral("Unable to locate")))
+        GTEST_SKIP() << "no package lists here (apt-get update)";
+    ASSERT_EQ(apt.exitCode(), 0) << output.toStdString();
+    QStringList installed;
+    for (const QString &line : output.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Inst ")))
+            installed.append(line.section(u' ', 1, 1));
+    }
+    EXPECT_TRUE(installed.contains(QStringLiteral("cage"))) << "the simulation installed nothing";
+    for (const char *service : {"avahi-daemon", "cups-browsed", "cups-daemon", "colord", "ipp-usb"})
+        EXPECT_FALSE(installed.contains(QString::fromLatin1(service))) << service;
+}
+
+// Every binary of the package: a position-independent executable or module,
+// full RELRO with immediate binding, no compiler notes.
+TEST_F(InstalledPackageTest, BinariesAreHardened)
+{
+    for (const char *binary : {"/usr/bin/tavrel-terminal", "/usr/bin/tavrel-journal", "/usr/bin/tavrel-check",
+                               "/usr/lib/tavrel-terminal/libterminal_late_services.so"}) {
+        SCOPED_TRACE(binary);
+        const QString path = installed(QString::fromLatin1(binary));
+        const std::optional<QString> header = runTool(QStringLiteral("readelf"), {QStringLiteral("-h"), path});
+        const std::optional<QString> segments = runTool(QStringLiteral("readelf"), {QStringLiteral("-lW"), path});
+        const std::optional<QString> dynamic = runTool(QStringLiteral("readelf"), {QStringLiteral("-dW"), path});
+        const std::optional<QString> sections = runTool(QStringLiteral("readelf"), {QStringLiteral("-SW"), path});
+        ASSERT_TRUE(header && segments && dynamic && sections);
+        EXPECT_TRUE(header->contains(QStringLiteral("DYN ("))) << "not position-independent";
+        EXPECT_TRUE(segments->contains(QStringLiteral("GNU_RELRO"))) << "no RELRO";
+        EXPECT_TRUE(dynamic->contains(QRegularExpression(QStringLiteral("\\(FLAGS\\).*BIND_NOW|\\(FLAGS_1\\).*NOW"))))
+            << "no immediate binding";
+        if (QString::fromLatin1(binary).startsWith(u"/usr/bin/")) {
+            EXPECT_TRUE(dynamic->contains(QRegularExpression(QStringLiteral("\\(FLAGS_1\\).*PIE")))) << "not PIE";
+        }
+        EXPECT_FALSE(sections->contains(QStringLiteral(" .comment "))) << "a .comment section";
+    }
 }
 
 // Where the login screen's controls are, in screen pixels on a 1366 x 768 screen.

@@ -131,8 +131,38 @@ TEST_F(JournalCommandTest, PrintsADayAsATableOrCsv)
     ASSERT_EQ(csv.status, 0);
     const QStringList records = csv.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(records.size(), 2);
-    EXPECT_TRUE(records[1].startsWith(QLatin1String("5,2024-03-06 13:05:00,request,bet,59,,1001,")));
+    EXPECT_TRUE(records[1].startsWith(QLatin1String("5,5,2024-03-06 13:05:00,request,bet,59,,1001,")));
     EXPECT_TRUE(records[1].endsWith(QLatin1String("\"{\"\"total_bet\"\":\"\"20\"\"}\""))) << records[1].toStdString();
+}
+
+// Each CSV record names the row of the request it belongs to, so a
+// spreadsheet joins a ticket's id (outcome row) to its stakes (request row)
+// by that column, not by the order of the rows.
+TEST_F(JournalCommandTest, EveryCsvRecordNamesItsRequestRow)
+{
+    const Outcome csv = run({QStringLiteral("--day"), QStringLiteral("2024-03-05"), QStringLiteral("--csv")});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    QStringList records = csv.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(records.size(), 5);
+    EXPECT_TRUE(records.takeFirst().startsWith(QLatin1String("row,request,time,kind,")));
+    const struct {
+        const char *row, *request, *kind, *ticket;
+    } expected[] = {{"1", "1", "request", ""}, {"2", "1", "outcome", "618072"},
+                    {"3", "3", "request", ""}, {"4", "3", "outcome", "618074"}};
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QStringList cells = records[i].split(u',');
+        ASSERT_GE(cells.size(), 10) << records[i].toStdString();
+        EXPECT_EQ(cells[0], QLatin1String(expected[i].row));
+        EXPECT_EQ(cells[1], QLatin1String(expected[i].request)) << records[i].toStdString();
+        EXPECT_EQ(cells[3], QLatin1String(expected[i].kind));
+        EXPECT_EQ(cells[9], QLatin1String(expected[i].ticket));
+    }
+
+    // An outcome written out of order still names its own request.
+    tamper({QStringLiteral("UPDATE journal SET request_id = 'r1' WHERE seq = 4")});
+    const Outcome moved = run({QStringLiteral("--day"), QStringLiteral("2024-03-05"), QStringLiteral("--csv")});
+    EXPECT_TRUE(moved.out.split(u'\n', Qt::SkipEmptyParts).value(4).startsWith(QLatin1String("4,1,")))
+        << moved.out.toStdString();
 }
 
 TEST_F(JournalCommandTest, ListsWhatIsUnsettled)
@@ -142,6 +172,7 @@ TEST_F(JournalCommandTest, ListsWhatIsUnsettled)
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << "r3 never had its outcome";
     EXPECT_TRUE(lines[1].contains(QLatin1String("2024-03-06 13:05:00")));
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("5 "))) << "its request row: " << lines[1].toStdString();
 }
 
 TEST_F(JournalCommandTest, ListsTheUnsettledOfTheGamesItIsGivenOnly)

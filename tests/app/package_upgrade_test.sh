@@ -63,6 +63,15 @@ check "the keyring secret is the kiosk user's alone" test "$(stat -c %a:%U "$hom
 check "the settings file is installed, every line a comment" \
   sh -c "! grep -v '^;' '$conf' | grep -q '[^[:space:]]'"
 check "the kiosk session is enabled" test -L "$wants"
+check "the installed unit verifies, its sandbox included" systemd-analyze verify /usr/lib/systemd/system/tavrel-kiosk.service
+# Run by root, the self-check takes the kiosk's side as the kiosk user, in a
+# session bus with the keyring unlocked by its secret; no server runs here.
+check "tavrel-check as root fails with no servers" sh -c '! tavrel-check --timeout 500 >"$1"' sh "$work/check.out"
+for line in "ok    data folder: $home/.local/share/tavrel/terminal is writable" "ok    journal: none yet" \
+            "ok    secrets store: answers" "FAIL  api host connection: 127.0.0.1:18480: connection refused"; do
+  check "tavrel-check says: $line" grep -qF "$line" "$work/check.out"
+done
+check "the kiosk's files stay the kiosk user's" sh -c "! find '$home' ! -user tavrel-kiosk | grep -q ."
 
 # The shop's state: an edited settings file, the remembered login, the device
 # store id and the keyring, as the terminal and gnome-keyring leave them.

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_http_client.h"
+#include "test_pki.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -390,4 +391,135 @@ TEST(QtHttpClient, UntrustedCertificateIsRefusedBeforeTheFormIsSent)
     ASSERT_EQ(outcomes.results.size(), 1);
     EXPECT_EQ(outcomes.results[0].outcome, HttpOutcome::SecurityRefusal);
     EXPECT_FALSE(received.contains("secret"));
+}
+
+namespace {
+
+// Every line the Qt message handler gets while it lives.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        lines_.clear();
+        previous_ = qInstallMessageHandler(&LogCapture::collect);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous_); }
+    QStringList lines() const { return lines_; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &message) { lines_.append(message); }
+
+    inline static QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// A TLS server on loopback with one of the test PKI's identities.
+class TlsServer {
+public:
+    TlsServer(const terminal::testing::TestPki &pki, const QString &identity)
+    {
+        QFile keyFile(pki.path(identity + QStringLiteral(".key")));
+        EXPECT_TRUE(keyFile.open(QIODevice::ReadOnly));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificateChain(QSslCertificate::fromPath(pki.path(identity + QStringLiteral(".pem"))));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+        server_.setSslConfiguration(tls);
+        server_.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return server_.serverPort(); }
+
+private:
+    QSslServer server_;
+};
+
+// A plain HTTP server that answers whatever it reads, a TLS hello too, as
+// a bad request and hangs up, or hangs up without a word.
+class PlainOnlyServer {
+public:
+    explicit PlainOnlyServer(bool answers)
+    {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this, answers] {
+            QTcpSocket *socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answers] {
+                socket->readAll();
+                if (answers)
+                    socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+        server_.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return server_.serverPort(); }
+
+private:
+    QTcpServer server_;
+};
+
+}  // namespace
+
+// A failed transfer says in the log, once, where it went and why, in words an
+// operator can act on; never the query (the token) nor the form.
+TEST(QtHttpClient, EveryFailureLogsOneLineNamingTheAddressAndWhy)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        GTEST_SKIP() << "openssl is needed to make the certificates";
+    terminal::testing::TestPki pki;
+    pki.makeTestServers();
+
+    using Mode = MiniHttpServer::Mode;
+    struct Case {
+        const char *name;
+        std::optional<Mode> plain;  // a plain HTTP server in this mode
+        QString tlsIdentity;        // else a TLS server with this certificate ("plain", "mute": plain ones)
+        QString scheme;
+        QString host;               // empty: 127.0.0.1
+        const char *reason;         // what the line says
+    };
+    const Case cases[] = {
+        {"refused", std::nullopt, {}, "http", {}, "connection refused"},
+        {"no such host", std::nullopt, {}, "http", "no-such-host.invalid", "no such host"},
+        {"timed out", Mode::NeverAnswer, {}, "http", {}, "timed out: no whole reply within 500 ms"},
+        {"cut off", Mode::CloseWithoutAnswer, {}, "http", {}, "connection cut off before the whole reply"},
+        {"HTTP status", Mode::Answer, {}, "http", {}, "HTTP status 503 Service Unavailable"},
+        {"not TLS, answers", std::nullopt, "plain", "https", {}, "TLS handshake failed, the server may not speak TLS"},
+        {"not TLS, hangs up", std::nullopt, "mute", "https", {}, "TLS handshake failed, the server may not speak TLS"},
+        {"self-signed", std::nullopt, "self-signed", "https", {}, "TLS certificate refused: the certificate is self-signed"},
+        {"expired", std::nullopt, "expired", "https", {}, "the certificate expired at 2020-02-01T00:00:00Z"},
+        {"wrong host", std::nullopt, "wrong-host", "https", {}, "the certificate is for another host name (api.other.example)"},
+        {"unknown CA", std::nullopt, "unknown-ca", "https", {}, "the certificate's CA is not trusted"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<MiniHttpServer> plain;
+        std::optional<TlsServer> tls;
+        std::optional<PlainOnlyServer> plainOnly;
+        quint16 port = closedPort();
+        if (c.tlsIdentity == QStringLiteral("plain") || c.tlsIdentity == QStringLiteral("mute")) {
+            plainOnly.emplace(c.tlsIdentity == QStringLiteral("plain"));
+            port = plainOnly->port();
+        } else if (c.plain) {
+            plain.emplace(*c.plain, "503 Service Unavailable", "{}");
+            port = quint16(plain->url({}).port());
+        } else if (!c.tlsIdentity.isEmpty()) {
+            tls.emplace(pki, c.tlsIdentity);
+            port = tls->port();
+        }
+        const QString host = c.host.isEmpty() ? QStringLiteral("127.0.0.1") : c.host;
+        const QString address = QStringLiteral("%1://%2:%3/api/login").arg(c.scheme, host).arg(port);
+        QtHttpClient client(500, pki.path(QStringLiteral("ca.pem")));
+        Outcomes outcomes;
+        LogCapture log;
+
+        client.post(QUrl(address + QStringLiteral("?token=SECRET-TOKEN")), "password=SECRET-PASSWORD",
+                    outcomes.handler());
+        outcomes.settle();
+
+        ASSERT_EQ(outcomes.results.size(), 1);
+        EXPECT_NE(outcomes.results[0].outcome, HttpOutcome::Completed);
+        const QStringList lines = log.lines().filter(QStringLiteral("HTTP POST"));
+        ASSERT_EQ(lines.size(), 1) << log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("HTTP POST %1 failed: ").arg(address))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QLatin1StringView(c.reason))) << lines[0].toStdString();
+        EXPECT_FALSE(log.lines().join(u'\n').contains(QStringLiteral("SECRET"))) << lines[0].toStdString();
+    }
 }

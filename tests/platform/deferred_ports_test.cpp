@@ -1,4 +1,5 @@
 #include "platform/deferred_ports.h"
+#include "platform/memory_journal.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -85,6 +86,67 @@ TEST(DeferredPortsTest, HandlersOfHeldRequestsGetTheAdaptersAnswers)
     http.attach(realHttp);
     EXPECT_EQ(realHttp.log, (QStringList{"http://127.0.0.1/api/login user=a"}));
     EXPECT_EQ(body, "ok:user=a");
+}
+
+struct LoggedPrinter : Printer {
+    void print(const Receipt &receipt, Done done) override
+    {
+        log << receipt.code;
+        done(receipt.code != QStringLiteral("jammed"));
+    }
+    QStringList log;
+};
+
+TEST(DeferredPortsTest, HeldPrintJobsReachThePrinterInOrderWithTheirOutcomes)
+{
+    DeferredPrinter printer;
+    LoggedPrinter real;
+    QList<bool> printed;
+    for (const char *code : {"T-1", "jammed", "T-2"}) {
+        Receipt receipt;
+        receipt.code = QString::fromLatin1(code);
+        printer.print(receipt, [&printed](bool ok) { printed << ok; });
+    }
+    EXPECT_TRUE(printed.isEmpty());
+    printer.attach(real);
+    EXPECT_EQ(real.log, (QStringList{"T-1", "jammed", "T-2"}));
+    EXPECT_EQ(printed, (QList<bool>{true, false, true}));
+}
+
+// A row cannot wait: the first call loads the adapter there and then.
+TEST(DeferredPortsTest, TheJournalIsLoadedAtTheFirstRowAndOnlyThen)
+{
+    MemoryJournal real;
+    int loads = 0;
+    DeferredJournal journal([&] {
+        ++loads;
+        journal.attach(real);
+    });
+    EXPECT_EQ(loads, 0);
+    JournalEntry entry;
+    entry.requestId = QStringLiteral("r1");
+    entry.game = QStringLiteral("59");
+    QString why;
+    EXPECT_TRUE(journal.append(entry, &why));
+    EXPECT_EQ(real.rows.size(), 1u);
+    EXPECT_TRUE(journal.append(entry, &why));
+    EXPECT_EQ(journal.unsettled(QStringLiteral("59")).size(), 0u);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(real.rows.size(), 2u);
+}
+
+// A load that brings nothing leaves nothing recorded, so nothing is sent.
+TEST(DeferredPortsTest, AJournalThatDoesNotLoadRefusesEveryRowSayingWhy)
+{
+    int loads = 0;
+    DeferredJournal journal([&loads] { ++loads; });
+    QString why;
+    EXPECT_FALSE(journal.append(JournalEntry{}, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(journal.unsettled(QStringLiteral("59")).empty());
+    EXPECT_TRUE(journal.soldTickets(QStringLiteral("59")).isEmpty());
+    EXPECT_EQ(loads, 3) << "each call tries again";
+    EXPECT_FALSE(journal.isAttached());
 }
 
 }  // namespace

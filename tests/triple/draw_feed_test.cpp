@@ -326,6 +326,43 @@ TEST_F(DrawFeedTest, StartTimerDuringTheSpinOpensAtItsEnd)
     EXPECT_EQ(feed.phase(), Phase::BettingOpen);
 }
 
+// A clock so short that it ends while the wheels still land (an
+// "initial_start" with seconds to go) waits for them: the landed draw is
+// settled first, then the short draw lands its own result or waits for it.
+TEST_F(DrawFeedTest, ACountdownEndingWhileTheWheelsLandWaitsForTheLanding)
+{
+    for (const bool resultCame : {true, false}) {
+        RecordingOutput out;
+        DrawFeed feed(out);
+        feed.enter();
+        feed.onMessage(initialStart(82));
+        feed.onMessage(angleNo(407));
+        while (feed.remaining() > 0)
+            feed.onCountdownTick();
+        feed.onCountdownEnd();
+        ASSERT_EQ(feed.phase(), Phase::Landing);
+        feed.onMessage(initialStart(89));  // 1 s left
+        feed.onCountdownTick();
+        feed.onCountdownEnd();
+        EXPECT_EQ(feed.phase(), Phase::Landing) << resultCame;
+        EXPECT_FALSE(out.has("free spin")) << "the wait would throw the landing away";
+        if (resultCame)
+            feed.onMessage(angleNo(512));
+        const qsizetype before = out.log.size();
+        feed.onSpinEnded();
+        const QStringList after = out.log.mid(before);
+        ASSERT_FALSE(after.isEmpty());
+        EXPECT_EQ(after.first(), "end draw 407");
+        if (resultCame) {
+            EXPECT_EQ(after.last(), "landing 512");
+            EXPECT_EQ(feed.phase(), Phase::Landing);
+        } else {
+            EXPECT_EQ(after.last(), "free spin");
+            EXPECT_EQ(feed.phase(), Phase::Waiting);
+        }
+    }
+}
+
 TEST_F(DrawFeedTest, StartTimerDuringTheWaitKeepsTheFreeSpin)
 {
     feed.onInitReply(initReply());

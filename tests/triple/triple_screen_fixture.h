@@ -9,9 +9,9 @@
 #include "platform/clock.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/render.h"
+#include "platform/display/scroll_pane.h"
 #include "platform/sound_cue.h"
 #include "triple/board_cell.h"
-#include "triple/drag_scroll.h"
 #include "triple/scroll_bar.h"
 #include "triple/landing_spin.h"
 #include "triple/triple_entry.h"
@@ -157,6 +157,33 @@ protected:
         ASSERT_TRUE(el("tripple_fun_coin_5").tap());
         ASSERT_TRUE(el("tripple_window/tripple_select_3").press());
         ASSERT_TRUE(el(kTriple3 + "point_7").tap());
+    }
+    // One draw from its start_timer: a stake on single 4 (or none), the
+    // result, the spin, the settled balance.
+    void playDraw(bool stake, int result, int win, int playId)
+    {
+        socket().deliver(startTimer());
+        if (stake) {
+            openWindow("singleBar");
+            EXPECT_TRUE(el("single_window/single_4").tap());
+        }
+        runTo(3);
+        socket().deliver(angleNo(result, win));
+        runTo(0);
+        frames(151);
+        initReply("1000", playId);
+    }
+    // Entered while a draw runs, then ten draws staked on single 4: the
+    // information page's History lists ten rows, more than its pane shows.
+    void playTenStakedDraws()
+    {
+        enterBetting();
+        runTo(0);
+        socket().deliver(angleNo(1));
+        frames(151);
+        initReply("1000", 700);
+        for (int draw = 0; draw < 10; ++draw)
+            playDraw(true, 100 + draw, 0, 701 + draw);
     }
     QJsonObject lastPost()
     {

@@ -669,21 +669,6 @@ protected:
         auto *e = dynamic_cast<display::Element *>(items.value(j));
         return e ? e->at(QLatin1String(text)).text() : QString();
     }
-    // One draw from its start_timer: a stake on single 4 (or none), the
-    // result, the spin, the settled balance.
-    void playDraw(bool stake, int result, int win, int playId)
-    {
-        socket().deliver(startTimer());
-        if (stake) {
-            openWindow("singleBar");
-            EXPECT_TRUE(el("single_window/single_4").tap());
-        }
-        runTo(3);
-        socket().deliver(angleNo(result, win));
-        runTo(0);
-        frames(151);
-        initReply("1000", playId);
-    }
 };
 
 TEST_F(InfoPageTest, HistoryListsTheStakedDrawsOfThisVisit)
@@ -773,54 +758,17 @@ TEST_F(TripleScreenTest, AFingerOnTheTextsOfACellOrALineWorksIt)
     EXPECT_EQ(stake("double_window/point_60"), "5");
 }
 
-TEST_F(InfoPageTest, OnlyTheShownPaneScrollsByDragAndNeverPastItsEnds)
-{
-    enterBetting();
-    runTo(0);
-    socket().deliver(angleNo(1));
-    frames(151);
-    initReply("1000", 700);
-    for (int draw = 0; draw < 10; ++draw)
-        playDraw(true, 100 + draw, 0, 701 + draw);
-    ASSERT_TRUE(el("triple90_info_btn").press());
-    ASSERT_EQ(rows(), 10);
-    const QPointF middle = el("History_page/history_pannel/historyscrlpane").sceneBoundingRect().center();
-    QGraphicsScene &stage = *el(kRows).scene();
-    const InfoPage &page = screen().infoPage();
-
-    drag(stage, middle, -30);
-    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 30);
-    drag(stage, middle, -300);
-    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 10 * 41 - 330) << "stops at the last row";
-    drag(stage, middle, 900);
-    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 0) << "stops at the first row";
-
-    ASSERT_TRUE(el("History_page/Btn_Rules").tap());
-    EXPECT_FALSE(page.scroll(InfoPage::Tab::History).isOn());
-    EXPECT_TRUE(page.scroll(InfoPage::Tab::Rules).isOn());
-    ASSERT_TRUE(el("History_page/Btn_History").tap());
-    drag(stage, middle, -50);
-    ASSERT_TRUE(el("triple90_info_btn").press());
-    EXPECT_EQ(page.scroll(InfoPage::Tab::History).offset(), 0) << "reopened at the top";
-    ASSERT_TRUE(el("History_page/Btn_Close").press());
-    EXPECT_FALSE(page.scroll(InfoPage::Tab::History).isOn());
-}
+// Dragging the panes with a finger: tests/touch.
 
 // The panes' scroll bars draw nothing yet take a finger: the strip along
 // the right edge sets the position, the wheel scrolls a row a notch.
 TEST_F(InfoPageTest, TheUnseenScrollBarAndTheWheelScrollTheShownPane)
 {
-    enterBetting();
-    runTo(0);
-    socket().deliver(angleNo(1));
-    frames(151);
-    initReply("1000", 700);
-    for (int draw = 0; draw < 10; ++draw)
-        playDraw(true, 100 + draw, 0, 701 + draw);
+    playTenStakedDraws();
     ASSERT_TRUE(el("triple90_info_btn").press());
     const QRectF pane = el("History_page/history_pannel/historyscrlpane").sceneBoundingRect();
     QGraphicsScene &stage = *el(kRows).scene();
-    const DragScroll &scroll = screen().infoPage().scroll(InfoPage::Tab::History);
+    const display::ScrollPane &scroll = screen().infoPage().scroll(InfoPage::Tab::History);
     const double end = 10 * 41 - 330;
     const double barX = pane.right() - ScrollBar::kWidth / 2;
 

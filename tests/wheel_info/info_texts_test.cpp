@@ -28,11 +28,13 @@ TEST(GridDateTime, TwelveHourClockWithTheMarkRightAfterTheSeconds)
         {"2024-03-05 23:59:59", "05/03/2024 11:59:59PM"},
         {"2024-03-05 13:05:00", "05/03/2024 1:05:00PM"},
         {"2024-03-05 22:00:00", "05/03/2024 10:00:00PM"},
-        // Characters are taken where they stand: a longer tail is cut, a
-        // short or empty text gives what is there.
-        {"2024-03-05 13:05:00.123456", "05/03/2024 1:05:00.123PM"},
-        {"2024-03-05", "05/03/2024AM"},
-        {"", "//AM"},
+        // A text that is no server date-time is shown as it came.
+        {"2024-03-05 13:05:00.123456", "2024-03-05 13:05:00.123456"},
+        {"2024-03-05", "2024-03-05"},
+        {"2024-03-05 24:00:00", "2024-03-05 24:00:00"},
+        {"2024-02-30 10:00:00", "2024-02-30 10:00:00"},
+        {"05/03/2024 13:05:00", "05/03/2024 13:05:00"},
+        {"", ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(gridDateTime(QString::fromLatin1(c.server)), QString::fromLatin1(c.shown)) << c.server;
@@ -45,19 +47,26 @@ TEST(ReportDate, DayMonthYearAndAnyTimeIn24HourForm)
         {"2024-03-05", "05/03/2024"},
         {"2024-03-01", "01/03/2024"},
         {"2024-03-05 15:07:30", "05/03/2024 15:07:30"},
-        {"2024-03-05 00:00:00.000", "05/03/2024 00:00:00."},
-        {"", "//"},
+        {"2024-03-05 00:00:00", "05/03/2024 00:00:00"},
+        // Any other text is shown as it came.
+        {"2024-03-05 00:00:00.000", "2024-03-05 00:00:00.000"},
+        {"2024-3-5", "2024-3-5"},
+        {"", ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(reportDate(QString::fromLatin1(c.server)), QString::fromLatin1(c.shown)) << c.server;
 }
 
-TEST(RequestDate, RearrangedByPositionWithEachGamesSeparator)
+TEST(RequestDate, YearMonthDayWithEachGamesSeparator)
 {
     EXPECT_EQ(requestDate(QStringLiteral("05/03/2024"), fortuneInfo().drawTimeSeparator), QStringLiteral("2024-03-05"));
     EXPECT_EQ(requestDate(QStringLiteral("05/03/2024"), jokerInfo().drawTimeSeparator), QStringLiteral("2024/03/05"));
     EXPECT_EQ(requestDate(QString(), QLatin1Char('-')), QStringLiteral("--"));
     EXPECT_EQ(requestDate(QString(), QLatin1Char('/')), QStringLiteral("//"));
+    EXPECT_EQ(requestDate(QStringLiteral("29/02/2024"), QLatin1Char('-')), QStringLiteral("2024-02-29"));
+    // A field that holds no date asks for none.
+    for (const char *text : {"31/02/2024", "5/3/2024", "2024-03-05", "no date"})
+        EXPECT_EQ(requestDate(QString::fromLatin1(text), QLatin1Char('-')), QStringLiteral("--")) << text;
 }
 
 TEST(CardName, RankOfTheUnitsSuitOfTheTens)

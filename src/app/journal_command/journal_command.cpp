@@ -15,17 +15,20 @@ namespace {
 using platform::ChainedRow;
 using platform::JournalEntry;
 
-const QStringList kHeader = {QStringLiteral("row"),    QStringLiteral("time"),   QStringLiteral("kind"),
-                             QStringLiteral("verb"),   QStringLiteral("game"),   QStringLiteral("draw"),
-                             QStringLiteral("agent"),  QStringLiteral("status"), QStringLiteral("ticket"),
-                             QStringLiteral("balance"), QStringLiteral("details")};
+// "request" is the row number of the request a row belongs to (its own on a
+// request row): the column a spreadsheet joins an outcome to its stakes by.
+const QStringList kHeader = {QStringLiteral("row"),     QStringLiteral("request"), QStringLiteral("time"),
+                             QStringLiteral("kind"),    QStringLiteral("verb"),    QStringLiteral("game"),
+                             QStringLiteral("draw"),    QStringLiteral("agent"),   QStringLiteral("status"),
+                             QStringLiteral("ticket"),  QStringLiteral("balance"), QStringLiteral("details")};
 
-QStringList cellsOf(qint64 seq, const JournalEntry &e)
+QStringList cellsOf(qint64 seq, const JournalEntry &e, const QHash<QString, qint64> &requestRows)
 {
+    const qint64 request = requestRows.value(e.requestId);
     QString details = e.variables;
     if (!e.note.isEmpty())
         details = details.isEmpty() ? e.note : details + QStringLiteral(" ") + e.note;
-    return {seq ? QString::number(seq) : QString(), e.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+    return {seq ? QString::number(seq) : QString(), request ? QString::number(request) : QString(), e.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
             platform::kindName(e.kind), e.verb, e.game, e.draw ? QString::number(e.draw) : QString(),
             e.uid ? QString::number(e.uid) : QString(), e.status, e.ticketId, e.balance, details};
 }
@@ -131,14 +134,15 @@ int runJournalCommand(const QStringList &arguments, const catalog::GameCatalog &
         return 1;
     }
     std::vector<QStringList> rows;
+    const QHash<QString, qint64> requestRows = journal.requestRows();
     if (parser.isSet(unsettled)) {
         for (const catalog::GameDescription &game : games.games()) {
             for (const JournalEntry &entry : journal.unsettled(game.gameId))
-                rows.push_back(cellsOf(0, entry));
+                rows.push_back(cellsOf(0, entry, requestRows));
         }
     } else {
         for (const ChainedRow &row : journal.rows(date.toString(Qt::ISODate)))
-            rows.push_back(cellsOf(row.seq, row.entry));
+            rows.push_back(cellsOf(row.seq, row.entry, requestRows));
     }
     print(std::move(rows), parser.isSet(csv), out);
     return 0;

@@ -7,6 +7,7 @@
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -105,6 +106,18 @@ void StageView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     stretch();
+}
+
+// Qt makes the second of two quick presses at one spot a double click; as a
+// press it works a control again and starts a list's drag, where a double
+// click would select a row and leave the list's scroller out.
+void StageView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    press.setTimestamp(event->timestamp());
+    mousePressEvent(&press);
+    event->setAccepted(press.isAccepted());
 }
 
 bool StageView::inputHasFocus() const

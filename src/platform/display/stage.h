@@ -47,7 +47,8 @@ private:
 };
 
 // Shows the stage stretched to the whole widget in both directions, anchored
-// top-left. Keys and the context menu do nothing, except that a digit typed
+// top-left. A finger knows no double click: the second of two quick taps is
+// a press like the first. Keys and the context menu do nothing, except that a digit typed
 // with no input focused goes to the stage's typing target, and a focused text
 // input embedded in the stage still takes typing. As a window it refuses the
 // close a window manager asks for (Alt+F4, a title bar's button): the
@@ -60,6 +61,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

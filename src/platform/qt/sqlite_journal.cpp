@@ -415,6 +415,14 @@ std::vector<ChainedRow> SqliteJournal::rows(const QString &dayPrefix)
     return all;
 }
 
+QHash<QString, qint64> SqliteJournal::requestRows()
+{
+    QHash<QString, qint64> seqs;
+    select(QStringLiteral("SELECT request_id, seq FROM journal WHERE kind = 'request'"), {},
+           [&](const QSqlQuery &q) { seqs.insert(q.value(0).toString(), q.value(1).toLongLong()); });
+    return seqs;
+}
+
 QString SqliteJournal::anchorHash()
 {
     QSqlQuery q(database());

@@ -4,6 +4,7 @@
 #include "platform/journal_chain.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -47,6 +48,9 @@ public:
 
     // Reading, for the journal command and the tests.
     std::vector<ChainedRow> rows(const QString &dayPrefix = {});
+    // The row number of each request row, by its request id: what links an
+    // outcome or settled row to the request it ends.
+    QHash<QString, qint64> requestRows();
     QString anchorHash();
     std::optional<ChainBreak> verify();
 
