@@ -75,7 +75,7 @@ void tripleDraw(StagedTriple &t, DrawFrames &rec, int number)
         if (frames > kLongestDraw)
             fail("the Triple countdown did not run out");
     }
-    rec.frame(DrawPart::Close, [&] { t.platform().socket->deliver(angleNo(number)); });
+    rec.frame(DrawPart::Close, [&] { t.platform().sockets.last()->deliver(angleNo(number)); });
     rec.framesWhile(DrawPart::Close, [&] { return feed.phase() != Phase::Landing; }, kLongestDraw);
     if (rec.framesWhile(DrawPart::Spin, [&] { return feed.phase() == Phase::Landing; }) < 100)
         fail("the Triple landing spin did not run");

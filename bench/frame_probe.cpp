@@ -13,7 +13,7 @@
 #include "frame_stats.h"
 
 #include "platform/display/stage.h"
-#include "platform/manual_clock.h"
+#include "platform/doubles/manual_clock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

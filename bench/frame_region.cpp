@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/display/stage.h"
-#include "platform/manual_clock.h"
+#include "platform/doubles/manual_clock.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

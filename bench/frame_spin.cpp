@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kSecondMs = 1000;
 
-platform::Platform portsWith(app::StagedPlatform &staged, CueLog &cues)
-{
-    platform::Platform ports = staged.ports();
-    ports.sound = &cues;
-    return ports;
-}
-
 [[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "frame_probe: %s\n", what);
@@ -46,15 +39,8 @@ QByteArray winReply(int position)
 
 }  // namespace
 
-bool CueLog::takePlayed(platform::SoundCue cue)
-{
-    const bool played = played_.contains(cue);
-    played_.clear();
-    return played;
-}
-
 FortuneSpins::FortuneSpins()
-    : terminal_(portsWith(staged_, cues_),
+    : terminal_(staged_.ports(),
                 shell::Settings{QStringLiteral("http://127.0.0.1:18480"), QStringLiteral("127.0.0.1")})
 {
     app::registerScreens(terminal_);
@@ -88,10 +74,10 @@ void FortuneSpins::runToSpin(int position)
     const qint64 offGrid = staged_.clock.elapsedMs() % kSecondMs;
     if (offGrid)
         staged_.clock.advance(kSecondMs - offGrid);
-    cues_.forget();
+    staged_.sound.clear();
     for (int second = 0; second <= wheel::kDrawSeconds + 5; ++second) {
         passSecond();
-        if (cues_.takePlayed(wheel::fortune::fortuneGame().wheelCue))
+        if (takePlayed(wheel::fortune::fortuneGame().wheelCue))
             return;
     }
     fail("the draw ran out without a spin");
@@ -100,7 +86,14 @@ void FortuneSpins::runToSpin(int position)
 bool FortuneSpins::frame()
 {
     staged_.clock.advance(platform::Clock::kFrameIntervalMs);
-    return !cues_.takePlayed(platform::SoundCue::WheelStop);
+    return !takePlayed(platform::SoundCue::WheelStop);
+}
+
+bool FortuneSpins::takePlayed(platform::SoundCue cue)
+{
+    const bool played = staged_.sound.playedCue(cue);
+    staged_.sound.clear();
+    return played;
 }
 
 }  // namespace terminal::bench

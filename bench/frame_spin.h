@@ -3,22 +3,7 @@
 #include "app/screenshot/staged_platform.h"
 #include "shell/terminal.h"
 
-#include <QList>
-
 namespace terminal::bench {
-
-// Remembers the cues played, so the driver can tell when a spin begins and ends.
-class CueLog : public platform::SoundPlayer {
-public:
-    void play(platform::SoundCue cue, int) override { played_.append(cue); }
-    void stopAll() override {}
-    // Whether `cue` was played since the last call; forgets what was played.
-    bool takePlayed(platform::SoundCue cue);
-    void forget() { played_.clear(); }
-
-private:
-    QList<platform::SoundCue> played_;
-};
 
 // The real terminal on the staged platform, signed in and on the Fortune
 // screen with the real board, driven draw after draw on virtual time.
@@ -38,8 +23,10 @@ private:
     // A second of virtual time, answering the requests it sent.
     void passSecond();
 
+    // Whether `cue` was played since the last call; forgets what was played.
+    bool takePlayed(platform::SoundCue cue);
+
     app::StagedPlatform staged_;
-    CueLog cues_;
     shell::Terminal terminal_;
 };
 

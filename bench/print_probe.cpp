@@ -72,7 +72,7 @@ double sale(TimedPrinter *printer)
     if (printer)
         printer->answeredAt.reset();
     staged.platform().http.deliver();
-    if (staged.platform().printer.receipts.isEmpty())
+    if (staged.platform().printer.receipts.empty())
         qFatal("the sale printed nothing");
     if (!printer)
         return double(timer.nsecsElapsed()) / 1e6;
@@ -102,7 +102,8 @@ void reportFrames(QTextStream &out, int frames, platform::Printer &cups)
 {
     app::StagedTerminal staged;
     staged.stage(*app::findScreenState(QStringLiteral("fortune-spin-5")));
-    const platform::Receipt receipt = staged.platform().printer.receipts.value(0);
+    const auto &printed = staged.platform().printer.receipts;
+    const platform::Receipt receipt = printed.empty() ? platform::Receipt() : printed.front();
     std::vector<double> idle, withJob, handOver;
     int answered = 0;
     QElapsedTimer timer;

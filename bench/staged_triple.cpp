@@ -82,10 +82,10 @@ void StagedTriple::enterTriple()
 
 void StagedTriple::joinTriple()
 {
-    if (!terminal_.isCurrent(shell::ScreenId::Triple) || !staged_.socket)
+    if (!terminal_.isCurrent(shell::ScreenId::Triple) || !staged_.sockets.last())
         fail("the Triple screen did not open");
-    staged_.socket->accept();
-    staged_.socket->deliver(R"({"messsage":"initial_start","last_trip_value":1,"last_doub_value":4,
+    staged_.sockets.last()->accept();
+    staged_.sockets.last()->deliver(R"({"messsage":"initial_start","last_trip_value":1,"last_doub_value":4,
         "last_sing_value":6,"time_left":20,"historyapk":[1,2,3,4,5,6,7,8,9,146],"historyB":[]})");
 }
 
@@ -137,7 +137,7 @@ void StagedTriple::pass(qint64 ms)
 
 void StagedTriple::startDraw()
 {
-    staged_.socket->deliver(R"({"messsage":"start_timer","last_trip_value":1,"last_doub_value":4,
+    staged_.sockets.last()->deliver(R"({"messsage":"start_timer","last_trip_value":1,"last_doub_value":4,
         "last_sing_value":6,"historyapk":[1,2,3,4,5,6,7,8,9,146],"historyB":[]})");
 }
 
@@ -145,7 +145,7 @@ void StagedTriple::runToSpin(int number)
 {
     startDraw();
     pass(qint64(screen().feed().remaining() - 2) * 1000);
-    staged_.socket->deliver(angleNo(number));
+    staged_.sockets.last()->deliver(angleNo(number));
     pass(2000);
     if (screen().feed().phase() != triple::DrawFeed::Phase::Landing)
         fail("the landing spin did not start");

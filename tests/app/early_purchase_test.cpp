@@ -1,10 +1,13 @@
 // A ticket bought at the first frame, before the late services (the journal,
 // the printer) are in: the terminal wired on the application's late ports,
 // the network handed in at once so that a game can be entered meanwhile.
-#include "fake_printer.h"
 #include "wheel_test_support.h"
 
-#include "platform/memory_journal.h"
+#include "platform/doubles/memory_journal.h"
+#include "platform/doubles/memory_secrets.h"
+#include "platform/doubles/recording_http.h"
+#include "platform/doubles/recording_printer.h"
+#include "platform/doubles/sound_log.h"
 #include "platform/qt/late_services_ports.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +15,13 @@
 namespace terminal::wheel::testing {
 namespace {
 
-using terminal::testing::FakeHttp;
-using terminal::testing::FakePrinter;
+using terminal::platform::RecordingHttp;
+using terminal::platform::RecordingPrinter;
 
 // A journal that notes how many bets had left when each of its rows came.
 class WitnessJournal : public platform::MemoryJournal {
 public:
-    explicit WitnessJournal(FakeHttp &http) : http_(http) {}
+    explicit WitnessJournal(RecordingHttp &http) : http_(http) {}
     bool append(const platform::JournalEntry &entry, QString *why) override
     {
         betsSentBefore.push_back(http_.countOf(QStringLiteral("bet")));
@@ -27,13 +30,13 @@ public:
     std::vector<int> betsSentBefore;
 
 private:
-    FakeHttp &http_;
+    RecordingHttp &http_;
 };
 
 // The late services on the test's doubles.
 class TestServices : public platform::LateServices {
 public:
-    TestServices(FakeHttp &http, terminal::testing::FakeSound &sound, terminal::testing::FakeSecrets &secrets)
+    TestServices(RecordingHttp &http, terminal::platform::SoundLog &sound, terminal::platform::MemorySecrets &secrets)
         : http_(http), sound_(sound), secrets_(secrets), witness(http)
     {
     }
@@ -45,11 +48,11 @@ public:
     platform::Printer *printer() override { return &paper; }
     std::unique_ptr<platform::TextSocket> makeSocket() override { return nullptr; }
 
-    FakeHttp &http_;
-    terminal::testing::FakeSound &sound_;
-    terminal::testing::FakeSecrets &secrets_;
+    RecordingHttp &http_;
+    terminal::platform::SoundLog &sound_;
+    terminal::platform::MemorySecrets &secrets_;
     WitnessJournal witness;
-    FakePrinter paper;
+    RecordingPrinter paper;
 };
 
 class EarlyPurchase : public terminal::testing::TerminalFixture,

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString &text, std::ostream *out)
 {
@@ -128,9 +129,9 @@ class EveryPrintout : public ::testing::TestWithParam<QString> {};
 TEST_P(EveryPrintout, PrintsItsReceiptOnTheRoll)
 {
     const auto staged = stagedIn(GetParam());
-    const QList<platform::Receipt> &printed = staged->platform().printer.receipts;
-    ASSERT_FALSE(printed.isEmpty());
-    const QString title = printed.last().title;
+    const std::vector<platform::Receipt> &printed = staged->platform().printer.receipts;
+    ASSERT_FALSE(printed.empty());
+    const QString title = printed.back().title;
     const QString name = GetParam();
     const QString expected = name == u"print-report" ? QStringLiteral("SALES REPORT")
                              : name == u"print-claim" ? QStringLiteral("WIN PAID")
@@ -138,9 +139,9 @@ TEST_P(EveryPrintout, PrintsItsReceiptOnTheRoll)
                              : name.contains(u"joker")  ? QStringLiteral("JOKER TICKET")
                                                         : QStringLiteral("FORTUNE TICKET");
     EXPECT_EQ(title, expected);
-    EXPECT_EQ(printed.last().mark == u"REPRINT", name == u"print-reprint");
+    EXPECT_EQ(printed.back().mark == u"REPRINT", name == u"print-reprint");
     for (const auto roll : {platform::PrinterSettings::Roll::Mm80, platform::PrinterSettings::Roll::Mm58}) {
-        const QImage image = platform::ReceiptLayout(printed.last(), roll).image();
+        const QImage image = platform::ReceiptLayout(printed.back(), roll).image();
         EXPECT_EQ(image.width(), roll == platform::PrinterSettings::Roll::Mm80 ? 640 : 464);
         EXPECT_GT(image.height(), image.width() / 2);
     }

@@ -8,9 +8,9 @@
 #include "fuzz_support.h"
 #include "screen_harness.h"
 
-#include "fake_socket.h"
 #include "net/api_reply.h"
 #include "platform/display/element.h"
+#include "platform/doubles/scripted_socket.h"
 #include "shell/terminal.h"
 #include "triple/triple_screen.h"
 

@@ -1,7 +1,6 @@
-#include "manual_clock.h"
-
 #include "game/countdown.h"
 #include "game/draw_clock.h"
+#include "platform/doubles/manual_clock.h"
 
 #include <QStringList>
 
@@ -19,7 +18,7 @@ namespace {
 // is large enough to live on the heap, where a freed closure shows (ASan).
 TEST(Countdown, CompletionMayStartTheNextCountdown)
 {
-    terminal::testing::ManualClock clock;
+    terminal::platform::ManualClock clock;
     Countdown countdown;
     auto completions = std::make_shared<int>(0);
     std::function<void()> next;
@@ -44,7 +43,7 @@ class DrawClockLength : public ::testing::TestWithParam<int> {};
 TEST_P(DrawClockLength, EndsIntoTheNextDrawOfTheSameLength)
 {
     const int length = GetParam();
-    terminal::testing::ManualClock clock;
+    terminal::platform::ManualClock clock;
     DrawClock draws(length);
     QStringList seen;
     QObject::connect(&draws, &DrawClock::ticked, [&] { seen << QString::number(draws.remaining()); });
@@ -70,7 +69,7 @@ TEST_P(DrawClockLength, EndsIntoTheNextDrawOfTheSameLength)
 
 TEST_P(DrawClockLength, StartedWithNothingLeftEndsAtOnce)
 {
-    terminal::testing::ManualClock clock;
+    terminal::platform::ManualClock clock;
     DrawClock draws(GetParam());
     int ends = 0;
     QObject::connect(&draws, &DrawClock::ended, [&] { ++ends; });

@@ -5,11 +5,12 @@
 //   journal_crash_helper API_BASE FOLDER CLOCK_MS FIRST LAST USER PASSWORD
 // Prints "ready" once in the game and "buy i" as each attempt is pressed.
 
-#include "fakes.h"
-
 #include "app/terminal_wiring.h"
 #include "platform/display/element.h"
-#include "platform/manual_clock.h"
+#include "platform/doubles/manual_clock.h"
+#include "platform/doubles/memory_secrets.h"
+#include "platform/doubles/recording_device.h"
+#include "platform/doubles/sound_log.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_random_source.h"
 #include "platform/qt/qt_text_socket.h"
@@ -36,10 +37,10 @@ struct Ports {
     }
     platform::ManualClock clock;
     platform::QtHttpClient http;
-    testing::FakeSound sound;
+    platform::SoundLog sound;
     platform::SettingsRecords records;
-    testing::FakeSecrets secrets;
-    testing::FakeDevice device;
+    platform::MemorySecrets secrets;
+    platform::RecordingDevice device;
     platform::QtRandomSource random;
     platform::SqliteJournal journal;
 };

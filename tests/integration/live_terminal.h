@@ -6,10 +6,10 @@
 // its manual clock, moved forward together. Real replies need the event loop,
 // so every wait is bounded in real time and fails the test at its limit.
 
-#include "fakes.h"
-
 #include "net/money.h"
-#include "platform/manual_clock.h"
+#include "platform/doubles/manual_clock.h"
+#include "platform/doubles/recording_device.h"
+#include "platform/doubles/sound_log.h"
 #include "platform/qt/keychain_secrets.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_random_source.h"
@@ -95,10 +95,10 @@ struct LivePorts {
 
     ClockType clock;
     TrackedHttp http;
-    testing::FakeSound sound;
+    platform::SoundLog sound;
     platform::SettingsRecords records;
     platform::KeychainSecrets secrets;
-    testing::FakeDevice device;
+    platform::RecordingDevice device;
     platform::QtRandomSource random;
     // journal.sqlite in the records folder, which outlives client runs.
     platform::SqliteJournal journal;

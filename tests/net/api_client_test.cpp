@@ -1,8 +1,8 @@
 #include "net/api_client.h"
 #include "net/form.h"
 
-#include "fake_http.h"
-#include "fakes.h"
+#include "platform/doubles/recording_http.h"
+#include "platform/doubles/scripted_random.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -17,8 +17,8 @@ using net::ApiHandlers;
 using net::Form;
 using net::Verb;
 using platform::HttpOutcome;
-using terminal::testing::FakeHttp;
-using terminal::testing::FakeRandom;
+using terminal::platform::RecordingHttp;
+using terminal::platform::ScriptedRandom;
 
 namespace {
 
@@ -34,8 +34,8 @@ protected:
         return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded);
     }
 
-    FakeHttp http;
-    FakeRandom random;
+    RecordingHttp http;
+    ScriptedRandom random;
     net::SessionValues session{QStringLiteral("tok123"), 77, QStringLiteral("2")};
     ApiClient client{http, random, QUrl(QStringLiteral("http://127.0.0.1:18480/")), [this] { return session; }};
 };
@@ -101,8 +101,8 @@ TEST_F(ApiClientTest, CreditIsAnEmptyFormWithTokenAndCookie)
 
 TEST(ApiClientSite, AddressesOutsideTheApiFollowTheBaseWithOneSlash)
 {
-    FakeHttp http;
-    FakeRandom random;
+    RecordingHttp http;
+    ScriptedRandom random;
     const struct { const char *base, *expected; } cases[] = {
         {"http://127.0.0.1:18480", "http://127.0.0.1:18480/downloads/tavrel.apk"},
         {"http://127.0.0.1:18480/", "http://127.0.0.1:18480/downloads/tavrel.apk"},
@@ -207,7 +207,7 @@ TEST_F(ApiClientTest, CommonVariablesFollowTheEndpointIndex)
     for (const CommonCase &c : cases) {
         SCOPED_TRACE(net::verbName(c.verb).toStdString());
         client.send(c.verb, {}, QStringLiteral("58"), {});
-        const FakeHttp::Request &request = http.last();
+        const RecordingHttp::Request &request = http.last();
         EXPECT_EQ(request.has(QStringLiteral("uid")), c.uid);
         EXPECT_EQ(request.has(QStringLiteral("game_id")), c.gameId);
         EXPECT_EQ(request.has(QStringLiteral("dev")), c.dev);
@@ -227,7 +227,7 @@ TEST_F(ApiClientTest, OwnVariablesTravelWithTheCommonOnesOnce)
 {
     client.send(Verb::Bet, Form{{QStringLiteral("bets"), QStringLiteral("[0,10]")}, {QStringLiteral("dev"), QStringLiteral("9")}},
                 QStringLiteral("420"), {});
-    const FakeHttp::Request &request = http.last();
+    const RecordingHttp::Request &request = http.last();
     EXPECT_EQ(request.value(QStringLiteral("bets")), QStringLiteral("[0,10]"));
     int devs = 0;
     for (const auto &item : request.form)

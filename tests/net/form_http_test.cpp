@@ -2,9 +2,9 @@
 // reads them, after a trip through the product's HTTP adapter.
 #include "net/api_client.h"
 #include "net/form.h"
+#include "platform/doubles/recording_http.h"
+#include "platform/doubles/scripted_random.h"
 #include "platform/qt/qt_http_client.h"
-
-#include "fakes.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,22 +17,6 @@
 using namespace terminal;
 
 namespace {
-
-// How a typical server reads a form or a query: split on '&' and '=', '+' is
-// a space, then percent-decoding as UTF-8. Written here on purpose, apart from
-// Form::decode, so the test does not grade the product with its own code.
-QList<QPair<QString, QString>> serverDecode(const QByteArray &text)
-{
-    QList<QPair<QString, QString>> items;
-    for (const QByteArray &pair : text.split('&')) {
-        if (pair.isEmpty())
-            continue;
-        const qsizetype eq = pair.indexOf('=');
-        auto part = [](QByteArray raw) { return QUrl::fromPercentEncoding(raw.replace('+', ' ')); };
-        items.append({part(pair.left(eq)), eq < 0 ? QString() : part(pair.mid(eq + 1))});
-    }
-    return items;
-}
 
 QString valueOf(const QList<QPair<QString, QString>> &items, const QString &name)
 {
@@ -94,7 +78,7 @@ TEST(FormOverHttp, PasswordAndTokenArriveExactly)
 {
     OneRequestServer server;
     platform::QtHttpClient http(5000);
-    terminal::testing::FakeRandom random;
+    terminal::platform::ScriptedRandom random;
     const QString token = QStringLiteral("a+b&c=d");
     net::ApiClient client(http, random, server.base(), [&] { return net::SessionValues{token, 5, "2"}; });
 
@@ -114,11 +98,11 @@ TEST(FormOverHttp, PasswordAndTokenArriveExactly)
 
     const QByteArray target = server.target();
     ASSERT_TRUE(target.startsWith("/api/changepassword?")) << target.toStdString();
-    const auto query = serverDecode(target.mid(target.indexOf('?') + 1));
+    const auto query = platform::RecordingHttp::decodeForm(target.mid(target.indexOf('?') + 1));
     EXPECT_EQ(query.size(), 1) << target.toStdString();
     EXPECT_EQ(valueOf(query, QStringLiteral("api_token")), token) << target.toStdString();
 
-    const auto form = serverDecode(server.body());
+    const auto form = platform::RecordingHttp::decodeForm(server.body());
     EXPECT_EQ(form.size(), 2);
     EXPECT_EQ(valueOf(form, QStringLiteral("new_password")), password);
     EXPECT_EQ(valueOf(form, name), QStringLiteral("€ 100%"));

@@ -3,12 +3,11 @@
 // handler runs (also when no handler runs any more), and a request the
 // journal refuses never leaves.
 
-#include "fake_http.h"
-#include "fakes.h"
-
 #include "net/api_client.h"
 #include "net/money_journal.h"
-#include "platform/memory_journal.h"
+#include "platform/doubles/memory_journal.h"
+#include "platform/doubles/recording_http.h"
+#include "platform/doubles/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +22,13 @@ using platform::JournalEntry;
 using Kind = JournalEntry::Kind;
 
 // Notes how many journal rows there were when each request went out.
-class WatchedHttp : public testing::FakeHttp {
+class WatchedHttp : public platform::RecordingHttp {
 public:
     explicit WatchedHttp(const platform::MemoryJournal &journal) : journal_(journal) {}
     void post(const QUrl &url, const QByteArray &body, Handler handler) override
     {
         rowsAtPost.push_back(journal_.rows.size());
-        FakeHttp::post(url, body, std::move(handler));
+        RecordingHttp::post(url, body, std::move(handler));
     }
     std::vector<size_t> rowsAtPost;
 
@@ -46,7 +45,7 @@ protected:
 
     platform::MemoryJournal journal;
     WatchedHttp http{journal};
-    testing::FakeRandom random;
+    platform::ScriptedRandom random;
     ApiClient api{http, random, QUrl("http://api.test"),
                   [] { return SessionValues{QStringLiteral("secret-token"), 1001, QStringLiteral("2")}; }};
     const QDateTime now{QDate(2024, 3, 5), QTime(13, 2)};

@@ -1,7 +1,7 @@
 #include "net/send_guard.h"
 
-#include "fake_http.h"
-#include "fakes.h"
+#include "platform/doubles/recording_http.h"
+#include "platform/doubles/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 
 using namespace terminal;
 using net::SendGuard;
-using terminal::testing::FakeHttp;
-using terminal::testing::FakeRandom;
+using terminal::platform::RecordingHttp;
+using terminal::platform::ScriptedRandom;
 using platform::HttpOutcome;
 
 namespace {
 
 class SendGuardTest : public ::testing::Test {
 protected:
-    FakeHttp http;
-    FakeRandom random;
+    RecordingHttp http;
+    ScriptedRandom random;
     net::ApiClient client{http, random, QUrl(QStringLiteral("http://127.0.0.1:18480")),
                           [] { return net::SessionValues{QStringLiteral("t"), 1, QStringLiteral("2")}; }};
     QList<bool> armed;
@@ -109,8 +109,8 @@ TEST_F(SendGuardTest, EndWhenArmedChangesNothing)
 // The screen that owned the guard was left before the reply came.
 TEST(SendGuardLifetime, ReplyAfterTheGuardIsGoneStillReachesItsHandler)
 {
-    FakeHttp http;
-    FakeRandom random;
+    RecordingHttp http;
+    ScriptedRandom random;
     net::ApiClient client(http, random, QUrl(QStringLiteral("http://127.0.0.1:18480")),
                           [] { return net::SessionValues{}; });
     int armedCalls = 0;

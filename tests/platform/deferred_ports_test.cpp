@@ -1,5 +1,5 @@
 #include "platform/deferred_ports.h"
-#include "platform/memory_journal.h"
+#include "platform/doubles/memory_journal.h"
 
 #include <QStringList>
 #include <QUrl>

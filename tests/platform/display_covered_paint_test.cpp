@@ -1,7 +1,7 @@
 #include "platform/display/element.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/look_warmer.h"
-#include "platform/manual_clock.h"
+#include "platform/doubles/manual_clock.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
 

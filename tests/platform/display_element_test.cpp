@@ -1,7 +1,7 @@
-#include "manual_clock.h"
 #include "platform/display/element.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/stage.h"
+#include "platform/doubles/manual_clock.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -13,7 +13,7 @@
 namespace terminal::display {
 namespace {
 
-using testing::ManualClock;
+using platform::ManualClock;
 
 // A screen root on a stage shown by a view at the design size, so that real
 // pointer events and synthetic ones can be compared on the same tree.

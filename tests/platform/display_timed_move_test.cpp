@@ -1,6 +1,6 @@
 #include "platform/display/element.h"
 #include "platform/display/timed_move.h"
-#include "manual_clock.h"
+#include "platform/doubles/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 class TimedMoveTest : public ::testing::Test {
 protected:
-    terminal::testing::ManualClock clock;
+    terminal::platform::ManualClock clock;
     std::unique_ptr<Element> window = std::make_unique<Element>(QStringLiteral("bet_window"));
     TimedMove move{clock};
 };

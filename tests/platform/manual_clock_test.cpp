@@ -1,8 +1,8 @@
-#include "manual_clock.h"
+#include "platform/doubles/manual_clock.h"
 
 #include <gtest/gtest.h>
 
-using terminal::testing::ManualClock;
+using terminal::platform::ManualClock;
 
 TEST(ManualClock, RepeatCountFiresTicksThenCompletesOnce)
 {

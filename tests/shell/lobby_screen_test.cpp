@@ -171,7 +171,7 @@ TEST_F(LobbyScreenTest, ChangePasswordChecksTheFieldsBeforeSending)
 
 TEST_F(LobbyScreenTest, ChangePasswordOutcomes)
 {
-    const struct { const char *name; std::function<void(terminal::testing::FakeHttp &)> answer; const char *message; bool armed; } cases[] = {
+    const struct { const char *name; std::function<void(terminal::platform::RecordingHttp &)> answer; const char *message; bool armed; } cases[] = {
         {"changed", [](auto &h) { h.replyLastOf("changepassword", R"({"status":true})"); }, "PassWord Changed Successfully", false},
         {"refused", [](auto &h) { h.replyLastOf("changepassword", R"({"status":false,"msg":"Old password is wrong"})"); }, "Old password is wrong", true},
         {"failed", [](auto &h) { h.failLastOf("changepassword"); }, "Error!!!!", true},

@@ -121,7 +121,7 @@ TEST_F(LoginScreenTest, AcceptedLoginFillsTheSessionAndOpensTheLobby)
 
 TEST_F(LoginScreenTest, RefusalsAndFailuresShowTheirMessageAndRearmSubmit)
 {
-    const struct { const char *name; std::function<void(terminal::testing::FakeHttp &)> answer; const char *message; } cases[] = {
+    const struct { const char *name; std::function<void(terminal::platform::RecordingHttp &)> answer; const char *message; } cases[] = {
         {"refused", [](auto &h) { h.replyLastOf("login", R"({"status":false,"message":"Wrong password"})"); }, "Wrong password"},
         {"refused without text", [](auto &h) { h.replyLastOf("login", R"({"status":false})"); }, ""},
         {"transfer failure", [](auto &h) { h.failLastOf("login"); }, "Network Error!!!"},
@@ -386,7 +386,7 @@ TEST_F(LoginScreenTest, StoreIdIsMadeOnceAndWellFormed)
 
 TEST(DeviceStoreId, LettersAndNumberComeFromTheRandomSource)
 {
-    terminal::testing::FakeRandom random;
+    terminal::platform::ScriptedRandom random;
     random.picks = {0, 25, 999};
     EXPECT_EQ(shell::DeviceStoreId::make(1766400000123, random), QStringLiteral("a1766400000123z999"));
     random.picks = {7, 1, 0};

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "fake_http.h"
-#include "fake_socket.h"
-#include "fakes.h"
-#include "manual_clock.h"
-
 #include "platform/display/element.h"
-#include "platform/memory_journal.h"
+#include "platform/doubles/manual_clock.h"
+#include "platform/doubles/memory_journal.h"
+#include "platform/doubles/memory_records.h"
+#include "platform/doubles/memory_secrets.h"
+#include "platform/doubles/recording_device.h"
+#include "platform/doubles/recording_http.h"
+#include "platform/doubles/scripted_random.h"
+#include "platform/doubles/scripted_socket.h"
+#include "platform/doubles/sound_log.h"
 #include "shell/screen.h"
 #include "shell/terminal.h"
 
@@ -42,14 +45,14 @@ protected:
     // Runs queued events (deferred deletes, zero-time single shots).
     void processEvents();
 
-    ManualClock clock;
-    FakeHttp http;
-    FakeSound sound;
-    FakeRandom random;
-    MemoryRecords records;
-    FakeSecrets secrets;
-    FakeDevice device;
-    FakeSocketFactory sockets;
+    platform::ManualClock clock;
+    platform::RecordingHttp http;
+    platform::SoundLog sound;
+    platform::ScriptedRandom random;
+    platform::MemoryRecords records;
+    platform::MemorySecrets secrets;
+    platform::RecordingDevice device;
+    platform::ScriptedSocketFactory sockets;
     platform::MemoryJournal journal;
     // No printer unless a test sets one before SetUp().
     platform::Printer *printer = nullptr;

@@ -1,7 +1,7 @@
 // The bet post: the board as JSON in the form variable test1, sent to the
 // game server's /index, and the previous bet kept at every post.
 
-#include "fake_http.h"
+#include "platform/doubles/recording_http.h"
 #include "triple/bet_post.h"
 #include "triple/triple_board.h"
 #include "triple_test_print.h"
@@ -29,7 +29,7 @@ protected:
     }
 
     TripleBoard board;
-    testing::FakeHttp http;
+    platform::RecordingHttp http;
 };
 
 TEST_F(BetPostTest, TenOnSingleSevenAndFiveOnThreeHundredSeven)

@@ -1,6 +1,7 @@
 #include "triple_screen_fixture.h"
 
-#include "fake_printer.h"
+#include "receipt_lines.h"
+#include "platform/doubles/recording_printer.h"
 
 namespace terminal::triple::screen_test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         runTo(5);
         ASSERT_EQ(http.countOf("index"), 1);
     }
-    terminal::testing::FakePrinter fakePrinter;
+    terminal::platform::RecordingPrinter fakePrinter;
 };
 
 TEST_F(BetSlip, ThePostedBoardPrintsItsSlip)

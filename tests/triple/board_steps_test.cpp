@@ -1,10 +1,10 @@
 // The draw feed driving the board and the bet post: whole draws as the agent
 // plays them, checked on the board, the balance and what the server receives.
 
-#include "fake_http.h"
 #include "net/api_reply.h"
 #include "net/money_journal.h"
-#include "platform/memory_journal.h"
+#include "platform/doubles/memory_journal.h"
+#include "platform/doubles/recording_http.h"
 #include "recording_output.h"
 #include "triple/board_steps.h"
 #include "triple/post_journal.h"
@@ -51,7 +51,7 @@ protected:
 
     RecordingOutput screen;
     TripleBoard board;
-    testing::FakeHttp http;
+    platform::RecordingHttp http;
     platform::MemoryJournal journal;
     net::MoneyJournal money{&journal, [] { return QDateTime(QDate(2024, 3, 5), QTime(13, 2)); }};
     int changes = 0;

@@ -98,12 +98,12 @@ protected:
         terminal().switchTo(ScreenId::Triple);
         socket().accept();
     }
-    testing::FakeSocket &socket()
+    platform::ScriptedSocket &socket()
     {
-        testing::FakeSocket *s = sockets.last();
+        platform::ScriptedSocket *s = sockets.last();
         if (!s) {
             ADD_FAILURE() << "no socket";
-            static testing::FakeSocket none;
+            static platform::ScriptedSocket none;
             return none;
         }
         return *s;

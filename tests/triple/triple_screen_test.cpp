@@ -906,7 +906,7 @@ TEST_F(TripleScreenTest, LeavingClosesTheConnectionAndComingBackStartsAgain)
 {
     enterBetting();
     stakeOnEveryWindow();
-    testing::FakeSocket &old = socket();
+    platform::ScriptedSocket &old = socket();
     ASSERT_TRUE(el("close_triple").tap());
     EXPECT_TRUE(terminal().isCurrent(ScreenId::Lobby));
     EXPECT_TRUE(old.closed);
@@ -932,7 +932,7 @@ TEST_F(TripleScreenTest, LeavingClosesTheConnectionAndComingBackStartsAgain)
 TEST_F(TripleScreenTest, LateRepliesOfAnEndedVisitDoNothing)
 {
     terminal().switchTo(ScreenId::Triple);
-    testing::FakeSocket &old = socket();
+    platform::ScriptedSocket &old = socket();
     ASSERT_TRUE(el("triple_backtolobby").tap());
     terminal().switchTo(ScreenId::Triple);
     socket().accept();

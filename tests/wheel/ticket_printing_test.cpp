@@ -1,6 +1,7 @@
 #include "wheel_test_support.h"
 
-#include "fake_printer.h"
+#include "receipt_lines.h"
+#include "platform/doubles/recording_printer.h"
 #include "platform/sound_cue.h"
 #include "shell/receipt_printing.h"
 
@@ -36,7 +37,7 @@ protected:
     QString message() { return named(game().names.message).text(); }
     QString accepted() const { return game().acceptedMessage + QStringLiteral("6180731"); }
 
-    terminal::testing::FakePrinter fakePrinter;
+    terminal::platform::RecordingPrinter fakePrinter;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothGames, SalePrinting, ::testing::Values(&fortuneGame(), &jokerGame()),
@@ -119,7 +120,7 @@ protected:
         printer = std::get<1>(GetParam()).hasPrinter ? &fakePrinter : nullptr;
         WheelFixture::SetUp();
     }
-    terminal::testing::FakePrinter fakePrinter;
+    terminal::platform::RecordingPrinter fakePrinter;
 };
 
 TEST_P(SaleOutcome, TheSaleStandsWhateverThePrinterDoes)

@@ -1,6 +1,7 @@
 #include "info_test_support.h"
 
-#include "fake_printer.h"
+#include "receipt_lines.h"
+#include "platform/doubles/recording_printer.h"
 
 namespace terminal::wheel_info::testing {
 namespace {
@@ -35,7 +36,7 @@ protected:
                + R"("})";
     }
 
-    terminal::testing::FakePrinter fakePrinter;
+    terminal::platform::RecordingPrinter fakePrinter;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothGames, Receipts, ::testing::ValuesIn(kBothGames),
@@ -68,9 +69,9 @@ TEST_P(Receipts, AReprintWhoseStakesDoNotComeIsSaidNotReprinted)
 {
     openOnTickets();
     const QString said = QStringLiteral("Printer not ready: ticket 9007199254740993 not reprinted");
-    for (auto answer : {+[](terminal::testing::FakeHttp &h) { h.replyLastOf("reprint", "not json"); },
-                        +[](terminal::testing::FakeHttp &h) { h.failLastOf("reprint"); },
-                        +[](terminal::testing::FakeHttp &h) { h.replyLastOf("reprint", R"({"status":true,"play_details":"x"})"); }}) {
+    for (auto answer : {+[](terminal::platform::RecordingHttp &h) { h.replyLastOf("reprint", "not json"); },
+                        +[](terminal::platform::RecordingHttp &h) { h.failLastOf("reprint"); },
+                        +[](terminal::platform::RecordingHttp &h) { h.replyLastOf("reprint", R"({"status":true,"play_details":"x"})"); }}) {
         log.mainMessages.clear();
         press("reprint");
         http.replyLastOf("reprint", R"({"status":true})");

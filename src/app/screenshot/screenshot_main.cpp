@@ -41,13 +41,13 @@ int main(int argc, char **argv)
     QImage image;
     if (state->printout) {
         const auto &printed = staged.platform().printer.receipts;
-        if (printed.isEmpty()) {
+        if (printed.empty()) {
             err << state->name << " printed nothing\n";
             return 1;
         }
         const auto roll = args.value(2) == u"58" ? platform::PrinterSettings::Roll::Mm58
                                                  : platform::PrinterSettings::Roll::Mm80;
-        image = platform::ReceiptLayout(printed.last(), roll).image();
+        image = platform::ReceiptLayout(printed.back(), roll).image();
     } else {
         image = staged.render(size);
     }

@@ -2,35 +2,17 @@
 
 namespace terminal::app {
 
-void StagedHttp::post(const QUrl &url, const QByteArray &, Handler handler)
+StagedPlatform::StagedPlatform()
 {
-    const QString path = url.path();
-    const QString verb = path.mid(path.lastIndexOf(u'/') + 1);
-    if (onPost)
-        onPost(verb);
-    pending_.push_back({verb, std::move(handler)});
-}
-
-void StagedHttp::deliver()
-{
-    std::deque<Pending> waiting;
-    while (!pending_.empty()) {
-        Pending next = std::move(pending_.front());
-        pending_.pop_front();
-        if (!replies_.contains(next.verb)) {
-            waiting.push_back(std::move(next));
-            continue;
-        }
-        next.handler({platform::HttpOutcome::Completed, replies_.value(next.verb), {}});
-    }
-    pending_ = std::move(waiting);
+    secrets.available = false;
+    printer.answerAtOnce = true;
 }
 
 platform::Platform StagedPlatform::ports()
 {
     platform::Platform p = platform::portsOf(*this);
     p.printer = &printer;
-    p.makeSocket = [this] { return std::make_unique<StagedSocket>(&socket); };
+    p.makeSocket = [this] { return sockets.make(); };
     return p;
 }
 

@@ -28,11 +28,12 @@ const QByteArray kResult = R"({"messsage":"angle_no","value_triple":3,"value_dou
     "winamount":14310,"singleWin":270,"doubleWin":540,"tripleWin":13500,"triple_center_position":3,
     "historyapk":[38,907,264,-1,455,81,730,619,146,307],"historyB":[2,1,1,0,5,1,1,3,1,3]})";
 
-StagedSocket &gameServer(StagedPlatform &platform)
+platform::ScriptedSocket &gameServer(StagedPlatform &platform)
 {
-    if (!platform.socket)
+    platform::ScriptedSocket *socket = platform.sockets.last();
+    if (!socket)
         qFatal("the Triple screen has no connection");
-    return *platform.socket;
+    return *socket;
 }
 
 triple::TripleScreen &screen(Terminal &terminal)

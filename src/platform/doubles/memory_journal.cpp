@@ -1,4 +1,4 @@
-#include "platform/memory_journal.h"
+#include "platform/doubles/memory_journal.h"
 
 #include <algorithm>
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-namespace terminal::testing {
+namespace terminal::platform {
 
-// A socket the test plays the far end of: it says when the connection is up,
-// hands the client messages (already unframed, as the adapter would) and
+// A socket whose far end the caller plays: it says when the connection is
+// up, hands the client messages (already unframed, as the adapter would) and
 // closes or fails it. What the client sent and closed is recorded.
-class FakeSocket : public platform::TextSocket {
+class ScriptedSocket : public TextSocket {
 public:
     void connectTo(const QString &toHost, quint16 toPort) override
     {
@@ -59,9 +59,9 @@ public:
 
 // Makes the sockets a terminal asks for and keeps a handle on each, also
 // after the client dropped its own.
-class FakeSocketFactory {
+class ScriptedSocketFactory {
 public:
-    std::unique_ptr<platform::TextSocket> make()
+    std::unique_ptr<TextSocket> make()
     {
         auto socket = std::make_unique<Tracked>(this);
         live_.push_back(socket.get());
@@ -70,28 +70,28 @@ public:
     }
     int made() const { return made_; }
     // The last socket made, or nullptr once the client has destroyed it.
-    FakeSocket *last() const { return live_.empty() ? nullptr : live_.back(); }
+    ScriptedSocket *last() const { return live_.empty() ? nullptr : live_.back(); }
     // Sockets made and not yet destroyed.
     int alive() const
     {
         int n = 0;
-        for (FakeSocket *s : live_)
+        for (ScriptedSocket *s : live_)
             n += s != nullptr;
         return n;
     }
 
 private:
-    class Tracked : public FakeSocket {
+    class Tracked : public ScriptedSocket {
     public:
-        explicit Tracked(FakeSocketFactory *factory) : factory_(factory), index_(factory->live_.size()) {}
+        explicit Tracked(ScriptedSocketFactory *factory) : factory_(factory), index_(factory->live_.size()) {}
         ~Tracked() override { factory_->live_[index_] = nullptr; }
 
     private:
-        FakeSocketFactory *factory_;
+        ScriptedSocketFactory *factory_;
         size_t index_;
     };
-    std::vector<FakeSocket *> live_;
+    std::vector<ScriptedSocket *> live_;
     int made_ = 0;
 };
 
-}  // namespace terminal::testing
+}  // namespace terminal::platform

@@ -1,4 +1,4 @@
-#include "platform/manual_clock.h"
+#include "platform/doubles/manual_clock.h"
 
 #include <algorithm>
 #include <limits>
