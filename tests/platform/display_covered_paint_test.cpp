@@ -1,7 +1,5 @@
 #include "platform/display/element.h"
 #include "platform/display/look_renderer.h"
-#include "platform/display/look_warmer.h"
-#include "platform/manual_clock.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
 
@@ -399,48 +397,6 @@ TEST_F(CoveredPaintTest, TextDrawsAfreshAfterEachChange)
         delete fresh;
         label->show();
     }
-}
-
-// Looks warmed ahead are rendered a band a frame on the clock, at the size
-// they will be drawn at (the element's own, or under a parent's coming
-// scale); what is rendered already or gone costs no frame, and the frame
-// that shows a warmed look renders nothing, drawing what a whole render would.
-TEST_F(CoveredPaintTest, WarmedLooksAreRenderedAheadABandAFrame)
-{
-    cover->hide();
-    draw();
-    platform::ManualClock clock;
-    LookWarmer warmer(clock);
-    Element *ring = picture(QStringLiteral("ring"), {100, 100, 400, 400});  // 160,000 pixels: two bands
-    ring->hide();
-    Element *gone = picture(QStringLiteral("glass"), {0, 0, 300, 300});
-    warmer.warm(*ring);
-    warmer.warm(*gone);
-    warmer.warm(*under);
-    warmer.warm(*ring, 1, 0.5);
-    delete gone;
-    const auto next = [&] { clock.advance(platform::Clock::kFrameIntervalMs); };
-    const QString id = QStringLiteral("ring");
-
-    next();
-    EXPECT_FALSE(looks.isRendered(id, {400, 400})) << "half drawn after one frame";
-    next();
-    EXPECT_TRUE(looks.isRendered(id, {400, 400}));
-    EXPECT_FALSE(looks.isRendered(id, {200, 200}));
-    next();
-    EXPECT_TRUE(looks.isRendered(id, {200, 200})) << "the gone and the rendered were passed over at once";
-    EXPECT_FALSE(looks.isRendered(QStringLiteral("glass"), {300, 300}));
-    EXPECT_TRUE(warmer.isIdle());
-    EXPECT_EQ(clock.runningTimers(), 0);
-
-    const int renders = looks.renderCount();
-    ring->show();
-    const QImage shown = draw();
-    EXPECT_EQ(looks.renderCount(), renders) << "the frame that shows it only copies it";
-    LookRenderer whole;
-    whole.require({dir.filePath(QStringLiteral("art.svg"))});
-    EXPECT_EQ(looks.pixmap(id, {400, 400}).toImage(), whole.pixmap(id, {400, 400}).toImage());
-    EXPECT_EQ(shown.pixelColor(300, 120), QColor(0, 0xc0, 0)) << "the ring's top, drawn";
 }
 
 }  // namespace

@@ -102,8 +102,11 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
         return;
     }
     // Drawn alike a second time, it rests (paintResting), and keeps the
-    // picture it is growing.
-    if (!restsAt(deviceBox, turn))
+    // picture it is growing. A paint in motion does not count: the smoothed
+    // one after it is the first at that angle.
+    if (isMoving(turn))
+        restAt(std::nullopt);
+    else if (!restsAt(deviceBox, turn))
         restAt(Resting{turn, deviceBox, currentId(), {}});
     drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
 }
@@ -129,7 +132,7 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
         // At rest: a picture drawn from the art takes the raster's place
         // until the look turns again, which renders the raster anew. Till it
         // is whole, the raster is drawn.
-        newRestPicture_ = true;
+        repaint_ = true;
         if (growingPicture && growingPicture != this && ++paintsWaited < kLongestWait)
             return false;
         growingPicture = this;
@@ -169,6 +172,11 @@ bool LookSet::growRestPicture(QPainter::RenderHints hints, const QTransform &toD
     return resting_->whole();
 }
 
+bool LookSet::isMoving(qreal turn) const
+{
+    return turnedBefore_ && *turnedBefore_ != turn;
+}
+
 bool LookSet::restsAt(const QRect &deviceBox, qreal turn) const
 {
     return resting_ && resting_->turn == turn && resting_->deviceBox == deviceBox && resting_->look == currentId();
@@ -187,7 +195,17 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
         painter->setClipRegion(deviceClip, Qt::IntersectClip);
         painter->setWorldTransform(world);
     }
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // In motion, sampled to the nearest pixel with unsmoothed edges: a third
+    // of the cost (a smoothed fill also goes to Qt's pool of threads, which
+    // on a single core costs more than the fill), and in a frame that shows
+    // it at a new angle the eye sees no difference. At rest it is smoothed
+    // (and the frame after a moving one draws it so).
+    const bool moving = isMoving(turn);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !moving);
+    if (moving)
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    repaint_ |= moving;
+    turnedBefore_ = turn;
     painter->translate(box.center());
     painter->rotate(turn);
     painter->translate(-box.center());
@@ -241,16 +259,18 @@ bool LookSet::isRendered(QSizeF box, const QTransform &toDevice) const
     return canDraw(box) && renderer_->isRendered(currentId(), pixelSize(box, toDevice));
 }
 
-LookSet::Prepared LookSet::prepare(int look, QSizeF box, const QTransform &toDevice, int pixels) const
+LookSet::Band LookSet::prepare(int look, QSizeF box, const QTransform &toDevice, qint64 pixels) const
 {
     if (!canDraw(box) || look < 1 || look > count())
-        return Prepared::Already;
+        return {};
     const QString &id = ids_.at(look - 1);
     const QSize size = pixelSize(box, toDevice);
-    if (renderer_->isRendered(id, size))
-        return Prepared::Already;
-    const int rows = std::max(1, pixels / std::max(1, size.width()));
-    return renderer_->renderAhead(id, size, rows) ? Prepared::Now : Prepared::InPart;
+    if (size.isEmpty() || renderer_->isRendered(id, size))
+        return {};
+    const int rows = int(std::clamp<qint64>(pixels / size.width(), 1, size.height()));
+    const bool whole = renderer_->renderAhead(id, size, rows);
+    return {whole ? Prepared::Now : Prepared::InPart, qint64(rows) * size.width(), size.width(),
+            whole ? 0 : size.height() - renderer_->rowsRenderedAhead(id, size)};
 }
 
 bool LookSet::isOpaque(QSizeF box, const QTransform &toDevice) const

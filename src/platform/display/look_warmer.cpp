@@ -3,9 +3,35 @@
 #include "platform/clock.h"
 #include "platform/display/element.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <optional>
+
 namespace terminal::display {
 
-LookWarmer::LookWarmer(platform::Clock &clock) : timer_(clock.createFrameTimer())
+namespace {
+
+constexpr qint64 kFrameNs = qint64(platform::Clock::kFrameIntervalMs) * 1'000'000;
+// A frame that follows the one before by this much came late: one was
+// dropped or stalled.
+constexpr qint64 kLateTickNs = kFrameNs * 3 / 2;
+constexpr qint64 kLeastShareNs = LookWarmer::kFrameShareNs / 8;
+// What a frame on time gives back of the share, and of its ceiling.
+constexpr qint64 kShareStepNs = LookWarmer::kFrameShareNs / 32;
+constexpr qint64 kCeilingStepNs = kShareStepNs / 8;
+
+}  // namespace
+
+LookWarmer::Stopwatch LookWarmer::monotonic()
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer] { return timer->nsecsElapsed(); };
+}
+
+LookWarmer::LookWarmer(platform::Clock &clock, Stopwatch stopwatch)
+    : timer_(clock.createFrameTimer()), stopwatch_(std::move(stopwatch)), share_(kFrameShareNs)
 {
     timer_->onTick([this] { warmNext(); });
 }
@@ -25,30 +51,89 @@ void LookWarmer::warmAll(Element &element, qreal scale)
         warm(element, look, scale);
 }
 
-namespace {
-
-// A band of about 100,000 pixels a frame: some 3 ms of a look's rendering
-// here, where a 572 x 572 wheel drawn whole costs 7.
-constexpr int kPixelsPerFrame = 100'000;
-
-}  // namespace
-
-// One band a frame: entries that need none are passed over in the same frame.
 void LookWarmer::warmNext()
 {
-    while (!queue_.empty()) {
-        const Entry &entry = queue_.front();
-        Element *element = entry.element;
-        const int look = entry.look > 0 ? entry.look : element ? element->look() : 0;
-        const Element::Prepared done =
-            element ? element->prepareLook(look, kPixelsPerFrame, entry.scale) : Element::Prepared::Already;
-        if (done != Element::Prepared::InPart)
-            queue_.pop_front();
-        if (done != Element::Prepared::Already)
-            break;
+    const qint64 start = stopwatch_();
+    paceShare(start);
+    bandsThisFrame_ = 0;
+    while (!queue_.empty() && warmBand(start + share_)) {
     }
-    if (queue_.empty())
+    if (queue_.empty()) {
         timer_->stop();
+        lastTick_ = -1;
+    }
+}
+
+void LookWarmer::paceShare(qint64 now)
+{
+    const bool late = lastTick_ >= 0 && now - lastTick_ > kLateTickNs;
+    lastTick_ = now;
+    if (late) {
+        ceiling_ = std::max(kLeastShareNs, share_ * 3 / 4);
+        share_ = std::max(kLeastShareNs, share_ / 2);
+        return;
+    }
+    ceiling_ = std::min(kFrameShareNs, ceiling_ + kCeilingStepNs);
+    share_ = std::min(ceiling_, share_ + kShareStepNs);
+}
+
+bool LookWarmer::warmBand(qint64 until)
+{
+    const Entry entry = queue_.front();
+    Element *element = entry.element;
+    if (!element)
+        return nextEntry();
+    const qint64 start = stopwatch_();
+    const qint64 left = until - start;
+    const std::optional<qint64> pixels = bandPixels(left);
+    if (!pixels)
+        return false;
+    const int look = entry.look > 0 ? entry.look : element->look();
+    const LookSet::Band band = element->prepareLook(look, *pixels, entry.scale);
+    if (band.done != Element::Prepared::InPart)
+        return nextEntry();
+    const qint64 spent = std::max<qint64>(stopwatch_() - start, 1);
+    ++bandsThisFrame_;
+    rowsLeft_ = band.rowsLeft;
+    nsPerPixel_ = lastNsPerPixel_ = double(spent) / double(std::max<qint64>(band.pixels, 1));
+    rowPixels_ = band.rowPixels;
+    return true;
+}
+
+// A look's first band asks for an eighth of the share at what the look
+// before cost a pixel (the first of all, a row): looks differ in cost by the
+// pixel many times over, and a small look is drawn whole. Each next band
+// fills the time left at what the last cost a pixel, which overrates a
+// band's cost (part of it is the same however few its rows), so bands grow
+// until they fill the share. A frame without the time for a row leaves the
+// rest to the next.
+std::optional<qint64> LookWarmer::bandPixels(qint64 left)
+{
+    if (left <= 0)
+        return std::nullopt;
+    if (rowPixels_ == 0)
+        return lastNsPerPixel_ > 0 ? qint64(double(std::min(left, share_ / 8)) / lastNsPerPixel_) : 1;
+    if (halfRows_)
+        return bandsThisFrame_ == 0 ? std::optional(rowPixels_ * halfRows_) : std::nullopt;
+    const double fits = double(left) / nsPerPixel_;
+    if (fits >= double(rowPixels_))
+        return qint64(std::min(fits, 1e12));
+    if (bandsThisFrame_ > 0)
+        return std::nullopt;
+    // Not a row in a whole share: most of a band's cost is the same for any
+    // band (all of the art is walked), so the rest is drawn in two, not in many.
+    halfRows_ = (rowsLeft_ + 1) / 2;
+    return rowPixels_ * halfRows_;
+}
+
+bool LookWarmer::nextEntry()
+{
+    queue_.pop_front();
+    nsPerPixel_ = 0;
+    rowPixels_ = 0;
+    rowsLeft_ = 0;
+    halfRows_ = 0;
+    return true;
 }
 
 }  // namespace terminal::display

@@ -4,7 +4,9 @@
 #include <QtGlobal>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace terminal::platform {
 class Clock;
@@ -15,14 +17,29 @@ namespace terminal::display {
 
 class Element;
 
-// Renders looks before the frame that first shows them, a band a display
-// frame on the platform clock: a look rendered in the frame that shows it costs
-// that frame several times its budget's share, spread ahead it costs a few
-// milliseconds of frames that do little else. Looks already rendered cost
-// nothing; an element gone meanwhile is skipped.
+// Renders looks before the frame that first shows them, on the display
+// frames of the platform clock: a look rendered in the frame that shows it
+// costs that frame several times its budget's share; spread ahead it costs a
+// few milliseconds of frames that do little else. The work is paced by time,
+// not by pixels: each frame spends at most a share of its budget on it,
+// measured while it works, in bands sized by what the look's earlier bands
+// cost, so a slow core renders fewer rows a frame rather than longer frames.
+// A frame that comes a frame or more late (the machine is behind) halves the
+// share; frames on time win it back slowly, up to the largest share that
+// did not run late. Looks already rendered cost nothing; an element gone
+// meanwhile is skipped; a look needed before it is whole is finished by the
+// frame that draws it.
 class LookWarmer {
 public:
-    explicit LookWarmer(platform::Clock &clock);
+    // Nanoseconds on a monotonic clock: the warmer times its work by it.
+    using Stopwatch = std::function<qint64()>;
+    // QElapsedTimer's monotonic clock.
+    static Stopwatch monotonic();
+
+    // The most a frame spends on work ahead: 4 ms of the 33 ms budget.
+    static constexpr qint64 kFrameShareNs = 4'000'000;
+
+    explicit LookWarmer(platform::Clock &clock, Stopwatch stopwatch = monotonic());
     ~LookWarmer();
     LookWarmer(const LookWarmer &) = delete;
     LookWarmer &operator=(const LookWarmer &) = delete;
@@ -33,9 +50,19 @@ public:
     // Every look of `element`, for one that plays them.
     void warmAll(Element &element, qreal scale = 1);
     bool isIdle() const { return queue_.empty(); }
+    // What a frame may spend now, in nanoseconds.
+    qint64 shareNs() const { return share_; }
 
 private:
     void warmNext();
+    // Sets this frame's share from how late the frame came.
+    void paceShare(qint64 now);
+    // One band of the front entry, if there is time for one before `until`;
+    // whether to go on within this frame.
+    bool warmBand(qint64 until);
+    // The next band's size, or none if it is to wait for the next frame.
+    std::optional<qint64> bandPixels(qint64 left);
+    bool nextEntry();
 
     struct Entry {
         QPointer<Element> element;
@@ -44,6 +71,18 @@ private:
     };
     std::deque<Entry> queue_;
     std::unique_ptr<platform::Timer> timer_;
+    Stopwatch stopwatch_;
+    qint64 share_;
+    qint64 ceiling_ = kFrameShareNs;  // the share frames may grow back to
+    qint64 lastTick_ = -1;            // while warming
+    // The front entry's last band: what it cost a pixel, and the look's row
+    // (0 before its first band).
+    double nsPerPixel_ = 0;
+    qint64 rowPixels_ = 0;
+    double lastNsPerPixel_ = 0;  // of the last band of any look
+    int rowsLeft_ = 0;
+    int halfRows_ = 0;  // once its bands cost more than a share however few their rows
+    int bandsThisFrame_ = 0;
 };
 
 }  // namespace terminal::display

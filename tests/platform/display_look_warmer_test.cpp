@@ -1,0 +1,208 @@
+#include "platform/display/element.h"
+#include "platform/display/look_renderer.h"
+#include "platform/display/look_warmer.h"
+#include "platform/display/render.h"
+#include "platform/display/stage.h"
+#include "platform/manual_clock.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace terminal::display {
+namespace {
+
+constexpr char kArt[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+  <rect id="plain" width="100" height="100" fill="#ff0000"/>
+  <rect id="glass" width="100" height="100" fill="#0000ff" fill-opacity="0.5"/>
+  <g id="ring"><circle cx="50" cy="50" r="38" fill="none" stroke="#00c000" stroke-width="9"/>
+    <path d="M20 80 Q50 5 80 80" fill="none" stroke="#ff00ff" stroke-width="3" stroke-opacity="0.6"/></g>
+</svg>)svg";
+
+const QString kRing = QStringLiteral("ring");
+constexpr QSize kRingPixels{400, 400};
+constexpr qint64 kMs = 1'000'000;
+
+// A machine that renders a pixel in `nsPerPixel` and pays `nsPerBand` for
+// each call that draws from the art (walking all of it, whatever the clip).
+struct Machine {
+    const char *name;
+    qint64 nsPerPixel, nsPerBand;
+};
+
+// Looks warmed on the manual clock, the warmer timing its work by a
+// stopwatch that runs only while this machine renders (and when a test
+// makes a frame come late).
+class LookWarmerTest : public ::testing::Test {
+protected:
+    LookWarmerTest() : root(QStringLiteral("screen"))
+    {
+        QFile file(dir.filePath(QStringLiteral("art.svg")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kArt);
+        file.close();
+        looks.require({file.fileName()});
+        root.setSize({Stage::kWidth, Stage::kHeight});
+        stage.setScreenRoot(&root);
+    }
+
+    Element *picture(const QString &look, QRectF box)
+    {
+        auto *element = new Element(look, &root);
+        element->setPos(box.topLeft());
+        element->setSize(box.size());
+        element->setLooks({look}, &looks);
+        return element;
+    }
+
+    qint64 workNs() const { return looks.pixelsRendered() * machine.nsPerPixel + looks.bandsRendered() * machine.nsPerBand; }
+    LookWarmer::Stopwatch stopwatch()
+    {
+        return [this] { return workNs() + waitedNs; };
+    }
+    void frame() { clock.advance(platform::Clock::kFrameIntervalMs); }
+
+    // Frames until the warmer is idle (at most `limit`): the work each took.
+    std::vector<qint64> framesUntilIdle(const LookWarmer &warmer, int limit = 200)
+    {
+        std::vector<qint64> work;
+        while (!warmer.isIdle() && int(work.size()) < limit) {
+            const qint64 before = workNs();
+            frame();
+            work.push_back(workNs() - before);
+        }
+        return work;
+    }
+
+    // The ring as a renderer that draws it whole makes it.
+    QImage wholeRing()
+    {
+        LookRenderer whole;
+        whole.require({dir.filePath(QStringLiteral("art.svg"))});
+        return whole.pixmap(kRing, kRingPixels).toImage();
+    }
+
+    QTemporaryDir dir;
+    LookRenderer looks;
+    Stage stage;
+    Element root;
+    platform::ManualClock clock;
+    Machine machine{"here", 10, 0};
+    qint64 waitedNs = 0;
+};
+
+class LookWarmerOnMachineTest : public LookWarmerTest, public ::testing::WithParamInterface<Machine> {};
+
+// The same code on a slow and a fast core: each frame spends at most its
+// share (a band is whole rows, so up to a row more), a slow core taking more
+// frames, not longer ones; art that costs more than a share to walk however
+// few rows a band has is drawn in few bands, not many. Whatever the pace, the
+// look is the one a whole render makes.
+TEST_P(LookWarmerOnMachineTest, EachFrameSpendsAtMostItsShare)
+{
+    machine = GetParam();
+    LookWarmer warmer(clock, stopwatch());
+    Element *ring = picture(kRing, {100, 100, 400, 400});
+    ring->hide();
+    warmer.warm(*ring);
+    const std::vector<qint64> work = framesUntilIdle(warmer);
+    ASSERT_TRUE(warmer.isIdle());
+    ASSERT_TRUE(looks.isRendered(kRing, kRingPixels));
+    const qint64 wholeNs = kRingPixels.width() * kRingPixels.height() * machine.nsPerPixel;
+    const qint64 rowNs = kRingPixels.width() * machine.nsPerPixel + machine.nsPerBand;
+    if (machine.nsPerBand < LookWarmer::kFrameShareNs / 2) {
+        for (const qint64 spent : work)
+            EXPECT_LE(spent, LookWarmer::kFrameShareNs + rowNs);
+        const qint64 least = (wholeNs + LookWarmer::kFrameShareNs - 1) / LookWarmer::kFrameShareNs;
+        EXPECT_GE(qint64(work.size()), least);
+        EXPECT_LE(qint64(work.size()), 2 * least + 1) << "frames that left much of their share unused";
+    } else {
+        EXPECT_LE(looks.bandsRendered(), 3) << "a row, then the rest in two";
+    }
+    EXPECT_EQ(looks.pixmap(kRing, kRingPixels).toImage(), wholeRing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LookWarmerOnMachineTest,
+                         ::testing::Values(Machine{"Slow", 100, 0}, Machine{"Fast", 2, 0},
+                                           Machine{"WithBandCost", 20, 200'000},
+                                           Machine{"HeavyArt", 10, 6 * kMs}),
+                         [](const ::testing::TestParamInfo<Machine> &info) { return std::string(info.param.name); });
+
+// A frame that comes a frame or more late (a stalled or throttled core)
+// halves the share; frames on time win it back, slowly and not past most of
+// what ran late, and work that waits for its frame stays within that share.
+TEST_F(LookWarmerTest, LateFramesHalveTheShare)
+{
+    machine = {"Slow", 1000, 0};  // the ring takes 160 ms of work: many frames
+    LookWarmer warmer(clock, stopwatch());
+    Element *ring = picture(kRing, {100, 100, 400, 400});
+    warmer.warm(*ring);
+    frame();
+    frame();
+    EXPECT_EQ(warmer.shareNs(), LookWarmer::kFrameShareNs);
+    waitedNs += 100 * kMs;
+    const qint64 before = workNs();
+    frame();
+    EXPECT_EQ(warmer.shareNs(), LookWarmer::kFrameShareNs / 2);
+    EXPECT_LE(workNs() - before, LookWarmer::kFrameShareNs / 2 + kRingPixels.width() * machine.nsPerPixel);
+    for (int i = 0; i < 20; ++i)
+        frame();
+    EXPECT_GT(warmer.shareNs(), LookWarmer::kFrameShareNs / 2);
+    EXPECT_LE(warmer.shareNs(), LookWarmer::kFrameShareNs * 3 / 4 + 20 * LookWarmer::kFrameShareNs / 256);
+}
+
+// A look needed before it is whole is finished by the frame that draws it:
+// the screen never shows a half-made look.
+TEST_F(LookWarmerTest, LookNeededBeforeItIsWholeIsFinishedWhenDrawn)
+{
+    machine = {"Slow", 1000, 0};
+    LookWarmer warmer(clock, stopwatch());
+    Element *ring = picture(kRing, {100, 100, 400, 400});
+    warmer.warm(*ring);
+    frame();
+    frame();
+    ASSERT_FALSE(looks.isRendered(kRing, kRingPixels));
+    const QImage shown = renderStage(stage);
+    EXPECT_EQ(looks.pixmap(kRing, kRingPixels).toImage(), wholeRing());
+    EXPECT_EQ(shown.pixelColor(300, 120), QColor(0, 0xc0, 0)) << "the ring's top, drawn";
+    EXPECT_EQ(shown.pixelColor(300, 480), QColor(0, 0xc0, 0)) << "and its bottom";
+    frame();
+    EXPECT_TRUE(warmer.isIdle()) << "nothing left to warm";
+}
+
+// Looks are warmed at the size they will be drawn at (the element's own, or
+// under a parent's coming scale); what is rendered already or gone is passed
+// over in the same frame; the frame that shows a warmed look only copies it.
+TEST_F(LookWarmerTest, WarmsAtTheComingSizeAndPassesOverWhatNeedsNothing)
+{
+    machine = {"Fast", 2, 0};
+    LookWarmer warmer(clock, stopwatch());
+    Element *plain = picture(QStringLiteral("plain"), {0, 0, 100, 100});
+    renderStage(stage);  // `plain` rendered
+    Element *ring = picture(kRing, {100, 100, 400, 400});
+    ring->hide();
+    Element *gone = picture(QStringLiteral("glass"), {0, 0, 300, 300});
+    warmer.warm(*plain);
+    warmer.warm(*gone);
+    warmer.warm(*ring);
+    warmer.warm(*ring, 1, 0.5);
+    delete gone;
+    frame();
+    EXPECT_TRUE(looks.isRendered(kRing, kRingPixels));
+    EXPECT_TRUE(looks.isRendered(kRing, {200, 200}));
+    EXPECT_FALSE(looks.isRendered(QStringLiteral("glass"), {300, 300}));
+    EXPECT_TRUE(warmer.isIdle());
+    EXPECT_EQ(clock.runningTimers(), 0);
+
+    const int renders = looks.renderCount();
+    ring->show();
+    renderStage(stage);
+    EXPECT_EQ(looks.renderCount(), renders) << "the frame that shows it only copies it";
+}
+
+}  // namespace
+}  // namespace terminal::display
