@@ -74,6 +74,8 @@ int measureSpin(FortuneSpins &spins, ChangedRegion &changed, BackingStore &store
             out->area.push_back(area(f.region));
         }
     }
+    // The frame after the stop, untimed: the wheel drawn at rest, smoothed.
+    timeFrame([&] { return spins.frame(); }, changed, store);
     return frames;
 }
 
