@@ -84,29 +84,41 @@ bool LookWarmer::warmBand(qint64 until)
     if (!element)
         return nextEntry();
     const qint64 start = stopwatch_();
-    const qint64 left = until - start;
-    const std::optional<qint64> pixels = bandPixels(left);
+    const std::optional<qint64> pixels = bandPixels(until - start);
     if (!pixels)
         return false;
     const int look = entry.look > 0 ? entry.look : element->look();
     const LookSet::Band band = element->prepareLook(look, *pixels, entry.scale);
     if (band.done != Element::Prepared::InPart)
         return nextEntry();
-    const qint64 spent = std::max<qint64>(stopwatch_() - start, 1);
-    ++bandsThisFrame_;
-    rowsLeft_ = band.rowsLeft;
-    nsPerPixel_ = lastNsPerPixel_ = double(spent) / double(std::max<qint64>(band.pixels, 1));
-    rowPixels_ = band.rowPixels;
+    learn(band, std::max<qint64>(stopwatch_() - start, 1));
     return true;
+}
+
+// A band costs what any band of the look costs (all of its art is walked,
+// whatever the clip), taken from its first band, and a cost per pixel
+// beyond that: at least a quarter of what a band cost is taken to grow with
+// its pixels, lest a noisy measure make the next band too big.
+void LookWarmer::learn(const LookSet::Band &band, qint64 spentNs)
+{
+    const double pixels = double(std::max<qint64>(band.pixels, 1));
+    if (rowPixels_ == 0) {
+        bandNs_ = spentNs;
+        nsPerPixel_ = double(spentNs) / pixels;
+    } else {
+        nsPerPixel_ = double(std::max(spentNs - bandNs_, spentNs / 4)) / pixels;
+    }
+    lastNsPerPixel_ = double(spentNs) / pixels;
+    rowPixels_ = band.rowPixels;
+    rowsLeft_ = band.rowsLeft;
+    ++bandsThisFrame_;
 }
 
 // A look's first band asks for an eighth of the share at what the look
 // before cost a pixel (the first of all, a row): looks differ in cost by the
 // pixel many times over, and a small look is drawn whole. Each next band
-// fills the time left at what the last cost a pixel, which overrates a
-// band's cost (part of it is the same however few its rows), so bands grow
-// until they fill the share. A frame without the time for a row leaves the
-// rest to the next.
+// fills the time left. A frame without the time for a row leaves the rest
+// to the next.
 std::optional<qint64> LookWarmer::bandPixels(qint64 left)
 {
     if (left <= 0)
@@ -115,13 +127,12 @@ std::optional<qint64> LookWarmer::bandPixels(qint64 left)
         return lastNsPerPixel_ > 0 ? qint64(double(std::min(left, share_ / 8)) / lastNsPerPixel_) : 1;
     if (halfRows_)
         return bandsThisFrame_ == 0 ? std::optional(rowPixels_ * halfRows_) : std::nullopt;
-    const double fits = double(left) / nsPerPixel_;
+    const double fits = double(left - bandNs_) / nsPerPixel_;
     if (fits >= double(rowPixels_))
         return qint64(std::min(fits, 1e12));
     if (bandsThisFrame_ > 0)
         return std::nullopt;
-    // Not a row in a whole share: most of a band's cost is the same for any
-    // band (all of the art is walked), so the rest is drawn in two, not in many.
+    // Not a row in a whole share: the rest is drawn in two bands, not in many.
     halfRows_ = (rowsLeft_ + 1) / 2;
     return rowPixels_ * halfRows_;
 }
@@ -130,6 +141,7 @@ bool LookWarmer::nextEntry()
 {
     queue_.pop_front();
     nsPerPixel_ = 0;
+    bandNs_ = 0;
     rowPixels_ = 0;
     rowsLeft_ = 0;
     halfRows_ = 0;

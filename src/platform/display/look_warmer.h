@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/look_set.h"
+
 #include <QPointer>
 #include <QtGlobal>
 
@@ -62,6 +64,8 @@ private:
     bool warmBand(qint64 until);
     // The next band's size, or none if it is to wait for the next frame.
     std::optional<qint64> bandPixels(qint64 left);
+    // What the band drawn tells of the look's cost.
+    void learn(const LookSet::Band &band, qint64 spentNs);
     bool nextEntry();
 
     struct Entry {
@@ -75,13 +79,14 @@ private:
     qint64 share_;
     qint64 ceiling_ = kFrameShareNs;  // the share frames may grow back to
     qint64 lastTick_ = -1;            // while warming
-    // The front entry's last band: what it cost a pixel, and the look's row
-    // (0 before its first band).
+    // The front entry's bands so far: what any band of it costs, what a
+    // pixel adds, its row (0 before its first band) and the rows left.
+    qint64 bandNs_ = 0;
     double nsPerPixel_ = 0;
     qint64 rowPixels_ = 0;
-    double lastNsPerPixel_ = 0;  // of the last band of any look
     int rowsLeft_ = 0;
     int halfRows_ = 0;  // once its bands cost more than a share however few their rows
+    double lastNsPerPixel_ = 0;  // what the last band of any look cost a pixel
     int bandsThisFrame_ = 0;
 };
 
