@@ -328,6 +328,39 @@ TEST_F(CoveredPaintTest, RestingRoundLookAtItsRasterSizeKeepsItsRaster)
     EXPECT_EQ(looks.renderCount(), renders) << "turning on, nothing rendered again";
 }
 
+// A turned look whose rim moves on by a few pixels between paints is drawn
+// unsmoothed (cheaper, and unseen in motion); the next paint at that angle,
+// as once it stops, is the smoothed one a first paint makes, and so is a
+// step too small to blur.
+TEST_F(CoveredPaintTest, TurnedLookInMotionIsDrawnUnsmoothedAndSmoothedOnceItStops)
+{
+    cover->hide();
+    Element *halves = picture(QStringLiteral("halves"), {100, 100, 200, 200});
+    const auto firstPaintAt = [&](qreal turn) {
+        Stage other;
+        Element screen(QStringLiteral("screen"));
+        screen.setSize({Stage::kWidth, Stage::kHeight});
+        other.setScreenRoot(&screen);
+        Element copy(QStringLiteral("halves"), &screen);
+        copy.setPos(halves->pos());
+        copy.setSize(halves->size());
+        copy.setLooks(halves->looks(), &looks);
+        copy.setTurn(turn);
+        return renderStage(other);
+    };
+    under->hide();
+    const auto same = [](const QImage &a, const QImage &b) { return pixelsApart(a, b, 0) == 0; };
+    halves->setTurn(30);
+    EXPECT_TRUE(same(draw(), firstPaintAt(30)));
+    halves->setTurn(60);
+    const QImage moving = draw();
+    EXPECT_FALSE(same(moving, firstPaintAt(60))) << "in motion: nearest pixels, unsmoothed";
+    EXPECT_LT(pixelsApart(moving, firstPaintAt(60), 64), 200 * 4) << "but the same picture, but along edges";
+    EXPECT_TRUE(same(draw(), firstPaintAt(60))) << "stopped: smoothed";
+    halves->setTurn(60.5);  // the rim moves under a pixel
+    EXPECT_TRUE(same(draw(), firstPaintAt(60.5)));
+}
+
 // A released look is let go of at every size and rendered again when next drawn.
 TEST_F(CoveredPaintTest, ReleasedLooksAreRenderedAgainWhenNextDrawn)
 {

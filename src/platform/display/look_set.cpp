@@ -16,6 +16,9 @@ namespace {
 // resampling, and inside the hole, for the covering disc's smoothed edge.
 constexpr qreal kRimMargin = 2, kHoleMargin = 3;
 constexpr int kBandHeight = 4;
+// How far a turned look's rim moves in a frame, in device pixels, for it
+// to be drawn as in motion.
+constexpr qreal kMotionPixels = 4;
 // Rows of a resting picture drawn from the art per frame: a band of the
 // biggest wheel (572 px) costs about a spin frame's blit.
 constexpr int kRestRowsPerFrame = 96;
@@ -104,7 +107,7 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
     // Drawn alike a second time, it rests (paintResting), and keeps the
     // picture it is growing. A paint in motion does not count: the smoothed
     // one after it is the first at that angle.
-    if (isMoving(turn))
+    if (isMoving(turn, deviceBox))
         restAt(std::nullopt);
     else if (!restsAt(deviceBox, turn))
         restAt(Resting{turn, deviceBox, currentId(), {}});
@@ -172,9 +175,12 @@ bool LookSet::growRestPicture(QPainter::RenderHints hints, const QTransform &toD
     return resting_->whole();
 }
 
-bool LookSet::isMoving(qreal turn) const
+bool LookSet::isMoving(qreal turn, const QRect &deviceBox) const
 {
-    return turnedBefore_ && *turnedBefore_ != turn;
+    if (!turnedBefore_)
+        return false;
+    const qreal rim = std::max(deviceBox.width(), deviceBox.height()) / 2.0;
+    return std::abs(turn - *turnedBefore_) * M_PI / 180 * rim >= kMotionPixels;
 }
 
 bool LookSet::restsAt(const QRect &deviceBox, qreal turn) const
@@ -197,10 +203,10 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
     }
     // In motion, sampled to the nearest pixel with unsmoothed edges: a third
     // of the cost (a smoothed fill also goes to Qt's pool of threads, which
-    // on a single core costs more than the fill), and in a frame that shows
-    // it at a new angle the eye sees no difference. At rest it is smoothed
-    // (and the frame after a moving one draws it so).
-    const bool moving = isMoving(turn);
+    // on a single core costs more than the fill), and in a frame whose rim
+    // has moved on by several pixels the eye sees no difference. Slower, or
+    // at rest, it is smoothed (and the frame after a moving one draws it so).
+    const bool moving = isMoving(turn, painter->deviceTransform().mapRect(box).toAlignedRect());
     painter->setRenderHint(QPainter::SmoothPixmapTransform, !moving);
     if (moving)
         painter->setRenderHint(QPainter::Antialiasing, false);

@@ -92,8 +92,8 @@ private:
     void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
                     const QRegion &deviceClip) const;
     bool restsAt(const QRect &deviceBox, qreal turn) const;
-    // Whether the last turned paint drew another angle.
-    bool isMoving(qreal turn) const;
+    // Whether the rim has moved on by a few pixels since the last turned paint.
+    bool isMoving(qreal turn, const QRect &deviceBox) const;
     // Copies the picture of the look at rest, if it is at rest there.
     bool paintResting(QPainter *painter, QSizeF size, qreal turn) const;
     // The next band of the resting picture drawn from the art; whether it is whole now.
