@@ -66,16 +66,20 @@ protected:
     }
     void frame() { clock.advance(platform::Clock::kFrameIntervalMs); }
 
-    // Frames until the warmer is idle (at most `limit`): the work each took.
-    std::vector<qint64> framesUntilIdle(const LookWarmer &warmer, int limit = 200)
+    // Frames until the warmer is idle (at most `limit`): the work each took
+    // and the share it had.
+    struct Frame {
+        qint64 work, share;
+    };
+    std::vector<Frame> framesUntilIdle(const LookWarmer &warmer, int limit = 400)
     {
-        std::vector<qint64> work;
-        while (!warmer.isIdle() && int(work.size()) < limit) {
+        std::vector<Frame> frames;
+        while (!warmer.isIdle() && int(frames.size()) < limit) {
             const qint64 before = workNs();
             frame();
-            work.push_back(workNs() - before);
+            frames.push_back({workNs() - before, warmer.shareNs()});
         }
-        return work;
+        return frames;
     }
 
     // The ring as a renderer that draws it whole makes it.
@@ -109,17 +113,18 @@ TEST_P(LookWarmerOnMachineTest, EachFrameSpendsAtMostItsShare)
     Element *ring = picture(kRing, {100, 100, 400, 400});
     ring->hide();
     warmer.warm(*ring);
-    const std::vector<qint64> work = framesUntilIdle(warmer);
+    const std::vector<Frame> frames = framesUntilIdle(warmer);
     ASSERT_TRUE(warmer.isIdle());
     ASSERT_TRUE(looks.isRendered(kRing, kRingPixels));
-    const qint64 wholeNs = kRingPixels.width() * kRingPixels.height() * machine.nsPerPixel;
     const qint64 rowNs = kRingPixels.width() * machine.nsPerPixel + machine.nsPerBand;
-    if (machine.nsPerBand < LookWarmer::kFrameShareNs / 2) {
-        for (const qint64 spent : work)
-            EXPECT_LE(spent, LookWarmer::kFrameShareNs + rowNs);
-        const qint64 least = (wholeNs + LookWarmer::kFrameShareNs - 1) / LookWarmer::kFrameShareNs;
-        EXPECT_GE(qint64(work.size()), least);
-        EXPECT_LE(qint64(work.size()), 2 * least + 1) << "frames that left much of their share unused";
+    if (machine.nsPerBand < LookWarmer::kFrameShareNs / 8) {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_LE(frames[i].work, frames[i].share + rowNs) << "frame " << i;
+            if (i > 0 && i + 1 < frames.size()) {
+                EXPECT_GE(frames[i].work, frames[i].share / 2) << "frame " << i << " left much of its share unused";
+            }
+        }
+        EXPECT_LE(frames.front().share, LookWarmer::kFrameShareNs);
     } else {
         EXPECT_LE(looks.bandsRendered(), 3) << "a row, then the rest in two";
     }
@@ -132,27 +137,27 @@ INSTANTIATE_TEST_SUITE_P(Machines, LookWarmerOnMachineTest,
                                            Machine{"HeavyArt", 10, 6 * kMs}),
                          [](const ::testing::TestParamInfo<Machine> &info) { return std::string(info.param.name); });
 
-// A frame that comes a frame or more late (a stalled or throttled core)
-// halves the share; frames on time win it back, slowly and not past most of
-// what ran late, and work that waits for its frame stays within that share.
+// A frame that comes late (a stalled or throttled core) halves the share,
+// and the work that waited for its frame stays within it; frames on time win
+// it back only slowly, staying below what ran late for a while.
 TEST_F(LookWarmerTest, LateFramesHalveTheShare)
 {
     machine = {"Slow", 1000, 0};  // the ring takes 160 ms of work: many frames
     LookWarmer warmer(clock, stopwatch());
     Element *ring = picture(kRing, {100, 100, 400, 400});
     warmer.warm(*ring);
-    frame();
-    frame();
-    EXPECT_EQ(warmer.shareNs(), LookWarmer::kFrameShareNs);
+    for (int i = 0; i < 10; ++i)
+        frame();
+    const qint64 ranLate = warmer.shareNs();
     waitedNs += 100 * kMs;
     const qint64 before = workNs();
     frame();
-    EXPECT_EQ(warmer.shareNs(), LookWarmer::kFrameShareNs / 2);
-    EXPECT_LE(workNs() - before, LookWarmer::kFrameShareNs / 2 + kRingPixels.width() * machine.nsPerPixel);
+    EXPECT_LE(warmer.shareNs(), ranLate / 2);
+    EXPECT_LE(workNs() - before, warmer.shareNs() + kRingPixels.width() * machine.nsPerPixel);
     for (int i = 0; i < 20; ++i)
         frame();
-    EXPECT_GT(warmer.shareNs(), LookWarmer::kFrameShareNs / 2);
-    EXPECT_LE(warmer.shareNs(), LookWarmer::kFrameShareNs * 3 / 4 + 20 * LookWarmer::kFrameShareNs / 256);
+    EXPECT_GT(warmer.shareNs(), ranLate / 2);
+    EXPECT_LT(warmer.shareNs(), ranLate);
 }
 
 // A look needed before it is whole is finished by the frame that draws it:

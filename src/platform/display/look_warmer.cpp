@@ -16,10 +16,12 @@ constexpr qint64 kFrameNs = qint64(platform::Clock::kFrameIntervalMs) * 1'000'00
 // A frame that follows the one before by this much came late: one was
 // dropped or stalled.
 constexpr qint64 kLateTickNs = kFrameNs * 3 / 2;
-constexpr qint64 kLeastShareNs = LookWarmer::kFrameShareNs / 8;
-// What a frame on time gives back of the share, and of its ceiling.
-constexpr qint64 kShareStepNs = LookWarmer::kFrameShareNs / 32;
-constexpr qint64 kCeilingStepNs = kShareStepNs / 8;
+constexpr qint64 kLeastShareNs = LookWarmer::kFrameShareNs / 16;
+// What a frame on time gives back of the share, and of its ceiling: a core
+// held back by a quota runs late only once it has spent it, so what ran late
+// is tried again only slowly.
+constexpr qint64 kShareStepNs = LookWarmer::kFrameShareNs / 64;
+constexpr qint64 kCeilingStepNs = LookWarmer::kFrameShareNs / 1024;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ LookWarmer::Stopwatch LookWarmer::monotonic()
 }
 
 LookWarmer::LookWarmer(platform::Clock &clock, Stopwatch stopwatch)
-    : timer_(clock.createFrameTimer()), stopwatch_(std::move(stopwatch)), share_(kFrameShareNs)
+    : timer_(clock.createFrameTimer()), stopwatch_(std::move(stopwatch)), share_(kFrameShareNs / 4)
 {
     timer_->onTick([this] { warmNext(); });
 }
@@ -69,8 +71,7 @@ void LookWarmer::paceShare(qint64 now)
     const bool late = lastTick_ >= 0 && now - lastTick_ > kLateTickNs;
     lastTick_ = now;
     if (late) {
-        ceiling_ = std::max(kLeastShareNs, share_ * 3 / 4);
-        share_ = std::max(kLeastShareNs, share_ / 2);
+        share_ = ceiling_ = std::max(kLeastShareNs, share_ / 2);
         return;
     }
     ceiling_ = std::min(kFrameShareNs, ceiling_ + kCeilingStepNs);

@@ -26,11 +26,11 @@ class Element;
 // not by pixels: each frame spends at most a share of its budget on it,
 // measured while it works, in bands sized by what the look's earlier bands
 // cost, so a slow core renders fewer rows a frame rather than longer frames.
-// A frame that comes a frame or more late (the machine is behind) halves the
-// share; frames on time win it back slowly, up to the largest share that
-// did not run late. Looks already rendered cost nothing; an element gone
-// meanwhile is skipped; a look needed before it is whole is finished by the
-// frame that draws it.
+// The share starts at a quarter of the most. A frame that comes half a frame
+// or more late (the machine is behind, or a quota holds it back) halves it
+// and caps it there; frames on time win it back, the cap slowly. Looks
+// already rendered cost nothing; an element gone meanwhile is skipped; a
+// look needed before it is whole is finished by the frame that draws it.
 class LookWarmer {
 public:
     // Nanoseconds on a monotonic clock: the warmer times its work by it.
