@@ -1,10 +1,9 @@
+#include "art_stage.h"
 #include "platform/display/element.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,38 +28,18 @@ constexpr QPoint kUnderCentre{300, 200};
 
 // A look at (100, 100, 400, 200) and a full-screen cover over it, drawn at
 // the design size, so that one stage pixel is one image pixel.
-class CoveredPaintTest : public ::testing::Test {
+class CoveredPaintTest : public ::testing::Test, protected ArtStage {
 protected:
-    CoveredPaintTest() : root(QStringLiteral("screen"))
+    CoveredPaintTest() : ArtStage(kArt)
     {
-        QFile file(dir.filePath(QStringLiteral("art.svg")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kArt);
-        file.close();
-        looks.require({file.fileName()});
-        root.setSize({Stage::kWidth, Stage::kHeight});
-        stage.setScreenRoot(&root);
         under = picture(QStringLiteral("under"), {100, 100, 400, 200});
         cover = picture(QStringLiteral("cover"), {0, 0, Stage::kWidth, Stage::kHeight});
-    }
-
-    Element *picture(const QString &look, QRectF box)
-    {
-        auto *element = new Element(look, &root);
-        element->setPos(box.topLeft());
-        element->setSize(box.size());
-        element->setLooks({look}, &looks);
-        return element;
     }
 
     QImage draw() { return renderStage(stage); }
 
     QColor underCentre() { return draw().pixelColor(kUnderCentre); }
 
-    QTemporaryDir dir;
-    LookRenderer looks;
-    Stage stage;
-    Element root;
     Element *under = nullptr;
     Element *cover = nullptr;
 };

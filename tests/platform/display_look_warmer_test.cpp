@@ -1,12 +1,10 @@
+#include "art_stage.h"
 #include "platform/display/element.h"
 #include "platform/display/look_renderer.h"
 #include "platform/display/look_warmer.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
 #include "platform/manual_clock.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,27 +35,9 @@ struct Machine {
 // Looks warmed on the manual clock, the warmer timing its work by a
 // stopwatch that runs only while this machine renders (and when a test
 // makes a frame come late).
-class LookWarmerTest : public ::testing::Test {
+class LookWarmerTest : public ::testing::Test, protected ArtStage {
 protected:
-    LookWarmerTest() : root(QStringLiteral("screen"))
-    {
-        QFile file(dir.filePath(QStringLiteral("art.svg")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kArt);
-        file.close();
-        looks.require({file.fileName()});
-        root.setSize({Stage::kWidth, Stage::kHeight});
-        stage.setScreenRoot(&root);
-    }
-
-    Element *picture(const QString &look, QRectF box)
-    {
-        auto *element = new Element(look, &root);
-        element->setPos(box.topLeft());
-        element->setSize(box.size());
-        element->setLooks({look}, &looks);
-        return element;
-    }
+    LookWarmerTest() : ArtStage(kArt) {}
 
     qint64 workNs() const { return looks.pixelsRendered() * machine.nsPerPixel + looks.bandsRendered() * machine.nsPerBand; }
     LookWarmer::Stopwatch stopwatch()
@@ -86,14 +66,10 @@ protected:
     QImage wholeRing()
     {
         LookRenderer whole;
-        whole.require({dir.filePath(QStringLiteral("art.svg"))});
+        whole.require({artPath()});
         return whole.pixmap(kRing, kRingPixels).toImage();
     }
 
-    QTemporaryDir dir;
-    LookRenderer looks;
-    Stage stage;
-    Element root;
     platform::ManualClock clock;
     Machine machine{"here", 10, 0};
     qint64 waitedNs = 0;
