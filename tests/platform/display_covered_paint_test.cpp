@@ -307,10 +307,11 @@ TEST_F(CoveredPaintTest, RestingRoundLookAtItsRasterSizeKeepsItsRaster)
     EXPECT_EQ(looks.renderCount(), renders) << "turning on, nothing rendered again";
 }
 
-// A turned look whose rim moves on by a few pixels between paints is drawn
-// unsmoothed (cheaper, and unseen in motion); the next paint at that angle,
-// as once it stops, is the smoothed one a first paint makes, and so is a
-// step too small to blur.
+// A turned look whose rim moves on by a few pixels between paints, on from
+// a paint that itself turned it, is drawn unsmoothed (cheaper, and unseen in
+// motion); the next paint at that angle, as once it stops, is the smoothed
+// one a first paint makes, and so is a step too small to blur and a first
+// step from rest (a jump from one rest to the next).
 TEST_F(CoveredPaintTest, TurnedLookInMotionIsDrawnUnsmoothedAndSmoothedOnceItStops)
 {
     cover->hide();
@@ -331,6 +332,8 @@ TEST_F(CoveredPaintTest, TurnedLookInMotionIsDrawnUnsmoothedAndSmoothedOnceItSto
     const auto same = [](const QImage &a, const QImage &b) { return pixelsApart(a, b, 0) == 0; };
     halves->setTurn(30);
     EXPECT_TRUE(same(draw(), firstPaintAt(30)));
+    halves->setTurn(45);
+    EXPECT_TRUE(same(draw(), firstPaintAt(45))) << "a first step from rest: smoothed";
     halves->setTurn(60);
     const QImage moving = draw();
     EXPECT_FALSE(same(moving, firstPaintAt(60))) << "in motion: nearest pixels, unsmoothed";
@@ -338,6 +341,11 @@ TEST_F(CoveredPaintTest, TurnedLookInMotionIsDrawnUnsmoothedAndSmoothedOnceItSto
     EXPECT_TRUE(same(draw(), firstPaintAt(60))) << "stopped: smoothed";
     halves->setTurn(60.5);  // the rim moves under a pixel
     EXPECT_TRUE(same(draw(), firstPaintAt(60.5)));
+    EXPECT_TRUE(same(draw(), firstPaintAt(60.5)));
+    halves->setTurn(120);
+    EXPECT_TRUE(same(draw(), firstPaintAt(120))) << "a jump from rest: smoothed";
+    halves->setTurn(150);
+    EXPECT_FALSE(same(draw(), firstPaintAt(150))) << "and on again: in motion";
 }
 
 // A released look is let go of at every size and rendered again when next drawn.

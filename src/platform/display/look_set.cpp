@@ -177,7 +177,11 @@ bool LookSet::growRestPicture(QPainter::RenderHints hints, const QTransform &toD
 
 bool LookSet::isMoving(qreal turn, const QRect &deviceBox) const
 {
-    if (!turnedBefore_)
+    // A first step from rest is drawn smoothed: a look that jumps from one
+    // rest to the next asks no repaint, which would paint the looks it
+    // overlaps a second time alike and so let them rest (and drop their
+    // rasters) where a plain jump would not.
+    if (!turnedBefore_ || !turning_)
         return false;
     const qreal rim = std::max(deviceBox.width(), deviceBox.height()) / 2.0;
     return std::abs(turn - *turnedBefore_) * M_PI / 180 * rim >= kMotionPixels;
@@ -211,6 +215,7 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
     if (moving)
         painter->setRenderHint(QPainter::Antialiasing, false);
     repaint_ |= moving;
+    turning_ = turnedBefore_ && *turnedBefore_ != turn;
     turnedBefore_ = turn;
     painter->translate(box.center());
     painter->rotate(turn);

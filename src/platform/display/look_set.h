@@ -92,7 +92,8 @@ private:
     void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
                     const QRegion &deviceClip) const;
     bool restsAt(const QRect &deviceBox, qreal turn) const;
-    // Whether the rim has moved on by a few pixels since the last turned paint.
+    // Whether the rim has moved on by a few pixels since the last turned
+    // paint, which itself drew a new turn.
     bool isMoving(qreal turn, const QRect &deviceBox) const;
     // Copies the picture of the look at rest, if it is at rest there.
     bool paintResting(QPainter *painter, QSizeF size, qreal turn) const;
@@ -117,6 +118,7 @@ private:
     mutable std::optional<Resting> resting_;
     mutable bool repaint_ = false;
     mutable std::optional<qreal> turnedBefore_;  // the turn the last turned paint drew
+    mutable bool turning_ = false;               // the last turned paint drew a new turn
     qreal rasterScale_ = 1;
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
