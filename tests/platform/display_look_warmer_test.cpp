@@ -44,6 +44,11 @@ protected:
     {
         return [this] { return workNs() + waitedNs; };
     }
+    // The CPU clock: the warmer's work and the frames' own.
+    LookWarmer::Stopwatch cpu()
+    {
+        return [this] { return workNs() + ownWorkNs; };
+    }
     void frame() { clock.advance(platform::Clock::kFrameIntervalMs); }
 
     // Frames until the warmer is idle (at most `limit`): the work each took
@@ -73,6 +78,7 @@ protected:
     platform::ManualClock clock;
     Machine machine{"here", 10, 0};
     qint64 waitedNs = 0;
+    qint64 ownWorkNs = 0;  // what the frames cost besides the warmer
 };
 
 class LookWarmerOnMachineTest : public LookWarmerTest, public ::testing::WithParamInterface<Machine> {};
@@ -85,7 +91,7 @@ class LookWarmerOnMachineTest : public LookWarmerTest, public ::testing::WithPar
 TEST_P(LookWarmerOnMachineTest, EachFrameSpendsAtMostItsShare)
 {
     machine = GetParam();
-    LookWarmer warmer(clock, stopwatch());
+    LookWarmer warmer(clock, stopwatch(), cpu());
     Element *ring = picture(kRing, {100, 100, 400, 400});
     ring->hide();
     warmer.warm(*ring);
@@ -119,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, LookWarmerOnMachineTest,
 TEST_F(LookWarmerTest, LateFramesHalveTheShare)
 {
     machine = {"Slow", 1000, 0};  // the ring takes 160 ms of work: many frames
-    LookWarmer warmer(clock, stopwatch());
+    LookWarmer warmer(clock, stopwatch(), cpu());
     Element *ring = picture(kRing, {100, 100, 400, 400});
     warmer.warm(*ring);
     for (int i = 0; i < 10; ++i)
@@ -136,12 +142,44 @@ TEST_F(LookWarmerTest, LateFramesHalveTheShare)
     EXPECT_LT(warmer.shareNs(), ranLate);
 }
 
+// The warmer takes what the frame's budget leaves after the frame's own
+// work (its first turn too, counting from when it was asked), never more
+// than its share; a frame whose own work fills the budget still warms a
+// little, so the look is whole in time all the same.
+TEST_F(LookWarmerTest, FrameOwnWorkLeavesTheWarmerTheRestOfTheBudget)
+{
+    constexpr qint64 kLeastShareNs = LookWarmer::kFrameShareNs / 16;
+    machine = {"Slow", 100, 0};  // the ring takes 16 ms of work
+    const qint64 rowNs = kRingPixels.width() * machine.nsPerPixel;
+    for (const qint64 own : {qint64(0), LookWarmer::kFrameBudgetNs - 3 * kMs, LookWarmer::kFrameBudgetNs - kMs,
+                             LookWarmer::kFrameBudgetNs, LookWarmer::kFrameBudgetNs + 5 * kMs}) {
+        SCOPED_TRACE(own);
+        looks.release({kRing});
+        LookWarmer warmer(clock, stopwatch(), cpu());
+        Element *ring = picture(kRing, {100, 100, 400, 400});
+        ring->hide();
+        warmer.warm(*ring);
+        int frames = 0;
+        for (; !warmer.isIdle() && frames < 400; ++frames) {
+            ownWorkNs += own;
+            const qint64 before = workNs();
+            frame();
+            const qint64 warmed = workNs() - before;
+            EXPECT_LE(warmed, std::max(LookWarmer::kFrameBudgetNs - own, kLeastShareNs) + rowNs) << "frame " << frames;
+            EXPECT_LE(warmed, LookWarmer::kFrameShareNs + rowNs) << "frame " << frames;
+        }
+        EXPECT_TRUE(warmer.isIdle());
+        EXPECT_EQ(looks.pixmap(kRing, kRingPixels).toImage(), wholeRing());
+        delete ring;
+    }
+}
+
 // A look needed before it is whole is finished by the frame that draws it:
 // the screen never shows a half-made look.
 TEST_F(LookWarmerTest, LookNeededBeforeItIsWholeIsFinishedWhenDrawn)
 {
     machine = {"Slow", 1000, 0};
-    LookWarmer warmer(clock, stopwatch());
+    LookWarmer warmer(clock, stopwatch(), cpu());
     Element *ring = picture(kRing, {100, 100, 400, 400});
     warmer.warm(*ring);
     frame();
@@ -161,7 +199,7 @@ TEST_F(LookWarmerTest, LookNeededBeforeItIsWholeIsFinishedWhenDrawn)
 TEST_F(LookWarmerTest, WarmsAtTheComingSizeAndPassesOverWhatNeedsNothing)
 {
     machine = {"Fast", 2, 0};
-    LookWarmer warmer(clock, stopwatch());
+    LookWarmer warmer(clock, stopwatch(), cpu());
     Element *plain = picture(QStringLiteral("plain"), {0, 0, 100, 100});
     renderStage(stage);  // `plain` rendered
     Element *ring = picture(kRing, {100, 100, 400, 400});

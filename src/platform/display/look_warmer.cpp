@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 
 namespace terminal::display {
@@ -32,8 +33,21 @@ LookWarmer::Stopwatch LookWarmer::monotonic()
     return [timer] { return timer->nsecsElapsed(); };
 }
 
-LookWarmer::LookWarmer(platform::Clock &clock, Stopwatch stopwatch)
-    : timer_(clock.createFrameTimer()), stopwatch_(std::move(stopwatch)), share_(kFrameShareNs / 4)
+LookWarmer::Stopwatch LookWarmer::processCpu()
+{
+    return [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+}
+
+LookWarmer::LookWarmer(platform::Clock &clock, Stopwatch stopwatch, Stopwatch work)
+    : timer_(clock.createFrameTimer()),
+      stopwatch_(std::move(stopwatch)),
+      work_(std::move(work)),
+      share_(kFrameShareNs / 4),
+      frameShare_(share_)
 {
     timer_->onTick([this] { warmNext(); });
 }
@@ -43,8 +57,10 @@ LookWarmer::~LookWarmer() = default;
 void LookWarmer::warm(Element &element, int look, qreal scale)
 {
     queue_.push_back({&element, look, scale});
-    if (!timer_->isRunning())
+    if (!timer_->isRunning()) {
         timer_->start(platform::Clock::kFrameIntervalMs);
+        workAfterTurn_ = work_();  // the first turn knows what came since
+    }
 }
 
 void LookWarmer::warmAll(Element &element, qreal scale)
@@ -57,9 +73,14 @@ void LookWarmer::warmNext()
 {
     const qint64 start = stopwatch_();
     paceShare(start);
+    // A frame whose own work takes all of the budget still warms a little,
+    // lest a look wait for ever and be rendered whole in the frame that shows it.
+    const qint64 ownWork = work_() - workAfterTurn_;
+    frameShare_ = std::clamp(kFrameBudgetNs - ownWork, std::min(kLeastShareNs, share_), share_);
     bandsThisFrame_ = 0;
-    while (!queue_.empty() && warmBand(start + share_)) {
+    while (!queue_.empty() && warmBand(start + frameShare_)) {
     }
+    workAfterTurn_ = work_();
     if (queue_.empty()) {
         timer_->stop();
         lastTick_ = -1;
@@ -125,7 +146,7 @@ std::optional<qint64> LookWarmer::bandPixels(qint64 left)
     if (left <= 0)
         return std::nullopt;
     if (rowPixels_ == 0)
-        return lastNsPerPixel_ > 0 ? qint64(double(std::min(left, share_ / 8)) / lastNsPerPixel_) : 1;
+        return lastNsPerPixel_ > 0 ? qint64(double(std::min(left, frameShare_ / 8)) / lastNsPerPixel_) : 1;
     if (halfRows_)
         return bandsThisFrame_ == 0 ? std::optional(rowPixels_ * halfRows_) : std::nullopt;
     const double fits = double(left - bandNs_) / nsPerPixel_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/display/look_set.h"
 
 #include <QPointer>
@@ -26,9 +27,13 @@ class Element;
 // not by pixels: each frame spends at most a share of its budget on it,
 // measured while it works, in bands sized by what the look's earlier bands
 // cost, so a slow core renders fewer rows a frame rather than longer frames.
-// The share starts at a quarter of the most. A frame that comes half a frame
-// or more late (the machine is behind, or a quota holds it back) halves it
-// and caps it there; frames on time win it back, the cap slowly. Looks
+// It is what the frame's budget leaves after the frame's own work (the work
+// since the warmer's last turn, on the process's CPU clock: the rest of the
+// frame before and this one's up to now), so a frame that does much itself
+// warms little, on a fast core and a slow one alike. The share starts at a
+// quarter of the most. A frame that comes half a frame or more late (the
+// machine is behind, or a quota holds it back) halves it and caps it there;
+// frames on time win it back, the cap slowly. Looks
 // already rendered cost nothing; an element gone meanwhile is skipped; a
 // look needed before it is whole is finished by the frame that draws it.
 class LookWarmer {
@@ -37,11 +42,18 @@ public:
     using Stopwatch = std::function<qint64()>;
     // QElapsedTimer's monotonic clock.
     static Stopwatch monotonic();
+    // The CPU time of the process's threads (work, not waits).
+    static Stopwatch processCpu();
 
     // The most a frame spends on work ahead: 4 ms of the 33 ms budget.
     static constexpr qint64 kFrameShareNs = 4'000'000;
+    // What a frame's own work and the warmer's together keep within: a
+    // fifth of the frame, under the quarter frames aim at, so that a frame
+    // costing a little more than the one before still makes it.
+    static constexpr qint64 kFrameBudgetNs = qint64(platform::Clock::kFrameIntervalMs) * 1'000'000 / 5;
 
-    explicit LookWarmer(platform::Clock &clock, Stopwatch stopwatch = monotonic());
+    // `work` tells what the frame's own work cost between the warmer's turns.
+    explicit LookWarmer(platform::Clock &clock, Stopwatch stopwatch = monotonic(), Stopwatch work = processCpu());
     ~LookWarmer();
     LookWarmer(const LookWarmer &) = delete;
     LookWarmer &operator=(const LookWarmer &) = delete;
@@ -52,8 +64,9 @@ public:
     // Every look of `element`, for one that plays them.
     void warmAll(Element &element, qreal scale = 1);
     bool isIdle() const { return queue_.empty(); }
-    // What a frame may spend now, in nanoseconds.
-    qint64 shareNs() const { return share_; }
+    // What this frame may spend, in nanoseconds: the paced share, or what
+    // the frame's own work left of the budget if that is less.
+    qint64 shareNs() const { return frameShare_; }
 
 private:
     void warmNext();
@@ -76,7 +89,10 @@ private:
     std::deque<Entry> queue_;
     std::unique_ptr<platform::Timer> timer_;
     Stopwatch stopwatch_;
+    Stopwatch work_;
     qint64 share_;
+    qint64 frameShare_;
+    qint64 workAfterTurn_ = 0;  // the work clock when the last turn ended (or the first was asked)
     qint64 ceiling_ = kFrameShareNs;  // the share frames may grow back to
     qint64 lastTick_ = -1;            // while warming
     // The front entry's bands so far: what any band of it costs, what a
