@@ -174,6 +174,29 @@ TEST_F(LookWarmerTest, FrameOwnWorkLeavesTheWarmerTheRestOfTheBudget)
     }
 }
 
+// Work a frame does after the warmer's turn (its paint), every third frame
+// as an animation's, is counted at the next turns: once seen, the frames
+// that have it keep within the budget with the warmer's work.
+TEST_F(LookWarmerTest, FrameWorkAfterTheTurnEveryFewFramesIsLeftRoomFor)
+{
+    machine = {"Slow", 1000, 0};  // the ring takes 160 ms of work
+    const qint64 rowNs = kRingPixels.width() * machine.nsPerPixel;
+    const qint64 paint = LookWarmer::kFrameBudgetNs - LookWarmer::kFrameShareNs / 8;
+    LookWarmer warmer(clock, stopwatch(), cpu());
+    Element *ring = picture(kRing, {100, 100, 400, 400});
+    ring->hide();
+    warmer.warm(*ring);
+    for (int i = 0; i < 30 && !warmer.isIdle(); ++i) {
+        const qint64 before = workNs();
+        frame();
+        const qint64 own = i % 3 == 2 ? paint : 0;
+        ownWorkNs += own;
+        if (i > 2) {
+            EXPECT_LE(workNs() - before + own, LookWarmer::kFrameBudgetNs + rowNs) << "frame " << i;
+        }
+    }
+}
+
 // A look needed before it is whole is finished by the frame that draws it:
 // the screen never shows a half-made look.
 TEST_F(LookWarmerTest, LookNeededBeforeItIsWholeIsFinishedWhenDrawn)

@@ -60,6 +60,7 @@ void LookWarmer::warm(Element &element, int look, qreal scale)
     if (!timer_->isRunning()) {
         timer_->start(platform::Clock::kFrameIntervalMs);
         workAfterTurn_ = work_();  // the first turn knows what came since
+        ownWork_.fill(0);
     }
 }
 
@@ -73,9 +74,14 @@ void LookWarmer::warmNext()
 {
     const qint64 start = stopwatch_();
     paceShare(start);
-    // A frame whose own work takes all of the budget still warms a little,
-    // lest a look wait for ever and be rendered whole in the frame that shows it.
-    const qint64 ownWork = work_() - workAfterTurn_;
+    // The frame's own work is taken as the most of the last few turns': the
+    // work after a turn (the frame's paint) shows only at the next, and an
+    // animation that draws every few frames costs only in those. A frame
+    // whose own work takes all of the budget still warms a little, lest a
+    // look wait for ever and be rendered whole in the frame that shows it.
+    std::rotate(ownWork_.rbegin(), ownWork_.rbegin() + 1, ownWork_.rend());
+    ownWork_.front() = work_() - workAfterTurn_;
+    const qint64 ownWork = *std::ranges::max_element(ownWork_);
     frameShare_ = std::clamp(kFrameBudgetNs - ownWork, std::min(kLeastShareNs, share_), share_);
     bandsThisFrame_ = 0;
     while (!queue_.empty() && warmBand(start + frameShare_)) {
@@ -154,6 +160,10 @@ std::optional<qint64> LookWarmer::bandPixels(qint64 left)
         return qint64(std::min(fits, 1e12));
     if (bandsThisFrame_ > 0)
         return std::nullopt;
+    // A row that fits in the paced share, in a frame whose own work left
+    // less: one row, so the look still moves on.
+    if (double(share_ - bandNs_) / nsPerPixel_ >= double(rowPixels_))
+        return rowPixels_;
     // Not a row in a whole share: the rest is drawn in two bands, not in many.
     halfRows_ = (rowsLeft_ + 1) / 2;
     return rowPixels_ * halfRows_;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QtGlobal>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -28,9 +29,10 @@ class Element;
 // measured while it works, in bands sized by what the look's earlier bands
 // cost, so a slow core renders fewer rows a frame rather than longer frames.
 // It is what the frame's budget leaves after the frame's own work (the work
-// since the warmer's last turn, on the process's CPU clock: the rest of the
-// frame before and this one's up to now), so a frame that does much itself
-// warms little, on a fast core and a slow one alike. The share starts at a
+// between the warmer's turns, on the process's CPU clock: the rest of the
+// frame before and this one's up to now, the most of the last few), so a
+// frame that does much itself warms little, on a fast core and a slow one
+// alike. The share starts at a
 // quarter of the most. A frame that comes half a frame or more late (the
 // machine is behind, or a quota holds it back) halves it and caps it there;
 // frames on time win it back, the cap slowly. Looks
@@ -93,6 +95,7 @@ private:
     qint64 share_;
     qint64 frameShare_;
     qint64 workAfterTurn_ = 0;  // the work clock when the last turn ended (or the first was asked)
+    std::array<qint64, 4> ownWork_{};  // the frames' own work before the last turns, latest first
     qint64 ceiling_ = kFrameShareNs;  // the share frames may grow back to
     qint64 lastTick_ = -1;            // while warming
     // The front entry's bands so far: what any band of it costs, what a
