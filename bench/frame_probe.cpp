@@ -4,14 +4,17 @@
 // window-sized raster buffer. Beside it, in the same run, two baselines on an
 // empty 1366 x 768 scene: an idle frame (the same pipeline with nothing to
 // do) and a full repaint.
-//   frame_probe [--spins N] [--by-item]
-// --by-item then times each item of one slow-phase frame's region painted alone.
+//   frame_probe [--spins N] [--by-item] [--motion-difference]
+// --by-item then times each item of one slow-phase frame's region painted alone;
+// --motion-difference tells how far a spin frame drawn in motion is from the
+// same frame drawn at rest.
 #include "frame_items.h"
 #include "frame_picture_check.h"
 #include "frame_region.h"
 #include "frame_spin.h"
 #include "frame_stats.h"
 
+#include "platform/display/render.h"
 #include "platform/display/stage.h"
 #include "platform/doubles/manual_clock.h"
 
@@ -20,6 +23,7 @@
 #include <QFont>
 #include <QGraphicsScene>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,6 +78,8 @@ int measureSpin(FortuneSpins &spins, ChangedRegion &changed, BackingStore &store
             out->area.push_back(area(f.region));
         }
     }
+    // The frame after the stop, untimed: the wheel drawn at rest, smoothed.
+    timeFrame([&] { return spins.frame(); }, changed, store);
     return frames;
 }
 
@@ -133,6 +139,40 @@ void printItemCosts(FortuneSpins &spins, ChangedRegion &changed, BackingStore &s
     std::printf("  %-28s %9.3f\n", "sum", sum);
 }
 
+// Every tenth frame of the next spin as the window shows it, drawn in motion,
+// against the same frame drawn again at rest: the pixels apart and by how
+// much, in a colour channel.
+void printMotionDifference(FortuneSpins &spins, ChangedRegion &changed, BackingStore &store)
+{
+    startSpin(spins, changed, store, 6);
+    qint64 apart = 0, clearly = 0, pixels = 0;
+    int largest = 0;
+    double sum = 0;
+    for (int frame = 1; spins.frame(); ++frame) {
+        store.paint(changed.take());
+        if (frame % 10 != 0)
+            continue;
+        const QImage moving = store.image().convertToFormat(QImage::Format_ARGB32);
+        const QImage resting = display::renderStage(spins.stage(), kStageSize).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < moving.height(); ++y)
+            for (int x = 0; x < moving.width(); ++x) {
+                const QRgb a = moving.pixel(x, y), b = resting.pixel(x, y);
+                const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+                apart += step > 0;
+                clearly += step > 32;
+                largest = std::max(largest, step);
+                sum += step;
+            }
+        pixels += qint64(moving.width()) * moving.height();
+        store.paint(changed.take());
+    }
+    std::printf("\nspin frames drawn in motion against at rest (every tenth frame of a spin): %.2f%% of the stage's "
+                "pixels apart, %.2f%% by more than 32 of 255, at most %d, mean step over the stage %.3f\n",
+                100.0 * double(apart) / double(pixels), 100.0 * double(clearly) / double(pixels), largest,
+                sum / double(pixels));
+}
+
 int spinsArgument(const QStringList &args)
 {
     const qsizetype at = args.indexOf(QStringLiteral("--spins"));
@@ -180,5 +220,7 @@ int main(int argc, char **argv)
     }
     if (app.arguments().contains(QStringLiteral("--by-item")))
         printItemCosts(fortune, changed, store, 200);
+    if (app.arguments().contains(QStringLiteral("--motion-difference")))
+        printMotionDifference(fortune, changed, store);
     return 0;
 }

@@ -1,12 +1,9 @@
+#include "art_stage.h"
 #include "platform/display/element.h"
 #include "platform/display/look_renderer.h"
-#include "platform/display/look_warmer.h"
-#include "platform/doubles/manual_clock.h"
 #include "platform/display/render.h"
 #include "platform/display/stage.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,38 +28,18 @@ constexpr QPoint kUnderCentre{300, 200};
 
 // A look at (100, 100, 400, 200) and a full-screen cover over it, drawn at
 // the design size, so that one stage pixel is one image pixel.
-class CoveredPaintTest : public ::testing::Test {
+class CoveredPaintTest : public ::testing::Test, protected ArtStage {
 protected:
-    CoveredPaintTest() : root(QStringLiteral("screen"))
+    CoveredPaintTest() : ArtStage(kArt)
     {
-        QFile file(dir.filePath(QStringLiteral("art.svg")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kArt);
-        file.close();
-        looks.require({file.fileName()});
-        root.setSize({Stage::kWidth, Stage::kHeight});
-        stage.setScreenRoot(&root);
         under = picture(QStringLiteral("under"), {100, 100, 400, 200});
         cover = picture(QStringLiteral("cover"), {0, 0, Stage::kWidth, Stage::kHeight});
-    }
-
-    Element *picture(const QString &look, QRectF box)
-    {
-        auto *element = new Element(look, &root);
-        element->setPos(box.topLeft());
-        element->setSize(box.size());
-        element->setLooks({look}, &looks);
-        return element;
     }
 
     QImage draw() { return renderStage(stage); }
 
     QColor underCentre() { return draw().pixelColor(kUnderCentre); }
 
-    QTemporaryDir dir;
-    LookRenderer looks;
-    Stage stage;
-    Element root;
     Element *under = nullptr;
     Element *cover = nullptr;
 };
@@ -330,6 +307,47 @@ TEST_F(CoveredPaintTest, RestingRoundLookAtItsRasterSizeKeepsItsRaster)
     EXPECT_EQ(looks.renderCount(), renders) << "turning on, nothing rendered again";
 }
 
+// A turned look whose rim moves on by a few pixels between paints, on from
+// a paint that itself turned it, is drawn unsmoothed (cheaper, and unseen in
+// motion); the next paint at that angle, as once it stops, is the smoothed
+// one a first paint makes, and so is a step too small to blur and a first
+// step from rest (a jump from one rest to the next).
+TEST_F(CoveredPaintTest, TurnedLookInMotionIsDrawnUnsmoothedAndSmoothedOnceItStops)
+{
+    cover->hide();
+    Element *halves = picture(QStringLiteral("halves"), {100, 100, 200, 200});
+    const auto firstPaintAt = [&](qreal turn) {
+        Stage other;
+        Element screen(QStringLiteral("screen"));
+        screen.setSize({Stage::kWidth, Stage::kHeight});
+        other.setScreenRoot(&screen);
+        Element copy(QStringLiteral("halves"), &screen);
+        copy.setPos(halves->pos());
+        copy.setSize(halves->size());
+        copy.setLooks(halves->looks(), &looks);
+        copy.setTurn(turn);
+        return renderStage(other);
+    };
+    under->hide();
+    const auto same = [](const QImage &a, const QImage &b) { return pixelsApart(a, b, 0) == 0; };
+    halves->setTurn(30);
+    EXPECT_TRUE(same(draw(), firstPaintAt(30)));
+    halves->setTurn(45);
+    EXPECT_TRUE(same(draw(), firstPaintAt(45))) << "a first step from rest: smoothed";
+    halves->setTurn(60);
+    const QImage moving = draw();
+    EXPECT_FALSE(same(moving, firstPaintAt(60))) << "in motion: nearest pixels, unsmoothed";
+    EXPECT_LT(pixelsApart(moving, firstPaintAt(60), 64), 200 * 4) << "but the same picture, but along edges";
+    EXPECT_TRUE(same(draw(), firstPaintAt(60))) << "stopped: smoothed";
+    halves->setTurn(60.5);  // the rim moves under a pixel
+    EXPECT_TRUE(same(draw(), firstPaintAt(60.5)));
+    EXPECT_TRUE(same(draw(), firstPaintAt(60.5)));
+    halves->setTurn(120);
+    EXPECT_TRUE(same(draw(), firstPaintAt(120))) << "a jump from rest: smoothed";
+    halves->setTurn(150);
+    EXPECT_FALSE(same(draw(), firstPaintAt(150))) << "and on again: in motion";
+}
+
 // A released look is let go of at every size and rendered again when next drawn.
 TEST_F(CoveredPaintTest, ReleasedLooksAreRenderedAgainWhenNextDrawn)
 {
@@ -399,48 +417,6 @@ TEST_F(CoveredPaintTest, TextDrawsAfreshAfterEachChange)
         delete fresh;
         label->show();
     }
-}
-
-// Looks warmed ahead are rendered a band a frame on the clock, at the size
-// they will be drawn at (the element's own, or under a parent's coming
-// scale); what is rendered already or gone costs no frame, and the frame
-// that shows a warmed look renders nothing, drawing what a whole render would.
-TEST_F(CoveredPaintTest, WarmedLooksAreRenderedAheadABandAFrame)
-{
-    cover->hide();
-    draw();
-    platform::ManualClock clock;
-    LookWarmer warmer(clock);
-    Element *ring = picture(QStringLiteral("ring"), {100, 100, 400, 400});  // 160,000 pixels: two bands
-    ring->hide();
-    Element *gone = picture(QStringLiteral("glass"), {0, 0, 300, 300});
-    warmer.warm(*ring);
-    warmer.warm(*gone);
-    warmer.warm(*under);
-    warmer.warm(*ring, 1, 0.5);
-    delete gone;
-    const auto next = [&] { clock.advance(platform::Clock::kFrameIntervalMs); };
-    const QString id = QStringLiteral("ring");
-
-    next();
-    EXPECT_FALSE(looks.isRendered(id, {400, 400})) << "half drawn after one frame";
-    next();
-    EXPECT_TRUE(looks.isRendered(id, {400, 400}));
-    EXPECT_FALSE(looks.isRendered(id, {200, 200}));
-    next();
-    EXPECT_TRUE(looks.isRendered(id, {200, 200})) << "the gone and the rendered were passed over at once";
-    EXPECT_FALSE(looks.isRendered(QStringLiteral("glass"), {300, 300}));
-    EXPECT_TRUE(warmer.isIdle());
-    EXPECT_EQ(clock.runningTimers(), 0);
-
-    const int renders = looks.renderCount();
-    ring->show();
-    const QImage shown = draw();
-    EXPECT_EQ(looks.renderCount(), renders) << "the frame that shows it only copies it";
-    LookRenderer whole;
-    whole.require({dir.filePath(QStringLiteral("art.svg"))});
-    EXPECT_EQ(looks.pixmap(id, {400, 400}).toImage(), whole.pixmap(id, {400, 400}).toImage());
-    EXPECT_EQ(shown.pixelColor(300, 120), QColor(0, 0xc0, 0)) << "the ring's top, drawn";
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ QTransform Element::toDevice(qreal scale) const
     return stage ? toScene * stage->pixelTransform() : toScene;
 }
 
-Element::Prepared Element::prepareLook(int look, int pixels, qreal scale)
+LookSet::Band Element::prepareLook(int look, qint64 pixels, qreal scale)
 {
     return looks_.prepare(look, size_, toDevice(scale), pixels);
 }
@@ -237,8 +237,8 @@ void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     if (hiddenInFrame_ && !looks_.isRendered(size_, painter->deviceTransform()))
         return;
     looks_.paint(painter, size_, turn_);
-    if (looks_.takeNewRestPicture())
-        update();  // next frame, the whole box from the new picture
+    if (looks_.takeRepaint())
+        update();  // next frame, the whole box
     if (!control_.input() && !heldInput_ && !text_.isEmpty())
         text_.paint(painter, boundingRect());
 }

@@ -91,7 +91,7 @@ public:
     // a band of about `pixels` a call, so that the frame that shows it only
     // copies it (LookWarmer).
     using Prepared = LookSet::Prepared;
-    Prepared prepareLook(int look, int pixels, qreal scale = 1);
+    LookSet::Band prepareLook(int look, qint64 pixels, qreal scale = 1);
     // Plays looks first..last (inclusive) frame by frame, one look every
     // `frameMs`, looping or once, on a timer of the platform clock.
     void playLooks(platform::Clock &clock, int first, int last, int frameMs, bool loop);

@@ -248,6 +248,12 @@ bool LookRenderer::isRendered(const QString &id, QSize pixelSize) const
     return pixmaps_.contains(Key{id, pixelSize});
 }
 
+int LookRenderer::rowsRenderedAhead(const QString &id, QSize pixelSize) const
+{
+    const auto partial = partial_.constFind(Key{id, pixelSize});
+    return partial == partial_.constEnd() ? 0 : partial->rowsDone;
+}
+
 bool LookRenderer::isOpaque(const QString &id, QSize pixelSize)
 {
     return raster(id, pixelSize).opaque;
@@ -361,6 +367,8 @@ QImage LookRenderer::render(const Key &key, int rows)
             painter.setClipRect(0, p.rowsDone, key.size.width(), to - p.rowsDone);
         renderer->render(&painter, key.id, QRectF(QPointF(0, 0), key.size));
     }
+    pixelsRendered_ += qint64(to - p.rowsDone) * key.size.width();
+    ++bandsRendered_;
     p.rowsDone = to;
     if (to < key.size.height())
         return {};

@@ -74,6 +74,8 @@ public:
     bool renderAhead(const QString &id, QSize pixelSize, int rowsPerStep);
     // Whether pixmap(id, pixelSize) is ready in memory.
     bool isRendered(const QString &id, QSize pixelSize) const;
+    // Rows of the id at `pixelSize` rendered ahead so far (0 once it is whole or released).
+    int rowsRenderedAhead(const QString &id, QSize pixelSize) const;
     // Whether the id rendered to `pixelSize` has no transparent pixel. Renders
     // it (into the cache) if it is not rendered yet.
     bool isOpaque(const QString &id, QSize pixelSize);
@@ -92,6 +94,10 @@ public:
     qint64 cachedPixmapBytes() const { return pixmaps_.totalCost(); }
     // How many looks were drawn from SVG, not counting those read from disk.
     int renderCount() const { return renderCount_; }
+    // Pixels drawn from SVG so far, and the calls that drew them (a look
+    // rendered ahead takes one a band).
+    qint64 pixelsRendered() const { return pixelsRendered_; }
+    int bandsRendered() const { return bandsRendered_; }
 
 private:
     struct ArtFile;
@@ -140,6 +146,8 @@ private:
     };
     QHash<Key, Partial> partial_;  // looks rendered ahead, a band at a time
     int renderCount_ = 0;
+    qint64 pixelsRendered_ = 0;
+    int bandsRendered_ = 0;
 };
 
 }  // namespace terminal::display

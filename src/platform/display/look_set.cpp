@@ -16,6 +16,9 @@ namespace {
 // resampling, and inside the hole, for the covering disc's smoothed edge.
 constexpr qreal kRimMargin = 2, kHoleMargin = 3;
 constexpr int kBandHeight = 4;
+// How far a turned look's rim moves in a frame, in device pixels, for it
+// to be drawn as in motion.
+constexpr qreal kMotionPixels = 4;
 // Rows of a resting picture drawn from the art per frame: a band of the
 // biggest wheel (572 px) costs about a spin frame's blit.
 constexpr int kRestRowsPerFrame = 96;
@@ -102,8 +105,11 @@ void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size,
         return;
     }
     // Drawn alike a second time, it rests (paintResting), and keeps the
-    // picture it is growing.
-    if (!restsAt(deviceBox, turn))
+    // picture it is growing. A paint in motion does not count: the smoothed
+    // one after it is the first at that angle.
+    if (isMoving(turn, deviceBox))
+        restAt(std::nullopt);
+    else if (!restsAt(deviceBox, turn))
         restAt(Resting{turn, deviceBox, currentId(), {}});
     drawTurned(painter, pixmap, size, turn, roundArea(deviceBox));
 }
@@ -129,7 +135,7 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
         // At rest: a picture drawn from the art takes the raster's place
         // until the look turns again, which renders the raster anew. Till it
         // is whole, the raster is drawn.
-        newRestPicture_ = true;
+        repaint_ = true;
         if (growingPicture && growingPicture != this && ++paintsWaited < kLongestWait)
             return false;
         growingPicture = this;
@@ -169,6 +175,18 @@ bool LookSet::growRestPicture(QPainter::RenderHints hints, const QTransform &toD
     return resting_->whole();
 }
 
+bool LookSet::isMoving(qreal turn, const QRect &deviceBox) const
+{
+    // A first step from rest is drawn smoothed: a look that jumps from one
+    // rest to the next asks no repaint, which would paint the looks it
+    // overlaps a second time alike and so let them rest (and drop their
+    // rasters) where a plain jump would not.
+    if (!turnedBefore_ || !turning_)
+        return false;
+    const qreal rim = std::max(deviceBox.width(), deviceBox.height()) / 2.0;
+    return std::abs(turn - *turnedBefore_) * M_PI / 180 * rim >= kMotionPixels;
+}
+
 bool LookSet::restsAt(const QRect &deviceBox, qreal turn) const
 {
     return resting_ && resting_->turn == turn && resting_->deviceBox == deviceBox && resting_->look == currentId();
@@ -187,7 +205,18 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
         painter->setClipRegion(deviceClip, Qt::IntersectClip);
         painter->setWorldTransform(world);
     }
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // In motion, sampled to the nearest pixel with unsmoothed edges: a third
+    // of the cost (a smoothed fill also goes to Qt's pool of threads, which
+    // on a single core costs more than the fill), and in a frame whose rim
+    // has moved on by several pixels the eye sees no difference. Slower, or
+    // at rest, it is smoothed (and the frame after a moving one draws it so).
+    const bool moving = isMoving(turn, painter->deviceTransform().mapRect(box).toAlignedRect());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !moving);
+    if (moving)
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    repaint_ |= moving;
+    turning_ = turnedBefore_ && *turnedBefore_ != turn;
+    turnedBefore_ = turn;
     painter->translate(box.center());
     painter->rotate(turn);
     painter->translate(-box.center());
@@ -241,16 +270,18 @@ bool LookSet::isRendered(QSizeF box, const QTransform &toDevice) const
     return canDraw(box) && renderer_->isRendered(currentId(), pixelSize(box, toDevice));
 }
 
-LookSet::Prepared LookSet::prepare(int look, QSizeF box, const QTransform &toDevice, int pixels) const
+LookSet::Band LookSet::prepare(int look, QSizeF box, const QTransform &toDevice, qint64 pixels) const
 {
     if (!canDraw(box) || look < 1 || look > count())
-        return Prepared::Already;
+        return {};
     const QString &id = ids_.at(look - 1);
     const QSize size = pixelSize(box, toDevice);
-    if (renderer_->isRendered(id, size))
-        return Prepared::Already;
-    const int rows = std::max(1, pixels / std::max(1, size.width()));
-    return renderer_->renderAhead(id, size, rows) ? Prepared::Now : Prepared::InPart;
+    if (size.isEmpty() || renderer_->isRendered(id, size))
+        return {};
+    const int rows = int(std::clamp<qint64>(pixels / size.width(), 1, size.height()));
+    const bool whole = renderer_->renderAhead(id, size, rows);
+    return {whole ? Prepared::Now : Prepared::InPart, qint64(rows) * size.width(), size.width(),
+            whole ? 0 : size.height() - renderer_->rowsRenderedAhead(id, size)};
 }
 
 bool LookSet::isOpaque(QSizeF box, const QTransform &toDevice) const

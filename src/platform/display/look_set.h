@@ -45,9 +45,16 @@ public:
     bool canDraw(QSizeF box) const { return renderer_ && !ids_.isEmpty() && !box.isEmpty(); }
     bool isRendered(QSizeF box, const QTransform &toDevice) const;
     // Renders look `look` as it would be drawn into `box` under `toDevice`,
-    // ahead of the frame that shows it, a band of about `pixels` a call.
+    // ahead of the frame that shows it, a band of whole rows, about `pixels`
+    // (at least a row) a call.
     enum class Prepared { Already, InPart, Now };
-    Prepared prepare(int look, QSizeF box, const QTransform &toDevice, int pixels) const;
+    struct Band {
+        Prepared done = Prepared::Already;
+        qint64 pixels = 0;     // the rows asked of the art, times rowPixels
+        qint64 rowPixels = 0;  // the raster's width
+        int rowsLeft = 0;      // after this band
+    };
+    Band prepare(int look, QSizeF box, const QTransform &toDevice, qint64 pixels) const;
     // Renders the look if needed: only ask for a look that is drawn anyway.
     bool isOpaque(QSizeF box, const QTransform &toDevice) const;
 
@@ -55,11 +62,12 @@ public:
     // 1:1 onto whole device pixels, a turned one about the box centre and
     // clipped to the box.
     void paint(QPainter *painter, QSizeF box, qreal turn) const;
-    // Whether the last paint drew a band of a round look's picture at rest,
-    // or finished it: its whole box is then to be drawn again next frame (to
-    // go on with the picture, or so that no part keeps the resampled pixels
-    // beside the picture's). Asking clears it.
-    bool takeNewRestPicture() const { return std::exchange(newRestPicture_, false); }
+    // Whether the whole box is to be drawn again next frame: the last paint
+    // drew a band of a round look's picture at rest, or finished it (to go
+    // on with the picture, or so that no part keeps the resampled pixels
+    // beside the picture's), or drew a turned look in motion (so that once
+    // it stops it is drawn smoothed). Asking clears it.
+    bool takeRepaint() const { return std::exchange(repaint_, false); }
     // A turned look is then drawn only within the disc its box inscribes
     // (an ellipse on a stretched stage), less a centre hole of `hole` x the
     // disc's radius. Drawn at the same angle twice in a row, smaller than its
@@ -84,6 +92,9 @@ private:
     void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
                     const QRegion &deviceClip) const;
     bool restsAt(const QRect &deviceBox, qreal turn) const;
+    // Whether the rim has moved on by a few pixels since the last turned
+    // paint, which itself drew a new turn.
+    bool isMoving(qreal turn, const QRect &deviceBox) const;
     // Copies the picture of the look at rest, if it is at rest there.
     bool paintResting(QPainter *painter, QSizeF size, qreal turn) const;
     // The next band of the resting picture drawn from the art; whether it is whole now.
@@ -105,7 +116,9 @@ private:
     // Rests as `resting` (or no longer), handing on the turn to grow a picture.
     void restAt(std::optional<Resting> resting) const;
     mutable std::optional<Resting> resting_;
-    mutable bool newRestPicture_ = false;
+    mutable bool repaint_ = false;
+    mutable std::optional<qreal> turnedBefore_;  // the turn the last turned paint drew
+    mutable bool turning_ = false;               // the last turned paint drew a new turn
     qreal rasterScale_ = 1;
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
