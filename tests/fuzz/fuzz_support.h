@@ -32,6 +32,42 @@ struct SimTimer {
     void stop() { due = kNever; }
 };
 
+// The time of a draw-cycle target: as it passes, every timer that falls due
+// fires in time order and the world is checked after each.
+class SimulatedTime {
+public:
+    virtual ~SimulatedTime() = default;
+    qint64 now() const { return now_; }
+
+    void advance(qint64 ms)
+    {
+        const qint64 until = now_ + ms;
+        while (!halted()) {
+            SimTimer *next = nextTimer();
+            if (!next || next->due > until)
+                break;
+            now_ = next->due;
+            fire(*next);
+            check();
+        }
+        now_ = until;
+    }
+    // To the next thing that happens, whatever it is.
+    void advanceToNext()
+    {
+        if (SimTimer *next = nextTimer())
+            advance(next->due - now_);
+    }
+
+protected:
+    virtual bool halted() const = 0;
+    virtual SimTimer *nextTimer() = 0;
+    virtual void fire(SimTimer &timer) = 0;
+    virtual void check() = 0;
+
+    qint64 now_ = 0;
+};
+
 }  // namespace terminal::fuzz
 
 #define FUZZ_CHECK(condition) \

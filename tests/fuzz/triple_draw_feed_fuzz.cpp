@@ -33,13 +33,12 @@ using Reply = std::optional<net::ApiReply>;
 
 constexpr qint64 kLandingMs = 6000;
 
-class TripleWorld final : public triple::DrawFeedOutput {
+class TripleWorld final : public triple::DrawFeedOutput, public SimulatedTime {
 public:
     TripleWorld() : feed_(*this) {}
 
     DrawFeed &feed() { return feed_; }
     bool stopped() const { return stopped_; }
-    qint64 now() const { return now_; }
 
     void enter()
     {
@@ -54,24 +53,6 @@ public:
         FUZZ_CHECK(!countdown_.running() && !waitLimit_.running() && !freeSpin_);
     }
 
-    void advance(qint64 ms)
-    {
-        const qint64 until = now_ + ms;
-        while (!stopped_) {
-            SimTimer *next = nextTimer();
-            if (!next || next->due > until)
-                break;
-            now_ = next->due;
-            fire(*next);
-            check();
-        }
-        now_ = until;
-    }
-    void advanceToNext()
-    {
-        if (SimTimer *next = nextTimer())
-            advance(next->due - now_);
-    }
 
     void message(const FeedMessage &m)
     {
@@ -258,7 +239,8 @@ private:
 
     void acted() { FUZZ_CHECK(!stopped_); }
 
-    SimTimer *nextTimer()
+    bool halted() const override { return stopped_; }
+    SimTimer *nextTimer() override
     {
         SimTimer *next = nullptr;
         for (SimTimer *t : {&countdown_, &waitLimit_, &landing_})
@@ -267,7 +249,7 @@ private:
         return next;
     }
 
-    void fire(SimTimer &timer)
+    void fire(SimTimer &timer) override
     {
         if (&timer == &countdown_) {
             ++countdownTicks_;
@@ -288,7 +270,7 @@ private:
         }
     }
 
-    void check()
+    void check() override
     {
         const DrawFeed::Phase phase = feed_.phase();
         FUZZ_CHECK(stopped_ == (phase == DrawFeed::Phase::NetworkError || phase == DrawFeed::Phase::Left));
@@ -298,7 +280,6 @@ private:
     }
 
     DrawFeed feed_;
-    qint64 now_ = 0;
     SimTimer countdown_, waitLimit_, landing_;
     bool freeSpin_ = false;
     int countdownLength_ = 0, countdownTicks_ = 0;

@@ -37,7 +37,7 @@ using Reply = std::optional<net::ApiReply>;
 
 constexpr int kDrawSeconds = 120;
 
-class WheelWorld final : public wheel::WheelDrawCycleOutput {
+class WheelWorld final : public wheel::WheelDrawCycleOutput, public SimulatedTime {
 public:
     explicit WheelWorld(const WheelGame &game)
         : game_(game),
@@ -58,26 +58,6 @@ public:
         check();
     }
 
-    // Time passes: every timer that falls due fires, in time order.
-    void advance(qint64 ms)
-    {
-        const qint64 until = now_ + ms;
-        while (!exited_) {
-            SimTimer *next = nextTimer();
-            if (!next || next->due > until)
-                break;
-            now_ = next->due;
-            fire(*next);
-            check();
-        }
-        now_ = until;
-    }
-    // To the next thing that happens, whatever it is.
-    void advanceToNext()
-    {
-        if (SimTimer *next = nextTimer())
-            advance(next->due - now_);
-    }
 
     // The agent.
     void layStake(int points)
@@ -214,7 +194,6 @@ public:
     }
 
     int clockRemaining() const { return clockLength_ - clockTicks_; }
-    qint64 now() const { return now_; }
 
 private:
     // What the cycle asks.
@@ -366,7 +345,8 @@ private:
         cycle_.onCountdownEnd();
     }
 
-    SimTimer *nextTimer()
+    bool halted() const override { return exited_; }
+    SimTimer *nextTimer() override
     {
         SimTimer *next = nullptr;
         for (SimTimer *t : {&clock_, &pollDelay_, &restartDelay_, &spin_})
@@ -375,7 +355,7 @@ private:
         return next;
     }
 
-    void fire(SimTimer &timer)
+    void fire(SimTimer &timer) override
     {
         if (&timer == &clock_) {
             ++clockTicks_;
@@ -396,7 +376,7 @@ private:
         }
     }
 
-    void check()
+    void check() override
     {
         FUZZ_CHECK(exited_ == (cycle_.phase() == WheelDrawCycle::Phase::Left));
         if (exited_)
@@ -411,7 +391,6 @@ private:
     WheelDrawCycle cycle_;
     const qint64 spinMs_;
     const std::vector<Reply> &goodResults_;
-    qint64 now_ = 0;
     SimTimer clock_, pollDelay_, restartDelay_, spin_;
     int clockLength_ = 0, clockTicks_ = 0;
     int closesThisDraw_ = 0;
