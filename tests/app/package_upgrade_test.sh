@@ -11,8 +11,8 @@ set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
   cpack=$1 build=$2 packages=$3
-  if [ "$(id -u)" -ne 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
-    echo "needs root and a private mount namespace: skipped" >&2
+  if [ "$(id -u)" -ne 0 ] || ! unshare --mount --net --propagation private true 2>/dev/null; then
+    echo "needs root and private mount and network namespaces: skipped" >&2
     exit 77
   fi
   scratch=$(mktemp -d)
@@ -22,12 +22,15 @@ if [ "${1:-}" != --inside ]; then
   (cd "$build" && "$cpack" -R "$version.1" -B "$scratch/next" >/dev/null)
   new=$(ls "$scratch"/next/tavrel-terminal_*.deb)
   rc=0
-  unshare --mount --propagation private -- "$0" --inside "$scratch" "$old" "$new" "$version" || rc=$?
+  # A network of its own too: the self-check must find no server, whatever
+  # else listens on this machine's loopback.
+  unshare --mount --net --propagation private -- "$0" --inside "$scratch" "$old" "$new" "$version" || rc=$?
   exit "$rc"
 fi
 
 work=$2 old=$3 new=$4 version=$5
 failures=0
+ip link set lo up
 check() {  # what command...
   local what=$1; shift
   if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
