@@ -38,9 +38,6 @@ std::optional<DrawResult> readDrawResult(const WheelGame &game, const net::ApiRe
 // belong to the draw cycle; this only sends and hands each outcome on.
 class ResultRetrieval {
 public:
-    static constexpr int kAttempts = 5;  // failed transfers in a row before the screen closes
-    static constexpr int kPollDelayMs = 1000;
-
     struct Outcomes {
         std::function<void(const std::optional<net::ApiReply> &reply)> replied;  // nullopt: unreadable
         std::function<void()> failed;

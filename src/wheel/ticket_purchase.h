@@ -22,9 +22,6 @@ namespace terminal::wheel {
 // cycle; this builds, journals, sends and hands each outcome on.
 class TicketPurchase {
 public:
-    static constexpr int kMinimumTotal = 2;
-    static inline const QString kBelowMinimum = QStringLiteral("Bet must be 2 or more !");
-
     struct Outcomes {
         // The journal holds the ticket and it is about to go: nothing can
         // have answered it yet.

@@ -3,7 +3,6 @@
 #include "game/draw_clock.h"
 #include "net/api_reply.h"
 #include "wheel/draw_clock.h"
-#include "wheel/ticket_purchase.h"
 #include "wheel/wheel_game.h"
 
 namespace terminal::wheel {
@@ -13,7 +12,7 @@ void WheelDrawCycle::enter(int remaining)
     remaining_ = remaining;
     left_ = false;
     bettingOpen_ = ticketInFlight_ = drawOver_ = waiting_ = requested_ = spinning_ = delaying_ = spinQueued_ = false;
-    attemptsLeft_ = ResultRetrieval::kAttempts;
+    attemptsLeft_ = kResultAttempts;
     timeChecksOut_ = resultRequestsOut_ = 0;
     held_.reset();
     bettingByRemaining();
@@ -172,8 +171,8 @@ void WheelDrawCycle::onBuyPressed(net::Money total)
 {
     if (!acting() || !bettingOpen_ || ticketInFlight_)
         return;
-    if (total < net::Money::points(TicketPurchase::kMinimumTotal)) {
-        out_.showMessage(TicketPurchase::kBelowMinimum);
+    if (total < net::Money::points(kMinimumTicket)) {
+        out_.showMessage(kBelowMinimum);
         return;
     }
     out_.sendTicket();
@@ -244,7 +243,7 @@ void WheelDrawCycle::requestResult()
 void WheelDrawCycle::requestForThisDraw()
 {
     waiting_ = false;
-    attemptsLeft_ = ResultRetrieval::kAttempts;
+    attemptsLeft_ = kResultAttempts;
     requestResult();
 }
 
@@ -299,7 +298,7 @@ void WheelDrawCycle::onPollDelayEnd()
 {
     if (!acting())
         return;
-    attemptsLeft_ = ResultRetrieval::kAttempts;
+    attemptsLeft_ = kResultAttempts;
     requestResult();
 }
 

@@ -57,7 +57,7 @@ public:
 
     virtual void setWheelZoomed(bool zoomedIn) = 0;
     virtual void sendResultRequest() = 0;
-    virtual void startPollDelay() = 0;  // one shot after ResultRetrieval::kPollDelayMs
+    virtual void startPollDelay() = 0;  // one shot after WheelDrawCycle::kPollDelayMs
     virtual void stopPollDelay() = 0;
     // A result has come: its balance, draw number, next draw time and
     // histories are stored; the board's balance text waits for the spin's end.
@@ -99,6 +99,10 @@ public:
     static constexpr int kResultRequestAt = 5;
     static constexpr int kTimeCheckAt = 30;
     static constexpr int kRestartDelayMs = 2000;
+    static constexpr int kResultAttempts = 5;  // failed `win` transfers in a row before the screen closes
+    static constexpr int kPollDelayMs = 1000;  // between "wait" replies
+    static constexpr int kMinimumTicket = 2;
+    static inline const QString kBelowMinimum = QStringLiteral("Bet must be 2 or more !");
 
     WheelDrawCycle(const WheelGame &game, WheelDrawCycleOutput &out) : game_(game), out_(out) {}
 

@@ -315,7 +315,7 @@ void WheelScreen::sendResultRequest()
 
 void WheelScreen::startPollDelay()
 {
-    pollDelay_->start(ResultRetrieval::kPollDelayMs, 1);
+    pollDelay_->start(WheelDrawCycle::kPollDelayMs, 1);
 }
 
 void WheelScreen::stopPollDelay()

@@ -268,7 +268,7 @@ private:
     {
         acted();
         FUZZ_CHECK(!pollDelay_.running());
-        pollDelay_.due = now_ + wheel::ResultRetrieval::kPollDelayMs;
+        pollDelay_.due = now_ + WheelDrawCycle::kPollDelayMs;
     }
     void stopPollDelay() override { pollDelay_.stop(); }
     void storeResult(const DrawResult &result) override
@@ -383,7 +383,7 @@ private:
             return;
         FUZZ_CHECK(windowOpen_ == cycle_.bettingOpen());
         FUZZ_CHECK(cycle_.remaining() >= 0 && cycle_.remaining() <= kDrawSeconds);
-        FUZZ_CHECK(cycle_.attemptsLeft() >= 0 && cycle_.attemptsLeft() <= wheel::ResultRetrieval::kAttempts);
+        FUZZ_CHECK(cycle_.attemptsLeft() >= 0 && cycle_.attemptsLeft() <= WheelDrawCycle::kResultAttempts);
         FUZZ_CHECK(boardStakes_ >= 0);
     }
 
