@@ -139,9 +139,7 @@ public:
     Phase phase() const;
     int remaining() const { return remaining_; }
     bool bettingOpen() const { return bettingOpen_; }
-    bool ticketInFlight() const { return ticketInFlight_; }
     int attemptsLeft() const { return attemptsLeft_; }
-    const std::optional<DrawResult> &heldResult() const { return held_; }
 
 private:
     void bettingByRemaining();
