@@ -30,6 +30,7 @@ DrawFrames::DrawFrames(display::Stage &stage, app::StagedPlatform &platform, boo
     : platform_(platform), changed_(stage), store_(stage), size_(stage.sceneRect().size().toSize()),
       keepRecords_(keepRecords)
 {
+    platform_.clock.setPacesByMachineTime(true);  // what is measured is this machine's pacing
 }
 
 void DrawFrames::pace()

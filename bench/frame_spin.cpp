@@ -51,6 +51,7 @@ FortuneSpins::FortuneSpins()
     session.setEnabled(shell::ScreenId::Fortune, true);  // as a sign-in with Fortune enabled leaves it
     terminal_.switchTo(shell::ScreenId::Lobby);
 
+    staged_.clock.setPacesByMachineTime(true);  // what is measured is this machine's pacing
     staged_.http.setReply(QStringLiteral("credit"), R"({"status":true,"credit":"12500.5"})");
     staged_.http.setReply(QStringLiteral("start"), startReply());
     terminal_.screen()->root().at(QStringLiteral("Tavrel_Zindo2")).press();

@@ -36,6 +36,7 @@ StagedTriple::StagedTriple(bool diskCache, const QString &cacheFolder)
     : terminal_(staged_.ports(),
                 shell::Settings{QStringLiteral("http://127.0.0.1:18480"), QStringLiteral("127.0.0.1")})
 {
+    staged_.clock.setPacesByMachineTime(true);  // what is measured is this machine's pacing
     if (diskCache)
         terminal_.looks().setDiskCache(
             std::make_unique<display::LookDiskCache>(cacheFolder.isEmpty() ? cacheFolder_.path() : cacheFolder));

@@ -49,6 +49,10 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     virtual std::unique_ptr<Timer> createTimer() = 0;
+    // Whether work done ahead of a frame is paced by the machine's own time.
+    // A clock of virtual time says no unless told, so that what it drives
+    // comes out the same on any machine.
+    virtual bool pacesByMachineTime() const { return true; }
 
     // A repeating timer at the display rate, for frame-by-frame animation.
     std::unique_ptr<Timer> createFrameTimer() { return createTimer(); }

@@ -24,6 +24,11 @@ constexpr qint64 kLeastShareNs = LookWarmer::kFrameShareNs / 16;
 constexpr qint64 kShareStepNs = LookWarmer::kFrameShareNs / 64;
 constexpr qint64 kCeilingStepNs = LookWarmer::kFrameShareNs / 1024;
 
+LookWarmer::Stopwatch stillStopwatch()
+{
+    return [] { return qint64(0); };
+}
+
 }  // namespace
 
 LookWarmer::Stopwatch LookWarmer::monotonic()
@@ -44,8 +49,8 @@ LookWarmer::Stopwatch LookWarmer::processCpu()
 
 LookWarmer::LookWarmer(platform::Clock &clock, Stopwatch stopwatch, Stopwatch work)
     : timer_(clock.createFrameTimer()),
-      stopwatch_(std::move(stopwatch)),
-      work_(std::move(work)),
+      stopwatch_(stopwatch ? std::move(stopwatch) : clock.pacesByMachineTime() ? monotonic() : stillStopwatch()),
+      work_(work ? std::move(work) : clock.pacesByMachineTime() ? processCpu() : stillStopwatch()),
       share_(kFrameShareNs / 4),
       frameShare_(share_)
 {

@@ -55,7 +55,9 @@ public:
     static constexpr qint64 kFrameBudgetNs = qint64(platform::Clock::kFrameIntervalMs) * 1'000'000 / 5;
 
     // `work` tells what the frame's own work cost between the warmer's turns.
-    explicit LookWarmer(platform::Clock &clock, Stopwatch stopwatch = monotonic(), Stopwatch work = processCpu());
+    // Without stopwatches, the machine's own (monotonic, process CPU) where the
+    // clock paces by them, else ones that stand still: every look made whole at once.
+    explicit LookWarmer(platform::Clock &clock, Stopwatch stopwatch = {}, Stopwatch work = {});
     ~LookWarmer();
     LookWarmer(const LookWarmer &) = delete;
     LookWarmer &operator=(const LookWarmer &) = delete;

@@ -17,6 +17,9 @@ public:
 
     QDateTime now() const override { return start_.addMSecs(elapsedMs_); }
     std::unique_ptr<Timer> createTimer() override;
+    bool pacesByMachineTime() const override { return pacesByMachineTime_; }
+    // For benches that measure what a machine spends ahead of its frames.
+    void setPacesByMachineTime(bool paces) { pacesByMachineTime_ = paces; }
 
     void advance(qint64 ms);
     qint64 elapsedMs() const { return elapsedMs_; }
@@ -30,6 +33,7 @@ private:
     QDateTime start_;
     qint64 elapsedMs_ = 0;
     quint64 order_ = 0;
+    bool pacesByMachineTime_ = false;
     std::vector<ManualTimer *> timers_;
 };
 
