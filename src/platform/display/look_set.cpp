@@ -39,6 +39,19 @@ qreal halfChord(qreal rx, qreal ry, qreal dy)
     return rx > 0 && dy < ry ? rx * std::sqrt(1 - (dy / ry) * (dy / ry)) : 0;
 }
 
+// A copy onto whole device pixels samples nothing, so smoothing changes
+// none of its pixels; but with the hint on, Qt's raster engine copies it a
+// span at a time (and hands a tall one to its pool of threads) instead of
+// blending it as one block.
+template<typename Draw>
+void drawOneToOne(QPainter *painter, Draw draw)
+{
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    draw();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 }  // namespace
 
 void LookSet::setRoundTurn(qreal hole)
@@ -147,7 +160,7 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
     }
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
-    painter->drawImage(deviceBox.topLeft(), resting_->picture);
+    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), resting_->picture); });
     painter->setWorldTransform(world);
     return true;
 }
@@ -313,7 +326,7 @@ void LookSet::paint(QPainter *painter, QSizeF size, qreal turn) const
     // the painter adds beyond it (a view, a device pixel ratio) is undone.
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(QTransform::fromTranslate(box->x(), box->y()) * toDevice.inverted() * world);
-    painter->drawPixmap(QPoint(0, 0), pixmap);
+    drawOneToOne(painter, [&] { painter->drawPixmap(QPoint(0, 0), pixmap); });
     painter->setWorldTransform(world);
 }
 
