@@ -237,6 +237,34 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
     painter->restore();
 }
 
+void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF size) const
+{
+    const QRectF box(QPointF(0, 0), size);
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
+        return;
+    }
+    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
+    if (!resampled_ || resampled_->look != currentId() || resampled_->rasterKey != pixmap.cacheKey()
+        || resampled_->deviceBox != deviceBox) {
+        // Sampled under the same transform, less a move by whole pixels:
+        // each pixel of the picture is the one a direct draw would blend.
+        QImage picture(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.setRenderHints(painter->renderHints());
+        onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+        onPicture.drawPixmap(box, pixmap, QRectF(pixmap.rect()));
+        onPicture.end();
+        resampled_ = Resampled{currentId(), pixmap.cacheKey(), deviceBox, std::move(picture)};
+    }
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(toDevice.inverted() * world);
+    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), resampled_->picture); });
+    painter->setWorldTransform(world);
+}
+
 void LookSet::setIds(const QStringList &ids, LookRenderer *renderer)
 {
     ids_ = ids;
@@ -259,6 +287,7 @@ void LookSet::restAt(std::optional<Resting> resting) const
 void LookSet::release()
 {
     restAt(std::nullopt);
+    resampled_.reset();
     if (renderer_)
         renderer_->release(ids_);
 }
@@ -319,7 +348,7 @@ void LookSet::paint(QPainter *painter, QSizeF size, qreal turn) const
     }
     const std::optional<QRect> box = rasterScale_ == 1 ? blitBox(size, toDevice) : std::nullopt;
     if (!box) {
-        painter->drawPixmap(QRectF(QPointF(0, 0), size), pixmap, QRectF(pixmap.rect()));
+        paintResampled(painter, pixmap, size);
         return;
     }
     // The world transform that leaves only a move to the box's corner: what

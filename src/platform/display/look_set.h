@@ -82,6 +82,9 @@ public:
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
+    // An upright look so drawn is resampled once into a picture of its
+    // device box, which is copied from then on (a backdrop under a spin is
+    // drawn every frame), until its look, raster or place changes.
     void setRasterScale(qreal factor);
 
 private:
@@ -100,6 +103,7 @@ private:
     // The next band of the resting picture drawn from the art; whether it is whole now.
     bool growRestPicture(QPainter::RenderHints hints, const QTransform &toDevice, QSizeF size) const;
     const QRegion &roundArea(const QRect &deviceBox) const;
+    void paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF size) const;
 
     QStringList ids_;
     int current_ = 1;
@@ -120,6 +124,13 @@ private:
     mutable std::optional<qreal> turnedBefore_;  // the turn the last turned paint drew
     mutable bool turning_ = false;               // the last turned paint drew a new turn
     qreal rasterScale_ = 1;
+    struct Resampled {
+        QString look;
+        qint64 rasterKey = 0;
+        QRect deviceBox;
+        QImage picture;
+    };
+    mutable std::optional<Resampled> resampled_;
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
 };
