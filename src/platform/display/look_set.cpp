@@ -1,6 +1,7 @@
 #include "platform/display/look_set.h"
 
 #include "platform/display/look_renderer.h"
+#include "platform/display/nearest_turn.h"
 #include "platform/display/pixel_grid.h"
 
 #include <QPainter>
@@ -209,6 +210,19 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
                          const QRegion &deviceClip) const
 {
     const QRectF box(QPointF(0, 0), size);
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
+    const bool moving = isMoving(turn, deviceBox);
+    repaint_ |= moving;
+    turning_ = turnedBefore_ && *turnedBefore_ != turn;
+    turnedBefore_ = turn;
+    const QTransform turned = QTransform::fromTranslate(-box.center().x(), -box.center().y())
+                              * QTransform().rotate(turn) * QTransform::fromTranslate(box.center().x(), box.center().y());
+    if (moving && !deviceClip.isEmpty()) {
+        drawTurnedByPixel(painter, pixmap, size, turned * toDevice, deviceBox, deviceClip);
+        return;
+    }
+    turnedPicture_ = QImage();
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);
     if (!deviceClip.isEmpty()) {
@@ -223,18 +237,33 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
     // on a single core costs more than the fill), and in a frame whose rim
     // has moved on by several pixels the eye sees no difference. Slower, or
     // at rest, it is smoothed (and the frame after a moving one draws it so).
-    const bool moving = isMoving(turn, painter->deviceTransform().mapRect(box).toAlignedRect());
     painter->setRenderHint(QPainter::SmoothPixmapTransform, !moving);
     if (moving)
         painter->setRenderHint(QPainter::Antialiasing, false);
-    repaint_ |= moving;
-    turning_ = turnedBefore_ && *turnedBefore_ != turn;
-    turnedBefore_ = turn;
-    painter->translate(box.center());
-    painter->rotate(turn);
-    painter->translate(-box.center());
+    painter->setWorldTransform(turned, true);
     painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
     painter->restore();
+}
+
+// The round look in motion, turned by the pixel into a picture of its box
+// (whose pixels outside the disc stay clear) and copied 1:1.
+void LookSet::drawTurnedByPixel(QPainter *painter, const QPixmap &pixmap, QSizeF size,
+                                const QTransform &itemToDevice, const QRect &deviceBox,
+                                const QRegion &deviceClip) const
+{
+    QImage source = pixmap.toImage();
+    if (source.format() != QImage::Format_ARGB32_Premultiplied && source.format() != QImage::Format_RGB32)
+        source.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (turnedPicture_.size() != deviceBox.size()) {
+        turnedPicture_ = QImage(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+        turnedPicture_.fill(Qt::transparent);
+    }
+    const QTransform sourceToItem = QTransform::fromScale(size.width() / pixmap.width(), size.height() / pixmap.height());
+    turnNearest(source, (sourceToItem * itemToDevice).inverted(), deviceClip, deviceBox.topLeft(), turnedPicture_);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(painter->deviceTransform().inverted() * world);
+    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), turnedPicture_); });
+    painter->setWorldTransform(world);
 }
 
 void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF size) const
@@ -288,6 +317,7 @@ void LookSet::release()
 {
     restAt(std::nullopt);
     resampled_.reset();
+    turnedPicture_ = QImage();
     if (renderer_)
         renderer_->release(ids_);
 }

@@ -94,6 +94,8 @@ private:
     // The turned look, clipped to `deviceClip` (in the painter's device pixels) if any.
     void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
                     const QRegion &deviceClip) const;
+    void drawTurnedByPixel(QPainter *painter, const QPixmap &pixmap, QSizeF size, const QTransform &itemToDevice,
+                           const QRect &deviceBox, const QRegion &deviceClip) const;
     bool restsAt(const QRect &deviceBox, qreal turn) const;
     // Whether the rim has moved on by a few pixels since the last turned
     // paint, which itself drew a new turn.
@@ -131,6 +133,7 @@ private:
         QImage picture;
     };
     mutable std::optional<Resampled> resampled_;
+    mutable QImage turnedPicture_;  // the look in motion, turned by the pixel into its device box
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
 };
