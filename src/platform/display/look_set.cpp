@@ -53,6 +53,12 @@ void drawOneToOne(QPainter *painter, Draw draw)
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
+// Qt's raster engine hands a fill of more than about a hundred runs to its
+// pool of threads and waits for them, which on a slow core costs more than
+// the fill: a resampled fill drawn a band of this many rows at a time stays
+// on this thread.
+constexpr int kRowsPerFill = 32;
+
 }  // namespace
 
 void LookSet::setRoundTurn(qreal hole)
@@ -277,6 +283,13 @@ void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF si
     const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
     if (!resampled_ || resampled_->look != currentId() || resampled_->rasterKey != pixmap.cacheKey()
         || resampled_->deviceBox != deviceBox) {
+        // The first paint at a place draws it directly: the frame that
+        // shows it (a zoom, a screen's first) has work enough of its own.
+        resampled_ = Resampled{currentId(), pixmap.cacheKey(), deviceBox, {}};
+        painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
+        return;
+    }
+    if (resampled_->picture.isNull()) {
         // Sampled under the same transform, less a move by whole pixels:
         // each pixel of the picture is the one a direct draw would blend.
         QImage picture(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
@@ -284,9 +297,13 @@ void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF si
         QPainter onPicture(&picture);
         onPicture.setRenderHints(painter->renderHints());
         onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
-        onPicture.drawPixmap(box, pixmap, QRectF(pixmap.rect()));
+        // A band of rows at a time: as one fill Qt would hand it to its pool of threads.
+        for (int top = 0; top < picture.height(); top += kRowsPerFill) {
+            onPicture.setClipRect(QRect(0, top, picture.width(), kRowsPerFill));
+            onPicture.drawPixmap(box, pixmap, QRectF(pixmap.rect()));
+        }
         onPicture.end();
-        resampled_ = Resampled{currentId(), pixmap.cacheKey(), deviceBox, std::move(picture)};
+        resampled_->picture = std::move(picture);
     }
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);

@@ -82,9 +82,10 @@ public:
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
-    // An upright look so drawn is resampled once into a picture of its
-    // device box, which is copied from then on (a backdrop under a spin is
-    // drawn every frame), until its look, raster or place changes.
+    // An upright look so drawn a second time alike is resampled once into a
+    // picture of its device box, which is copied from then on (a backdrop
+    // under a spin is drawn every frame), until its look, raster or place
+    // changes.
     void setRasterScale(qreal factor);
 
 private:
