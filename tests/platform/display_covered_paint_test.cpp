@@ -419,5 +419,29 @@ TEST_F(CoveredPaintTest, TextDrawsAfreshAfterEachChange)
     }
 }
 
+// A soft look (a raster smaller than its box) is copied from a picture of
+// its box once drawn twice alike: every paint shows the same pixels as the
+// first, drawn directly, on a stage stretched or not, after the look or its
+// place changes, and once hidden and shown again.
+TEST_F(CoveredPaintTest, ASoftLookCopiedFromItsPictureShowsWhatADirectDrawShows)
+{
+    cover->hide();
+    Element *soft = picture(QStringLiteral("ring"), {60, 40, 500, 300});
+    soft->setLooks({QStringLiteral("ring"), QStringLiteral("halves")}, &looks);
+    soft->setLookScale(1.0 / 8);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (int look : {1, 2}) {
+            soft->setLook(look);
+            const QImage direct = renderStage(stage, size);
+            EXPECT_EQ(renderStage(stage, size), direct) << "the picture made";
+            EXPECT_EQ(renderStage(stage, size), direct) << "the picture copied";
+            soft->hide();
+            EXPECT_NE(renderStage(stage, size), direct);
+            soft->show();
+            EXPECT_EQ(renderStage(stage, size), direct) << "shown again";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace terminal::display

@@ -224,6 +224,13 @@ QGraphicsProxyWidget *Element::embed(QWidget *widget)
     return proxy;
 }
 
+QVariant Element::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool())
+        looks_.dropPictures();
+    return QGraphicsObject::itemChange(change, value);
+}
+
 QRectF Element::boundingRect() const
 {
     return QRectF(QPointF(0, 0), size_);

@@ -276,7 +276,8 @@ void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF si
 {
     const QRectF box(QPointF(0, 0), size);
     const QTransform toDevice = painter->deviceTransform();
-    if (toDevice.type() > QTransform::TxScale) {
+    // Only a raster smaller than the box is worth a picture of the box.
+    if (rasterScale_ >= 1 || toDevice.type() > QTransform::TxScale) {
         painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
         return;
     }
@@ -330,11 +331,16 @@ void LookSet::restAt(std::optional<Resting> resting) const
     resting_ = std::move(resting);
 }
 
+void LookSet::dropPictures()
+{
+    resampled_.reset();
+    turnedPicture_ = QImage();
+}
+
 void LookSet::release()
 {
     restAt(std::nullopt);
-    resampled_.reset();
-    turnedPicture_ = QImage();
+    dropPictures();
     if (renderer_)
         renderer_->release(ids_);
 }

@@ -38,6 +38,9 @@ public:
     // Lets the renderer go of these looks' rasters at every size but the one
     // a box of `box` under `toDevice` draws them at.
     void releaseOtherSizes(QSizeF box, const QTransform &toDevice);
+    // Lets go of the pictures made to copy from (a resampled look's, one in
+    // motion's): made again if it is drawn again.
+    void dropPictures();
     // Clamps to 1..count(); whether the shown look changed.
     bool select(int look);
 
@@ -82,7 +85,8 @@ public:
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
-    // An upright look so drawn a second time alike is resampled once into a
+    // An upright look so drawn from a smaller raster a second time alike (a
+    // soft backdrop) is resampled once into a
     // picture of its device box, which is copied from then on (a backdrop
     // under a spin is drawn every frame), until its look, raster or place
     // changes.
