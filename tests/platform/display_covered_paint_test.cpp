@@ -420,9 +420,9 @@ TEST_F(CoveredPaintTest, TextDrawsAfreshAfterEachChange)
 }
 
 // A soft look (a raster smaller than its box) is copied from a picture of
-// its box once drawn twice alike: every paint shows the same pixels as the
-// first, drawn directly, on a stage stretched or not, after the look or its
-// place changes, and once hidden and shown again.
+// its box, made ahead (whole or in part) or once drawn twice alike: every
+// paint shows the same pixels as the first, drawn directly, on a stage
+// stretched or not, after the look changes, and once hidden and shown again.
 TEST_F(CoveredPaintTest, ASoftLookCopiedFromItsPictureShowsWhatADirectDrawShows)
 {
     cover->hide();
@@ -439,6 +439,14 @@ TEST_F(CoveredPaintTest, ASoftLookCopiedFromItsPictureShowsWhatADirectDrawShows)
             EXPECT_NE(renderStage(stage, size), direct);
             soft->show();
             EXPECT_EQ(renderStage(stage, size), direct) << "shown again";
+            for (const qint64 rows : {qint64(1) << 20, qint64(7)}) {
+                soft->hide();
+                // Its raster and the picture's first band, then what it asks for.
+                for (int band = 0; band < 3; ++band)
+                    soft->prepareLook(look, rows * size.width());
+                soft->show();
+                EXPECT_EQ(renderStage(stage, size), direct) << "made ahead, " << rows << " rows a band";
+            }
         }
     }
 }

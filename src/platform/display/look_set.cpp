@@ -3,6 +3,7 @@
 #include "platform/display/look_renderer.h"
 #include "platform/display/nearest_turn.h"
 #include "platform/display/pixel_grid.h"
+#include "platform/display/render.h"
 
 #include <QPainter>
 
@@ -272,40 +273,73 @@ void LookSet::drawTurnedByPixel(QPainter *painter, const QPixmap &pixmap, QSizeF
     painter->setWorldTransform(world);
 }
 
+bool LookSet::wantsPicture(const QTransform &toDevice) const
+{
+    // Only a raster smaller than the box is worth a picture of the box.
+    return rasterScale_ < 1 && toDevice.type() <= QTransform::TxScale;
+}
+
+bool LookSet::holdResampled(const QPixmap &pixmap, const QRect &deviceBox, QPainter::RenderHints hints) const
+{
+    if (resampled_ && resampled_->look == currentId() && resampled_->rasterKey == pixmap.cacheKey()
+        && resampled_->deviceBox == deviceBox && resampled_->hints == hints)
+        return true;
+    resampled_ = Resampled{currentId(), pixmap.cacheKey(), deviceBox, hints, {}, 0};
+    return false;
+}
+
+void LookSet::growResampled(const QPixmap &pixmap, QSizeF size, const QTransform &toDevice, int rows) const
+{
+    QImage &picture = resampled_->picture;
+    const QRect deviceBox = resampled_->deviceBox;
+    if (picture.isNull()) {
+        picture = QImage(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+    }
+    const int end = std::min(picture.height(), resampled_->rowsDrawn + rows);
+    // Sampled under the same transform, less a move by whole pixels: each
+    // pixel of the picture is the one a direct draw would blend.
+    QPainter onPicture(&picture);
+    onPicture.setRenderHints(resampled_->hints);
+    onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+    // A band of rows at a time: as one fill Qt would hand it to its pool of threads.
+    for (int top = resampled_->rowsDrawn; top < end; top += kRowsPerFill) {
+        onPicture.setClipRect(QRect(0, top, picture.width(), std::min(kRowsPerFill, end - top)));
+        onPicture.drawPixmap(QRectF(QPointF(0, 0), size), pixmap, QRectF(pixmap.rect()));
+    }
+    resampled_->rowsDrawn = end;
+}
+
+LookSet::Band LookSet::prepareResampled(QSizeF box, const QTransform &toDevice, qint64 pixels) const
+{
+    if (!wantsPicture(toDevice))
+        return {};
+    const QPixmap pixmap = renderer_->pixmap(currentId(), pixelSize(box, toDevice));
+    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), box)).toAlignedRect();
+    if (pixmap.isNull() || deviceBox.isEmpty())
+        return {};
+    holdResampled(pixmap, deviceBox, kStageRenderHints);
+    if (resampled_->rowsLeft() == 0)
+        return {};
+    const int rows = int(std::clamp<qint64>(pixels / deviceBox.width(), 1, resampled_->rowsLeft()));
+    growResampled(pixmap, box, toDevice, rows);
+    const int left = resampled_->rowsLeft();
+    return {left == 0 ? Prepared::Now : Prepared::InPart, qint64(rows) * deviceBox.width(), deviceBox.width(), left};
+}
+
 void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF size) const
 {
     const QRectF box(QPointF(0, 0), size);
     const QTransform toDevice = painter->deviceTransform();
-    // Only a raster smaller than the box is worth a picture of the box.
-    if (rasterScale_ >= 1 || toDevice.type() > QTransform::TxScale) {
-        painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
-        return;
-    }
     const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
-    if (!resampled_ || resampled_->look != currentId() || resampled_->rasterKey != pixmap.cacheKey()
-        || resampled_->deviceBox != deviceBox) {
-        // The first paint at a place draws it directly: the frame that
-        // shows it (a zoom, a screen's first) has work enough of its own.
-        resampled_ = Resampled{currentId(), pixmap.cacheKey(), deviceBox, {}};
+    // The first paint at a place, with nothing made ahead, draws it
+    // directly: the frame that shows it has work enough of its own.
+    if (!wantsPicture(toDevice) || !holdResampled(pixmap, deviceBox, painter->renderHints())) {
         painter->drawPixmap(box, pixmap, QRectF(pixmap.rect()));
         return;
     }
-    if (resampled_->picture.isNull()) {
-        // Sampled under the same transform, less a move by whole pixels:
-        // each pixel of the picture is the one a direct draw would blend.
-        QImage picture(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        onPicture.setRenderHints(painter->renderHints());
-        onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
-        // A band of rows at a time: as one fill Qt would hand it to its pool of threads.
-        for (int top = 0; top < picture.height(); top += kRowsPerFill) {
-            onPicture.setClipRect(QRect(0, top, picture.width(), kRowsPerFill));
-            onPicture.drawPixmap(box, pixmap, QRectF(pixmap.rect()));
-        }
-        onPicture.end();
-        resampled_->picture = std::move(picture);
-    }
+    if (resampled_->rowsLeft() > 0)
+        growResampled(pixmap, size, toDevice, resampled_->rowsLeft());
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
     drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), resampled_->picture); });
@@ -371,12 +405,19 @@ LookSet::Band LookSet::prepare(int look, QSizeF box, const QTransform &toDevice,
         return {};
     const QString &id = ids_.at(look - 1);
     const QSize size = pixelSize(box, toDevice);
-    if (size.isEmpty() || renderer_->isRendered(id, size))
+    if (size.isEmpty())
         return {};
+    // The current look's raster, then its picture if it is drawn from one.
+    const bool picture = look == current_ && wantsPicture(toDevice);
+    if (renderer_->isRendered(id, size))
+        return picture ? prepareResampled(box, toDevice, pixels) : Band{};
     const int rows = int(std::clamp<qint64>(pixels / size.width(), 1, size.height()));
     const bool whole = renderer_->renderAhead(id, size, rows);
-    return {whole ? Prepared::Now : Prepared::InPart, qint64(rows) * size.width(), size.width(),
-            whole ? 0 : size.height() - renderer_->rowsRenderedAhead(id, size)};
+    const int rowsLeft = whole ? 0 : size.height() - renderer_->rowsRenderedAhead(id, size);
+    if (whole && picture)
+        return {Prepared::InPart, qint64(rows) * size.width(), size.width(),
+                toDevice.mapRect(QRectF(QPointF(0, 0), box)).toAlignedRect().height()};
+    return {whole ? Prepared::Now : Prepared::InPart, qint64(rows) * size.width(), size.width(), rowsLeft};
 }
 
 bool LookSet::isOpaque(QSizeF box, const QTransform &toDevice) const

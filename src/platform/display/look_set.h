@@ -85,11 +85,11 @@ public:
     void setRoundTurn(qreal hole);
     // Looks are rendered at `factor` x the size they are drawn at and drawn
     // resampled into the box (1: at their size, copied 1:1 when upright).
-    // An upright look so drawn from a smaller raster a second time alike (a
-    // soft backdrop) is resampled once into a
-    // picture of its device box, which is copied from then on (a backdrop
-    // under a spin is drawn every frame), until its look, raster or place
-    // changes.
+    // An upright look so drawn from a smaller raster (a soft backdrop) is
+    // resampled into a picture of its device box, which is copied from then
+    // on (a backdrop under a spin is drawn every frame), until its look,
+    // raster or place changes: made ahead with the raster (prepare), or at
+    // its second paint alike.
     void setRasterScale(qreal factor);
 
 private:
@@ -135,8 +135,18 @@ private:
         QString look;
         qint64 rasterKey = 0;
         QRect deviceBox;
-        QImage picture;
+        QPainter::RenderHints hints;
+        QImage picture;  // empty until made ahead or drawn twice alike
+        int rowsDrawn = 0;
+        int rowsLeft() const { return picture.isNull() ? deviceBox.height() : picture.height() - rowsDrawn; }
     };
+    bool wantsPicture(const QTransform &toDevice) const;
+    // The current look's resampled picture entry for `pixmap` at `deviceBox`
+    // (a new one if it was for another); whether it was there already.
+    bool holdResampled(const QPixmap &pixmap, const QRect &deviceBox, QPainter::RenderHints hints) const;
+    // Draws `rows` more rows of the picture (the rest if more).
+    void growResampled(const QPixmap &pixmap, QSizeF size, const QTransform &toDevice, int rows) const;
+    Band prepareResampled(QSizeF box, const QTransform &toDevice, qint64 pixels) const;
     mutable std::optional<Resampled> resampled_;
     mutable QImage turnedPicture_;  // the look in motion, turned by the pixel into its device box
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for

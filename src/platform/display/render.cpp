@@ -11,7 +11,7 @@ QImage renderStage(Stage &stage, QSize size)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.setRenderHints(kStageRenderHints);
     stage.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), stage.sceneRect(), Qt::IgnoreAspectRatio);
     return image;
 }

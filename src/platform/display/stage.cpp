@@ -1,6 +1,7 @@
 #include "platform/display/stage.h"
 
 #include "platform/display/element.h"
+#include "platform/display/render.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -82,7 +83,7 @@ StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, paren
     setResizeAnchor(QGraphicsView::NoAnchor);
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setRenderHints(kStageRenderHints);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     // The stage's own black background: drawing it is where the stage
     // prepares each frame.
