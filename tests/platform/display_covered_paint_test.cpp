@@ -451,5 +451,23 @@ TEST_F(CoveredPaintTest, ASoftLookCopiedFromItsPictureShowsWhatADirectDrawShows)
     }
 }
 
+// A round look at rest at its raster's size is smoothed once into a picture
+// of its box and copied from then on: what every paint shows is what the
+// first, drawn directly, showed, at each angle, stretched or not.
+TEST_F(CoveredPaintTest, ARoundLookAtRestCopiedFromItsPictureShowsWhatADirectDrawShows)
+{
+    cover->hide();
+    Element *wheel = picture(QStringLiteral("halves"), {300, 100, 400, 400});
+    wheel->setRoundTurn(0.3);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const qreal turn : {30.0, 31.5, 200.0}) {
+            wheel->setTurn(turn);
+            const QImage direct = renderStage(stage, size);
+            EXPECT_EQ(renderStage(stage, size), direct) << "the picture made at " << turn;
+            EXPECT_EQ(renderStage(stage, size), direct) << "the picture copied at " << turn;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace terminal::display

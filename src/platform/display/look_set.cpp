@@ -166,6 +166,10 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
         growingPicture = nullptr;
         renderer_->release({currentId()});
     }
+    if (pictureHolds_) {
+        pictureHolds_.reset();
+        turnedPicture_ = QImage();
+    }
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
     drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), resting_->picture); });
@@ -226,10 +230,45 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
     const QTransform turned = QTransform::fromTranslate(-box.center().x(), -box.center().y())
                               * QTransform().rotate(turn) * QTransform::fromTranslate(box.center().x(), box.center().y());
     if (moving && !deviceClip.isEmpty()) {
+        pictureHolds_.reset();
+        lastSmooth_.reset();
         drawTurnedByPixel(painter, pixmap, size, turned * toDevice, deviceBox, deviceClip);
         return;
     }
-    turnedPicture_ = QImage();
+    if (!moving && !deviceClip.isEmpty()) {
+        // At rest at its raster's size (a picture from the art would hold as
+        // much), drawn a second time alike: smoothed once into a picture of
+        // its box and copied from then on, however often what lies over it
+        // changes.
+        const Smoothed key{turn, deviceBox, currentId(), pixmap.cacheKey(), painter->renderHints()};
+        if (pictureHolds_ != key && lastSmooth_ == key) {
+            if (turnedPicture_.size() != deviceBox.size())
+                turnedPicture_ = QImage(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+            turnedPicture_.fill(Qt::transparent);
+            QPainter onPicture(&turnedPicture_);
+            onPicture.setRenderHints(painter->renderHints());
+            onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+            drawTurnedByQt(&onPicture, pixmap, size, turned, deviceClip.translated(-deviceBox.topLeft()), false);
+            pictureHolds_ = key;
+        }
+        if (pictureHolds_ == key) {
+            const QTransform world = painter->worldTransform();
+            painter->setWorldTransform(toDevice.inverted() * world);
+            drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), turnedPicture_); });
+            painter->setWorldTransform(world);
+            return;
+        }
+        lastSmooth_ = key;
+    }
+    drawTurnedByQt(painter, pixmap, size, turned, deviceClip, moving);
+}
+
+// Qt's own turn of the raster, clipped to the box and to `deviceClip` (in
+// the painter's device pixels) if any.
+void LookSet::drawTurnedByQt(QPainter *painter, const QPixmap &pixmap, QSizeF size, const QTransform &turned,
+                             const QRegion &deviceClip, bool moving) const
+{
+    const QRectF box(QPointF(0, 0), size);
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);
     if (!deviceClip.isEmpty()) {
@@ -369,6 +408,8 @@ void LookSet::dropPictures()
 {
     resampled_.reset();
     turnedPicture_ = QImage();
+    pictureHolds_.reset();
+    lastSmooth_.reset();
 }
 
 void LookSet::release()

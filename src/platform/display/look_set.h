@@ -99,6 +99,8 @@ private:
     // The turned look, clipped to `deviceClip` (in the painter's device pixels) if any.
     void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
                     const QRegion &deviceClip) const;
+    void drawTurnedByQt(QPainter *painter, const QPixmap &pixmap, QSizeF size, const QTransform &turned,
+                        const QRegion &deviceClip, bool moving) const;
     void drawTurnedByPixel(QPainter *painter, const QPixmap &pixmap, QSizeF size, const QTransform &itemToDevice,
                            const QRect &deviceBox, const QRegion &deviceClip) const;
     bool restsAt(const QRect &deviceBox, qreal turn) const;
@@ -148,7 +150,19 @@ private:
     void growResampled(const QPixmap &pixmap, QSizeF size, const QTransform &toDevice, int rows) const;
     Band prepareResampled(QSizeF box, const QTransform &toDevice, qint64 pixels) const;
     mutable std::optional<Resampled> resampled_;
-    mutable QImage turnedPicture_;  // the look in motion, turned by the pixel into its device box
+    // The round look turned into its device box: in motion by the pixel, or
+    // at rest smoothed (pictureHolds_ tells at what).
+    mutable QImage turnedPicture_;
+    struct Smoothed {
+        qreal turn = 0;
+        QRect deviceBox;
+        QString look;
+        qint64 rasterKey = 0;
+        QPainter::RenderHints hints;
+        bool operator==(const Smoothed &) const = default;
+    };
+    mutable std::optional<Smoothed> pictureHolds_;
+    mutable std::optional<Smoothed> lastSmooth_;  // the last smoothed turn drawn directly
     mutable QRect roundAreaBox_;  // the device box roundArea_ was made for
     mutable QRegion roundArea_;
 };
