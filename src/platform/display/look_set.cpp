@@ -235,32 +235,40 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
         drawTurnedByPixel(painter, pixmap, size, turned * toDevice, deviceBox, deviceClip);
         return;
     }
-    if (!moving && !deviceClip.isEmpty()) {
-        // At rest at its raster's size (a picture from the art would hold as
-        // much), drawn a second time alike: smoothed once into a picture of
-        // its box and copied from then on, however often what lies over it
-        // changes.
-        const Smoothed key{turn, deviceBox, currentId(), pixmap.cacheKey(), painter->renderHints()};
-        if (pictureHolds_ != key && lastSmooth_ == key) {
-            if (turnedPicture_.size() != deviceBox.size())
-                turnedPicture_ = QImage(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
-            turnedPicture_.fill(Qt::transparent);
-            QPainter onPicture(&turnedPicture_);
-            onPicture.setRenderHints(painter->renderHints());
-            onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
-            drawTurnedByQt(&onPicture, pixmap, size, turned, deviceClip.translated(-deviceBox.topLeft()), false);
-            pictureHolds_ = key;
-        }
-        if (pictureHolds_ == key) {
-            const QTransform world = painter->worldTransform();
-            painter->setWorldTransform(toDevice.inverted() * world);
-            drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), turnedPicture_); });
-            painter->setWorldTransform(world);
-            return;
-        }
-        lastSmooth_ = key;
-    }
+    if (!moving && !deviceClip.isEmpty() && drawTurnedAtRest(painter, pixmap, size, turn, turned, deviceClip))
+        return;
     drawTurnedByQt(painter, pixmap, size, turned, deviceClip, moving);
+}
+
+// At rest at its raster's size (a picture from the art would hold as much),
+// drawn a second time alike: smoothed once into a picture of its box and
+// copied from then on, however often what lies over it changes. Whether it
+// was drawn so.
+bool LookSet::drawTurnedAtRest(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
+                               const QTransform &turned, const QRegion &deviceClip) const
+{
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    const Smoothed key{turn, deviceBox, currentId(), pixmap.cacheKey(), painter->renderHints()};
+    if (pictureHolds_ != key && lastSmooth_ == key) {
+        if (turnedPicture_.size() != deviceBox.size())
+            turnedPicture_ = QImage(deviceBox.size(), QImage::Format_ARGB32_Premultiplied);
+        turnedPicture_.fill(Qt::transparent);
+        QPainter onPicture(&turnedPicture_);
+        onPicture.setRenderHints(painter->renderHints());
+        onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+        drawTurnedByQt(&onPicture, pixmap, size, turned, deviceClip.translated(-deviceBox.topLeft()), false);
+        pictureHolds_ = key;
+    }
+    if (pictureHolds_ != key) {
+        lastSmooth_ = key;
+        return false;
+    }
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(toDevice.inverted() * world);
+    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), turnedPicture_); });
+    painter->setWorldTransform(world);
+    return true;
 }
 
 // Qt's own turn of the raster, clipped to the box and to `deviceClip` (in

@@ -99,6 +99,8 @@ private:
     // The turned look, clipped to `deviceClip` (in the painter's device pixels) if any.
     void drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
                     const QRegion &deviceClip) const;
+    bool drawTurnedAtRest(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn,
+                          const QTransform &turned, const QRegion &deviceClip) const;
     void drawTurnedByQt(QPainter *painter, const QPixmap &pixmap, QSizeF size, const QTransform &turned,
                         const QRegion &deviceClip, bool moving) const;
     void drawTurnedByPixel(QPainter *painter, const QPixmap &pixmap, QSizeF size, const QTransform &itemToDevice,
