@@ -54,6 +54,27 @@ void drawOneToOne(QPainter *painter, Draw draw)
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
+// The device pixels a box of `size` at the origin covers under `toDevice`.
+QRect deviceBoxOf(QSizeF size, const QTransform &toDevice)
+{
+    return toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+}
+
+// From item units to the pixels of a picture of `deviceBox`.
+QTransform ontoPicture(const QTransform &toDevice, const QRect &deviceBox)
+{
+    return toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y());
+}
+
+// Copies `picture` 1:1 onto the painter's device, its corner at `corner`.
+void copyOntoDevice(QPainter *painter, const QImage &picture, QPoint corner)
+{
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(painter->deviceTransform().inverted() * world);
+    drawOneToOne(painter, [&] { painter->drawImage(corner, picture); });
+    painter->setWorldTransform(world);
+}
+
 // Qt's raster engine hands a fill of more than about a hundred runs to its
 // pool of threads and waits for them, which on a slow core costs more than
 // the fill: a resampled fill drawn a band of this many rows at a time stays
@@ -119,7 +140,7 @@ const QRegion &LookSet::roundArea(const QRect &deviceBox) const
 void LookSet::paintTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, qreal turn) const
 {
     const QTransform toDevice = painter->deviceTransform();
-    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    const QRect deviceBox = deviceBoxOf(size, toDevice);
     if (!roundHole_ || toDevice.type() > QTransform::TxScale) {
         restAt(std::nullopt);
         drawTurned(painter, pixmap, size, turn, QRegion());
@@ -140,7 +161,7 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
     if (!resting_)
         return false;
     const QTransform toDevice = painter->deviceTransform();
-    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    const QRect deviceBox = deviceBoxOf(size, toDevice);
     if (!restsAt(deviceBox, turn)) {
         restAt(std::nullopt);  // its picture goes before the raster comes back
         return false;
@@ -170,10 +191,7 @@ bool LookSet::paintResting(QPainter *painter, QSizeF size, qreal turn) const
         pictureHolds_.reset();
         turnedPicture_ = QImage();
     }
-    const QTransform world = painter->worldTransform();
-    painter->setWorldTransform(toDevice.inverted() * world);
-    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), resting_->picture); });
-    painter->setWorldTransform(world);
+    copyOntoDevice(painter, resting_->picture, deviceBox.topLeft());
     return true;
 }
 
@@ -190,7 +208,7 @@ bool LookSet::growRestPicture(QPainter::RenderHints hints, const QTransform &toD
     QPainter onPicture(&picture);
     onPicture.setRenderHints(hints | QPainter::Antialiasing);
     onPicture.setClipRegion(roundArea(deviceBox).translated(-deviceBox.topLeft()) & band);
-    onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+    onPicture.setTransform(ontoPicture(toDevice, deviceBox));
     onPicture.setClipRect(box, Qt::IntersectClip);
     onPicture.translate(box.center());
     onPicture.rotate(resting_->turn);
@@ -222,7 +240,7 @@ void LookSet::drawTurned(QPainter *painter, const QPixmap &pixmap, QSizeF size, 
 {
     const QRectF box(QPointF(0, 0), size);
     const QTransform toDevice = painter->deviceTransform();
-    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
+    const QRect deviceBox = deviceBoxOf(size, toDevice);
     const bool moving = isMoving(turn, deviceBox);
     repaint_ |= moving;
     turning_ = turnedBefore_ && *turnedBefore_ != turn;
@@ -248,7 +266,7 @@ bool LookSet::drawTurnedAtRest(QPainter *painter, const QPixmap &pixmap, QSizeF 
                                const QTransform &turned, const QRegion &deviceClip) const
 {
     const QTransform toDevice = painter->deviceTransform();
-    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    const QRect deviceBox = deviceBoxOf(size, toDevice);
     const Smoothed key{turn, deviceBox, currentId(), pixmap.cacheKey(), painter->renderHints()};
     if (pictureHolds_ != key && lastSmooth_ == key) {
         if (turnedPicture_.size() != deviceBox.size())
@@ -256,7 +274,7 @@ bool LookSet::drawTurnedAtRest(QPainter *painter, const QPixmap &pixmap, QSizeF 
         turnedPicture_.fill(Qt::transparent);
         QPainter onPicture(&turnedPicture_);
         onPicture.setRenderHints(painter->renderHints());
-        onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+        onPicture.setTransform(ontoPicture(toDevice, deviceBox));
         drawTurnedByQt(&onPicture, pixmap, size, turned, deviceClip.translated(-deviceBox.topLeft()), false);
         pictureHolds_ = key;
     }
@@ -264,10 +282,7 @@ bool LookSet::drawTurnedAtRest(QPainter *painter, const QPixmap &pixmap, QSizeF 
         lastSmooth_ = key;
         return false;
     }
-    const QTransform world = painter->worldTransform();
-    painter->setWorldTransform(toDevice.inverted() * world);
-    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), turnedPicture_); });
-    painter->setWorldTransform(world);
+    copyOntoDevice(painter, turnedPicture_, deviceBox.topLeft());
     return true;
 }
 
@@ -314,10 +329,7 @@ void LookSet::drawTurnedByPixel(QPainter *painter, const QPixmap &pixmap, QSizeF
     }
     const QTransform sourceToItem = QTransform::fromScale(size.width() / pixmap.width(), size.height() / pixmap.height());
     turnNearest(source, (sourceToItem * itemToDevice).inverted(), deviceClip, deviceBox.topLeft(), turnedPicture_);
-    const QTransform world = painter->worldTransform();
-    painter->setWorldTransform(painter->deviceTransform().inverted() * world);
-    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), turnedPicture_); });
-    painter->setWorldTransform(world);
+    copyOntoDevice(painter, turnedPicture_, deviceBox.topLeft());
 }
 
 bool LookSet::wantsPicture(const QTransform &toDevice) const
@@ -348,7 +360,7 @@ void LookSet::growResampled(const QPixmap &pixmap, QSizeF size, const QTransform
     // pixel of the picture is the one a direct draw would blend.
     QPainter onPicture(&picture);
     onPicture.setRenderHints(resampled_->hints);
-    onPicture.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
+    onPicture.setTransform(ontoPicture(toDevice, deviceBox));
     // A band of rows at a time: as one fill Qt would hand it to its pool of threads.
     for (int top = resampled_->rowsDrawn; top < end; top += kRowsPerFill) {
         onPicture.setClipRect(QRect(0, top, picture.width(), std::min(kRowsPerFill, end - top)));
@@ -362,7 +374,7 @@ LookSet::Band LookSet::prepareResampled(QSizeF box, const QTransform &toDevice, 
     if (!wantsPicture(toDevice))
         return {};
     const QPixmap pixmap = renderer_->pixmap(currentId(), pixelSize(box, toDevice));
-    const QRect deviceBox = toDevice.mapRect(QRectF(QPointF(0, 0), box)).toAlignedRect();
+    const QRect deviceBox = deviceBoxOf(box, toDevice);
     if (pixmap.isNull() || deviceBox.isEmpty())
         return {};
     holdResampled(pixmap, deviceBox, kStageRenderHints);
@@ -378,7 +390,7 @@ void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF si
 {
     const QRectF box(QPointF(0, 0), size);
     const QTransform toDevice = painter->deviceTransform();
-    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
+    const QRect deviceBox = deviceBoxOf(size, toDevice);
     // The first paint at a place, with nothing made ahead, draws it
     // directly: the frame that shows it has work enough of its own.
     if (!wantsPicture(toDevice) || !holdResampled(pixmap, deviceBox, painter->renderHints())) {
@@ -387,10 +399,7 @@ void LookSet::paintResampled(QPainter *painter, const QPixmap &pixmap, QSizeF si
     }
     if (resampled_->rowsLeft() > 0)
         growResampled(pixmap, size, toDevice, resampled_->rowsLeft());
-    const QTransform world = painter->worldTransform();
-    painter->setWorldTransform(toDevice.inverted() * world);
-    drawOneToOne(painter, [&] { painter->drawImage(deviceBox.topLeft(), resampled_->picture); });
-    painter->setWorldTransform(world);
+    copyOntoDevice(painter, resampled_->picture, deviceBox.topLeft());
 }
 
 void LookSet::setIds(const QStringList &ids, LookRenderer *renderer)
@@ -465,7 +474,7 @@ LookSet::Band LookSet::prepare(int look, QSizeF box, const QTransform &toDevice,
     const int rowsLeft = whole ? 0 : size.height() - renderer_->rowsRenderedAhead(id, size);
     if (whole && picture)
         return {Prepared::InPart, qint64(rows) * size.width(), size.width(),
-                toDevice.mapRect(QRectF(QPointF(0, 0), box)).toAlignedRect().height()};
+                deviceBoxOf(box, toDevice).height()};
     return {whole ? Prepared::Now : Prepared::InPart, qint64(rows) * size.width(), size.width(), rowsLeft};
 }
 
